@@ -1,0 +1,34 @@
+// clock.h - time as the program sees it: a millisecond tick count, plain sleeps, and sleeps
+// that keep the window responsive.
+//
+// The real clock sleeps and pumps Qt's event loop. The virtual clock of the tests advances
+// instantly: every sleep moves virtual time forward, which lets simulated devices release
+// their bytes and window timers fire, without waiting.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  // Milliseconds since some fixed start; only differences matter.
+  virtual uint64_t TickCount() = 0;
+  // Blocks for `ms`; no window message is handled meanwhile.
+  virtual void Sleep(int ms) = 0;
+  // Waits `ms` while window messages (and timers) keep being handled.
+  virtual void SleepProcessingMessages(int ms) = 0;
+  // Handles the window messages that are waiting, once.
+  virtual void ProcessMessages() = 0;
+};
+
+// The clock every module uses. Starts as the real clock.
+Clock& CurrentClock();
+// Installs `clock` (nullptr restores the real clock); returns the one it replaced.
+std::unique_ptr<Clock> InstallClock(std::unique_ptr<Clock> clock);
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// control.h - the base of every headless control.
+//
+// A control holds its state and its event handlers. Forms talk only to controls; a Qt view,
+// when one is bound, mirrors the state (Subscribe) and forwards the user's actions to the
+// control's User* operations, which fire the events as the original platform did.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace ui {
+
+using Event = std::function<void()>;
+using KeyEvent = std::function<void(char& key)>;  // set key to 0 to discard it
+
+// Runs an event handler; an exception that escapes it is shown as a message, as the
+// application's default error handler does, and goes no further.
+void FireEvent(const Event& handler);
+
+class Control {
+ public:
+  explicit Control(std::string name = {});
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool on);
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+
+  // Asks a bound view to move the input focus here (the entry rules put the focus back).
+  void SetFocus();
+  Event OnEnter;  // the control receives the focus
+  Event OnExit;   // the focus leaves the control
+  void UserEnter() { FireEvent(OnEnter); }
+  void UserExit() { FireEvent(OnExit); }
+
+  // View binding: `listener` runs after every change of state, from code or from the user.
+  int Subscribe(std::function<void()> listener);
+  void Unsubscribe(int token);
+  std::function<void()> FocusRequested;
+
+ protected:
+  void Changed();
+
+ private:
+  std::string name_;
+  bool enabled_ = true;
+  bool visible_ = true;
+  std::string hint_;
+  std::map<int, std::function<void()>> listeners_;
+  int nextToken_ = 1;
+};
+
+// A control with a caption (labels, group boxes, buttons, check boxes, menu items...).
+class CaptionControl : public Control {
+ public:
+  using Control::Control;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+ private:
+  std::string caption_;
+};
+
+}  // namespace ui

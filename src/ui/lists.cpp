@@ -1,0 +1,69 @@
+#include "ui/lists.h"
+
+namespace ui {
+
+ComboBox::ComboBox(std::string name, Style style) : Control(std::move(name)), style_(style) {}
+
+void ComboBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  index_ = -1;
+  if (style_ == Style::DropDownList) text_.clear();
+  Changed();
+}
+
+void ComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= Count()) index = -1;
+  index_ = index;
+  if (index_ >= 0)
+    text_ = items_[index_];
+  else if (style_ == Style::DropDownList)
+    text_.clear();
+  Changed();
+}
+
+void ComboBox::SetText(const std::string& text) {
+  int match = -1;
+  for (int i = 0; i < Count(); ++i)
+    if (items_[i] == text) {
+      match = i;
+      break;
+    }
+  index_ = match;
+  if (style_ == Style::DropDown)
+    text_ = text;
+  else
+    text_ = match >= 0 ? items_[match] : std::string();
+  Changed();
+}
+
+void ComboBox::UserSelect(int index) {
+  if (!Enabled()) return;
+  SetItemIndex(index);
+  FireEvent(OnChange);
+}
+
+void ComboBox::UserType(const std::string& text) {
+  if (!Enabled() || style_ != Style::DropDown) return;
+  SetText(text);
+  FireEvent(OnChange);
+}
+
+void ListBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  index_ = -1;
+  Changed();
+}
+
+void ListBox::SetItemIndex(int index) {
+  if (index < -1 || index >= Count()) index = -1;
+  index_ = index;
+  Changed();
+}
+
+void ListBox::UserSelect(int index) {
+  if (!Enabled()) return;
+  SetItemIndex(index);
+  FireEvent(OnClick);
+}
+
+}  // namespace ui
