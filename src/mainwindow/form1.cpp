@@ -1,0 +1,3 @@
+#include "mainwindow/form1.h"
+
+TForm1* Form1 = nullptr;

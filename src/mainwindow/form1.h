@@ -1,0 +1,17 @@
+// form1.h - the main window (headless). Its controls hold every parameter; the other windows
+// and the protocol code reach it through the one global reference Form1.
+//
+// The class is assembled from parts kept in their own headers, each owned by the code that
+// gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
+#pragma once
+
+class TForm1 {
+ public:
+  TForm1() = default;
+  virtual ~TForm1() = default;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+};
+
+// The one main window, created first at start-up (null before).
+extern TForm1* Form1;
