@@ -57,7 +57,9 @@ TEST(HexText, LowerCaseHexIsNeverRecognised) {
   for (int v = 0; v < 256; ++v) {
     std::string lower = Hex(v);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower != Hex(v)) EXPECT_EQ(HexToByte(lower), 127) << lower;
+    if (lower != Hex(v)) {
+      EXPECT_EQ(HexToByte(lower), 127) << lower;
+    }
   }
 }
 
