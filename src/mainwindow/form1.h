@@ -5,12 +5,19 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
-class TForm1 {
+#include "ui/form.h"
+
+class TForm1 : public ui::Form {
  public:
-  TForm1() = default;
-  virtual ~TForm1() = default;
+  TForm1();
+  ~TForm1() override = default;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
+
+  // Window events: start-up when first shown, bounds on every activation, shut-down on close.
+  void Forw();
+  void FormActivate();
+  void FormClose();
 };
 
 // The one main window, created first at start-up (null before).
