@@ -5,7 +5,11 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
-class TForm1 {
+#include "mainwindow/form1_link_state.h"
+#include "mainwindow/form1_parameters.h"
+#include "mainwindow/form1_texts.h"
+
+class TForm1 : public TForm1Parameters, public TForm1LinkState, public TForm1Texts {
  public:
   TForm1() = default;
   virtual ~TForm1() = default;
