@@ -5,9 +5,15 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
+#include "mainwindow/form1_link_state.h"
+#include "mainwindow/form1_parameters.h"
+#include "mainwindow/form1_texts.h"
 #include "ui/form.h"
 
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form,
+               public TForm1Parameters,
+               public TForm1LinkState,
+               public TForm1Texts {
  public:
   TForm1();
   ~TForm1() override = default;
