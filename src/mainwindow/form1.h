@@ -8,12 +8,14 @@
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_texts.h"
+#include "mainwindow/form1_view_state.h"
 #include "ui/form.h"
 
 class TForm1 : public ui::Form,
                public TForm1Parameters,
                public TForm1LinkState,
-               public TForm1Texts {
+               public TForm1Texts,
+               public TForm1ViewState {
  public:
   TForm1();
   ~TForm1() override = default;

@@ -11,4 +11,8 @@ class TForm1Texts {
   std::string MsgDefaultData = "      - default data -";
   std::string MsgErrorDataReadingLengthData = "Error in data reading - length of data";
   std::string MsgNotReadingAnyData = "      - not reading any data -";
+  // The counter functions of the input-function list name the selected input.
+  std::string TxtOutput = "Output";
+  std::string TxtOnceCounter = "ON once on counter";
+  std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
 };

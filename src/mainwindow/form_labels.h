@@ -7,10 +7,13 @@
 #include "ui/text_controls.h"
 
 // A label whose background colour the program sets at run time (the device-state lamps).
+// A double click on it reaches the window's handler.
 class ColouredLabel : public ui::Label {
  public:
   using ui::Label::Label;
   uint32_t Color = 0xF0F0F0;  // 0xRRGGBB
+  ui::Event OnDblClick;
+  void UserDblClick() { ui::FireEvent(OnDblClick); }
 };
 
 // A label whose font size the program sets at run time (in points).
