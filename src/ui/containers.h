@@ -16,6 +16,7 @@ class PageControl : public Control {
   int AddPage(const std::string& name, const std::string& caption = {});
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const std::string& PageName(int index) const;
+  const std::string& PageCaption(int index) const;
   int ActivePageIndex() const { return active_; }
   // From code: runs nothing. An index outside the pages shows none (-1).
   void SetActivePageIndex(int index);
