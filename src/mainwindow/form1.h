@@ -5,7 +5,9 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
-class TForm1 {
+#include "mainwindow/form1_link_state.h"
+
+class TForm1 : public TForm1LinkState {
  public:
   TForm1() = default;
   virtual ~TForm1() = default;
