@@ -1,24 +1,12 @@
 #include "ui/control.h"
 
-#include <exception>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/handler_boundary.h"
 
 namespace ui {
 
-void FireEvent(const Event& handler) {
-  if (!handler) return;
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    platform::dialogs::MessageBox(e.what(), platform::dialogs::ApplicationTitle(),
-                                  platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
-  } catch (...) {
-    platform::dialogs::MessageBox("Unknown error", platform::dialogs::ApplicationTitle(),
-                                  platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
-  }
-}
+void FireEvent(const Event& handler) { platform::RunHandler(handler); }
 
 char RunKeyFilter(const KeyEvent& filter, char key) {
   if (!filter) return key;
