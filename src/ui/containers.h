@@ -38,7 +38,8 @@ class PageControl : public Control {
 
 class TreeNode {
  public:
-  TreeNode(TreeNode* parent, std::string text, int data) : parent_(parent), text_(std::move(text)), data_(data) {}
+  TreeNode(TreeNode* parent, std::string text, int data)
+      : parent_(parent), text_(std::move(text)), data_(data) {}
   TreeNode* Parent() const { return parent_; }
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text) { text_ = text; }

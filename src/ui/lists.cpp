@@ -68,7 +68,9 @@ bool ComboBox::UserKeyPress(char key) {
     return true;
   }
   // A list style box: the key chooses the next item that starts with it (any case).
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   for (int step = 1; step <= Count(); ++step) {
     int i = (index_ + step + Count()) % Count();
     if (!items_[i].empty() && lower(items_[i][0]) == lower(key)) {

@@ -137,6 +137,7 @@ TEST(EditViewFocus, ClosingAWindowWhoseFocusedEditHasAnExitRuleIsSafe) {
     (void)other;
   }
   EXPECT_NO_FATAL_FAILURE(edit.SetText("after"));
+  EXPECT_EQ(exits, 0);  // a window going away is no exit from its boxes
 }
 
 TEST(MemoView, ShowsTheLinesAndKeysOnlyReachTheFilter) {

@@ -1,4 +1,5 @@
-// check_box_view.h - a check box: the user's click goes to the control, which runs OnClick; a change from code ticks the box without running it again.
+// check_box_view.h - a check box: the user's click goes to the control, which runs OnClick; a
+// change from code ticks the box without running it again.
 #pragma once
 
 #include "ui/views/control_view.h"

@@ -1,4 +1,5 @@
-// list_box_view.h - a list box over a QListWidget: the user's choice (mouse or keys) runs OnClick through ListBox::UserSelect; an index set from code only moves the highlight.
+// list_box_view.h - a list box over a QListWidget: the user's choice (mouse or keys) runs OnClick
+// through ListBox::UserSelect; an index set from code only moves the highlight.
 #pragma once
 
 #include "ui/views/control_view.h"

@@ -1,4 +1,5 @@
-// memo_view.h - a memo over a read-only QPlainTextEdit showing the control's lines; typed keys reach only the control's key filter.
+// memo_view.h - a memo over a read-only QPlainTextEdit showing the control's lines; typed keys
+// reach only the control's key filter.
 #pragma once
 
 #include "ui/views/control_view.h"

@@ -1,4 +1,5 @@
-// radio_button_view.h - a radio button: the control keeps its group exclusive, so the widget's own exclusivity is off (it would refuse an uncheck from code).
+// radio_button_view.h - a radio button: the control keeps its group exclusive, so the widget's own
+// exclusivity is off (it would refuse an uncheck from code).
 #pragma once
 
 #include "ui/views/control_view.h"
