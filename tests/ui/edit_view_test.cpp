@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -172,6 +173,24 @@ TEST(LimitInsertion, CutsOnlyWhatWasInsertedToFitMaxLength) {
   for (const auto& c : cases)
     EXPECT_EQ(ui::views::LimitInsertion(c.before, c.after, c.maxLength), c.expected)
         << c.before << " -> " << c.after;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditViewInputMethod, ComposedCharactersPassTheKeyFilterToo) {
+  ui::Edit control("Edit9");
+  control.OnKeyPress = PhoneKeys;
+  QLineEdit widget;
+  ui::Bind(control, &widget);
+  for (const char* commit : {"h", "\xC3\xA9", "7"}) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(commit));
+    QCoreApplication::sendEvent(&widget, &event);
+  }
+  EXPECT_EQ(control.Text(), "*7");
+  EXPECT_EQ(widget.text(), "*7");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/views/combo_box_view.h"
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -67,13 +68,21 @@ bool ComboBoxView::TypeIntoEditor(char key) {
 }
 
 bool ComboBoxView::FilterTargetEvent(QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto& press = *static_cast<QKeyEvent*>(event);
   auto* control = static_cast<ComboBox*>(BoundControl());
   if (!control) return false;
-  if (char code = ShortcutKey(press)) return RunKeyFilter(control->OnKeyPress, code) == 0;
-  const auto typed = TypedChars(press);
-  if (typed.empty()) return false;
+  std::vector<TypedChar> typed;
+  if (event->type() == QEvent::InputMethod) {
+    const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+    if (commit.isEmpty()) return false;
+    typed = TypedChars(commit);
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    if (char code = ShortcutKey(press)) return RunKeyFilter(control->OnKeyPress, code) == 0;
+    typed = TypedChars(press);
+    if (typed.empty()) return false;
+  } else {
+    return false;
+  }
   const bool editable = control->GetStyle() == ComboBox::Style::DropDown;
   QPointer<ComboBoxView> self(this);
   for (const TypedChar& c : typed) {

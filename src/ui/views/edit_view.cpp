@@ -1,5 +1,6 @@
 #include "ui/views/edit_view.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -43,14 +44,23 @@ void EditView::CopySelectionToControl() {
 }
 
 bool EditView::FilterTargetEvent(QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto& press = *static_cast<QKeyEvent*>(event);
-  if (char code = ShortcutKey(press)) {
-    auto* control = static_cast<Edit*>(BoundControl());
-    return control && RunKeyFilter(control->OnKeyPress, code) == 0;  // refused: Qt never sees it
+  std::vector<TypedChar> typed;
+  if (event->type() == QEvent::InputMethod) {
+    // A composed character is typed too: it may not slip past the key filter.
+    const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+    if (commit.isEmpty()) return false;
+    typed = TypedChars(commit);
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    if (char code = ShortcutKey(press)) {
+      auto* control = static_cast<Edit*>(BoundControl());
+      return control && RunKeyFilter(control->OnKeyPress, code) == 0;  // refused: Qt never sees it
+    }
+    typed = TypedChars(press);
+    if (typed.empty()) return false;
+  } else {
+    return false;
   }
-  const auto typed = TypedChars(press);
-  if (typed.empty()) return false;
   QPointer<EditView> self(this);
   for (const TypedChar& c : typed) {
     if (!self) break;

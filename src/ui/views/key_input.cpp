@@ -10,8 +10,12 @@ namespace ui::views {
 std::vector<TypedChar> TypedChars(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Backspace) return {TypedChar{8, {}}};
   if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+  return TypedChars(event.text());
+}
+
+std::vector<TypedChar> TypedChars(const QString& text) {
   std::vector<TypedChar> out;
-  for (char32_t code : event.text().toUcs4()) {
+  for (char32_t code : text.toUcs4()) {
     if (code < 32 || code == 127) return {};  // Return, Tab, Escape...: the editor's own keys
     if (code < 128)
       out.push_back({static_cast<char>(code), {}});

@@ -22,6 +22,8 @@ struct TypedChar {
 // Backspace as code 8, or the printable characters the press types; empty when the press
 // types nothing (arrows, Delete, Return, shortcuts...).
 std::vector<TypedChar> TypedChars(const QKeyEvent& event);
+// The characters of a text an input method commits (composed or dead-key characters).
+std::vector<TypedChar> TypedChars(const QString& text);
 
 // The control code the platform hands to a key filter for a clipboard or undo shortcut
 // (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26), or 0 for any other press.
