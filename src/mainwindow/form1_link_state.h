@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "link/parameter_array.h"
+
 class TForm1LinkState {
  public:
   // Generation flags: the newer generation's user interface and its protocol (436-item image).
@@ -14,6 +16,8 @@ class TForm1LinkState {
   int ImageLength = 0;
   // The received reply; item i is character i + 1 (one byte per char).
   std::string ReplyImage;
+  // The outgoing image, filled by the encoders; it keeps its elements between encodes.
+  ParameterArray SendArray;
 
   // Identification values that the Alarm encoder writes into the image.
   std::string FirmwareVersionText;
