@@ -7,13 +7,14 @@ PendingFormParts& FormParts() {
   return parts;
 }
 
-// Stand-ins until the factory defaults and the overview panel are built.
-void TForm1Parameters::SetDefaultParameters() {
+// Stand-ins until the factory defaults and the overview panel are built; weak, so that the
+// real ones win once they are linked in (and these tests then need their real effects).
+__attribute__((weak)) void TForm1Parameters::SetDefaultParameters() {
   ++FormParts().setDefaultsCalls;
   if (FormParts().onSetDefaults) FormParts().onSetDefaults(*this);
 }
 
-void TForm1Parameters::UpdateDtmfKeyLabels() { ++FormParts().dtmfLabelCalls; }
+__attribute__((weak)) void TForm1Parameters::UpdateDtmfKeyLabels() { ++FormParts().dtmfLabelCalls; }
 
 ScriptedDialogs::ScriptedDialogs() : backend_(new platform::dialogs::ScriptedBackend) {
   previous_ = platform::dialogs::InstallBackend(
