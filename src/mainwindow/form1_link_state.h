@@ -6,6 +6,7 @@
 #include <string>
 
 #include "link/ft232.h"
+#include "link/parameter_array.h"
 
 class TForm1LinkState {
  public:
@@ -22,6 +23,8 @@ class TForm1LinkState {
   int ImageLength = 0;
   // Receive buffer and working parameter image: character i is item i.
   std::string ReplyImage;
+  // The outgoing image, filled by the encoders; it keeps its elements between encodes.
+  ParameterArray SendArray;
 
   // Identification values that the Alarm encoder writes into the image.
   std::string FirmwareVersionText;
