@@ -15,4 +15,6 @@ class TForm1Texts {
   std::string TxtOutput = "Output";
   std::string TxtOnceCounter = "ON once on counter";
   std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
+  // Shown when a parameter edit cannot be written; no language file carries it yet.
+  std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
 };
