@@ -178,8 +178,7 @@ TEST_P(AlarmImageCodec, DecodingAnEncodedImageRestoresEveryControl) {
   EXPECT_TRUE(DecodeAlarmImage(*target));
   EXPECT_EQ(Snapshot(*target), Snapshot(*source));
   EXPECT_TRUE(dialogs.Texts().empty());
-  EXPECT_EQ(FormParts().dtmfLabelCalls, 1);
-  EXPECT_EQ(FormParts().setDefaultsCalls, 0);
+  EXPECT_EQ(target->Label12.Caption(), target->ComboBox45.Text());  // key labels refreshed
 }
 
 TEST_P(AlarmImageCodec, EncodingTwiceGivesTheSameImage) {
@@ -194,15 +193,15 @@ TEST_P(AlarmImageCodec, AReplyOfTheWrongLengthAppliesNothing) {
   FillVaried(*source);
   std::string image = ImageOf(*source);
   image.pop_back();
-  const auto before = Snapshot(*f);
+  auto defaults = NewForm(GetParam());
+  defaults->SetDefaultParameters();
   Receive(*f, image);
   EXPECT_FALSE(DecodeAlarmImage(*f));
-  EXPECT_EQ(Snapshot(*f), before);
+  EXPECT_EQ(Snapshot(*f), Snapshot(*defaults));
   EXPECT_EQ(dialogs.Texts(),
             std::vector<std::string>{"Error in data reading - length of data\r\n"
                                      "      - not reading any data -"});
-  EXPECT_EQ(FormParts().setDefaultsCalls, 1);
-  EXPECT_EQ(FormParts().dtmfLabelCalls, 1);
+  EXPECT_EQ(f->Label12.Caption(), "*");
 }
 
 // Items before the marker are applied; the defaults then take over, and the DTMF labels are
@@ -216,23 +215,15 @@ TEST_P(AlarmImageCodec, AnImageWithoutTheMarkerKeepsItsFirstItemsAndTakesTheDefa
   image[kMarkerItem - 1] = 84;
 
   auto f = NewForm(GetParam());
-  int edit1AtDefaults = -1;
-  FormParts().onSetDefaults = [&](TForm1Parameters& p) {
-    edit1AtDefaults = p.Edit1.Text() == source->Edit1.Text();
-    p.Edit1.SetText("6937");
-  };
   Receive(*f, image);
   EXPECT_FALSE(DecodeAlarmImage(*f));
   EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Error in data reading - EEPROM\r\n"
                                                       "      - default data -"});
-  EXPECT_EQ(edit1AtDefaults, 1);  // item 4..7 was applied before the marker
   EXPECT_EQ(f->Edit1.Text(), "6937");
   EXPECT_TRUE(f->CheckBox146.Checked());
   EXPECT_EQ(f->Label7.Caption(), "1234");
   EXPECT_EQ(f->StatusBar1.PanelText(3), "Reset: 515");
-  EXPECT_EQ(f->Edit20.Text(), "");  // nothing after the marker
-  EXPECT_EQ(FormParts().setDefaultsCalls, 1);
-  EXPECT_EQ(FormParts().dtmfLabelCalls, 0);
+  EXPECT_EQ(f->Edit20.Text(), "51");  // the default: nothing after the marker
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, AlarmImageCodec, ::testing::Values(false, true),

@@ -1,19 +1,5 @@
-// pending_form_parts.h - records the calls the codecs make into the factory defaults and the
-// DTMF key labels, which are built in their own files elsewhere. Until those land, the test
-// definitions in pending_form_parts_test.cpp stand in for them.
+// pending_form_parts.h - scripted dialogs for the codec tests (the codecs show messages).
 #pragma once
-
-#include <functional>
-
-class TForm1Parameters;
-
-struct PendingFormParts {
-  int setDefaultsCalls = 0;
-  int dtmfLabelCalls = 0;
-  std::function<void(TForm1Parameters&)> onSetDefaults;  // what the stand-in defaults do
-};
-
-PendingFormParts& FormParts();
 
 // Dialogs scripted for one test: every message is recorded.
 #include <memory>

@@ -127,15 +127,11 @@ TEST_F(Blocks, OptionUnitValueZeroSelectsNoNumberAndSeconds) {
 TEST_F(Blocks, OptionBlockWithoutTheMarkerTakesTheDefaultsThenTheLastItems) {
   std::vector<int> block(23, 3);
   block[15] = 84;
-  FormParts().onSetDefaults = [](TForm1Parameters& p) {
-    p.ComboBox33.SetItemIndex(0);
-    p.ComboBox47.SetItemIndex(9);
-  };
   f->ReplyImage = Bytes(block);
   EXPECT_FALSE(DecodeOptionBlock(*f));
   EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Internal memory error!"});
-  EXPECT_EQ(FormParts().setDefaultsCalls, 1);
   EXPECT_EQ(f->ComboBox33.ItemIndex(), 0);  // the defaults overwrote item 1
+  EXPECT_EQ(f->ComboBox34.ItemIndex(), 9);
   EXPECT_EQ(f->ComboBox47.ItemIndex(), 2);  // item 18 still from the reply
   EXPECT_EQ(f->ComboBox46.ItemIndex(), 3);
 }
@@ -144,11 +140,10 @@ TEST_F(Blocks, BlocksOfTheWrongLengthApplyNothing) {
   const std::string message =
       "Error in data reading - length of data\r\n      - not reading any data -";
   f->ComboBox16.SetItemIndex(4);
-  f->ReplyImage = Bytes({1, 10, 11, 0, 5, 255, 1});
+  f->ReplyImage = Bytes({5, 10, 11, 0, 5, 255, 1});
   EXPECT_FALSE(DecodeSwitchBlock(*f));
-  EXPECT_EQ(f->ComboBox16.ItemIndex(), 4);
+  EXPECT_EQ(f->ComboBox16.ItemIndex(), 1);  // the default, not the reply's 5
   f->ReplyImage = Bytes(std::vector<int>(22, 85));
   EXPECT_FALSE(DecodeOptionBlock(*f));
   EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{message, message}));
-  EXPECT_EQ(FormParts().setDefaultsCalls, 2);
 }
