@@ -1,9 +1,13 @@
 // The communicator's factory setting, as one table run in order. A check box or radio button
 // set here runs its click handler when its state changes, as a user's click would; the boxes
 // marked `Linked` stand for a setting on more than one page and always pass their state on.
+#include "mainwindow/factory_defaults.h"
+
 #include <variant>
 
-#include "mainwindow/form1_parameters.h"
+#include "link/alarm_image_codec.h"
+#include "link/alarm_image_layout.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
 
 namespace {
@@ -300,4 +304,14 @@ void TForm1Parameters::SetDefaultParameters() {
   // number without digits is not enabled, so the image of the defaults is the image the
   // window keeps at every later poll tick.
   MirrorPagesToOverview(*this);
+}
+
+std::string MakeReferenceImage(TForm1& form) {
+  form.ImageLength = alarm_image::kNewLength;
+  std::string image(alarm_image::kNewLength, static_cast<char>(255));
+  EncodeAlarmImage(form);
+  for (int item = 1; item <= form.ImageLength; ++item)
+    image[item - 1] = static_cast<char>(form.SendArray[item] & 0xFF);
+  image[alarm_image::kMarkerItem - 1] = static_cast<char>(alarm_image::kMarker);
+  return image;
 }
