@@ -229,6 +229,10 @@ void WireOverviewTwins(TForm1& form) {
   // The external-power call boxes and the Enabled boxes of their numbers go together.
   CopyStateTo(f, &P::CheckBox140, {&P::CheckBox92, &P::CheckBox118});
   CopyStateTo(f, &P::CheckBox141, {&P::CheckBox91, &P::CheckBox109});
+  // So do the tests page's boxes and theirs: the refresh sets a test box from its number's
+  // Enabled box, so a click on the test box (or a read of it) must reach that Enabled box.
+  CopyStateTo(f, &P::CheckBox138, {&P::CheckBox87, &P::CheckBox106});
+  CopyStateTo(f, &P::CheckBox139, {&P::CheckBox88, &P::CheckBox105});
 
   // The older generation has no new-norm setting: there the page box keeps its state.
   form.CheckBox37.OnClick = [&form] {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "link/alarm_image_codec.h"
 #include "mainwindow/form1.h"
 
 namespace {
@@ -182,4 +183,47 @@ TEST_F(OverviewTwins, TheConfirmKeyLabelsShowTheChosenKey) {
   EXPECT_EQ(f->Label12.Caption(), "#");
   f->ComboBox45.UserExit();
   EXPECT_EQ(f->Label12.Caption(), "3");
+}
+
+// The tests page's own boxes are the user's too: a tick must not take them back from the
+// Enabled boxes of the function numbers.
+TEST_F(OverviewTwins, TheTestsPageBoxesKeepTheUsersClick) {
+  f->Edit59.UserSetText("42");
+  f->Edit58.UserSetText("43");
+  f->CheckBox138.UserClick();  // off
+  f->CheckBox139.UserClick();
+  Tick(2);
+  EXPECT_FALSE(f->CheckBox138.Checked());
+  EXPECT_FALSE(f->CheckBox106.Checked());
+  EXPECT_FALSE(f->CheckBox24.Checked());
+  f->CheckBox138.UserClick();  // on again
+  Tick(2);
+  EXPECT_TRUE(f->CheckBox138.Checked());
+  EXPECT_TRUE(f->CheckBox87.Checked());
+  EXPECT_FALSE(f->CheckBox139.Checked());
+}
+
+// Reading a device whose acoustic test is on keeps it on: the Enabled box of its number is
+// not in the image the decoder reads, so it must follow the test box.
+TEST_F(OverviewTwins, AReadAcousticTestSurvivesTheNextTicks) {
+  auto device = std::make_unique<TForm1>();
+  device->NewProtocol = device->NewGeneration = true;
+  device->SetDefaultParameters();
+  device->Edit59.UserSetText("42");
+  device->ImageLength = 436;
+  ASSERT_TRUE(EncodeAlarmImage(*device));
+  std::string image;
+  for (int i = 1; i <= 436; ++i) image += static_cast<char>(device->SendArray[i] & 0xFF);
+  ASSERT_EQ(device->SendArray[44] & 32, 32);
+
+  f->NewProtocol = f->NewGeneration = true;
+  f->ReplyImage = image;
+  f->ImageLength = 436;
+  ASSERT_TRUE(DecodeAlarmImage(*f));
+  Tick(3);
+  EXPECT_TRUE(f->CheckBox138.Checked());
+  EXPECT_TRUE(f->CheckBox24.Checked());
+  ASSERT_TRUE(EncodeAlarmImage(*f));
+  EXPECT_EQ(f->SendArray[44] & 32, 32);
+  EXPECT_EQ(f->SendArray[434] & 8, 8);
 }
