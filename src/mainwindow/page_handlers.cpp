@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/generation_ranges.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void WirePageHandlers(TForm1& f) {
   f.LuxLabel1.OnDblClick = [&f] { LuxLabel1DblClick(f); };
   f.LuxLabel4.OnDblClick = [&f] { LuxLabel4DblClick(f); };
   f.CheckBox146.OnClick = [&f] { CheckBox146Click(f); };
+  f.CheckBox38.OnClick = [&f] { CheckBox38Click(f); };
   f.ComboBox45.OnChange = [&f] { f.UpdateDtmfKeyLabels(); };
   f.ComboBox45.OnExit = [&f] { f.UpdateDtmfKeyLabels(); };
 }

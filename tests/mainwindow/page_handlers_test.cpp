@@ -90,3 +90,20 @@ TEST_F(PageHandlers, TheLinePolarityBoxSetsTheDialModeUnderTheNewerProtocol) {
   f->CheckBox146.SetChecked(false);
   EXPECT_TRUE(f->RadioButton2.Checked());
 }
+
+TEST_F(PageHandlers, TheGenerationBoxSwitchesTheTimeRangesKeepingTheChoice) {
+  f->CheckBox38.SetChecked(true);
+  EXPECT_EQ(f->ComboBox60.Count(), 28);
+  EXPECT_EQ(f->ComboBox22.Count(), 31);
+  EXPECT_EQ(f->ComboBox60.ItemIndex(), 17);  // the default stays
+  f->ComboBox22.SetItemIndex(30);  // "30"
+  f->CheckBox38.SetChecked(false);
+  EXPECT_EQ(f->ComboBox22.Text(), "30");
+  EXPECT_EQ(f->ComboBox64.ItemIndex(), 30);
+  EXPECT_EQ(f->ComboBox60.Items().back(), "96");
+  EXPECT_EQ(f->ComboBox23.Count(), 40);
+  f->ComboBox23.SetItemIndex(39);  // "39"
+  f->CheckBox38.SetChecked(true);
+  EXPECT_EQ(f->ComboBox23.Text(), "30");  // the last item
+  EXPECT_EQ(f->ComboBox65.ItemIndex(), 30);
+}

@@ -1,0 +1,49 @@
+#include "mainwindow/generation_ranges.h"
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/form1.h"
+
+namespace {
+
+std::vector<std::string> PressTimes(int last) {
+  std::vector<std::string> items = {"0.5"};
+  for (int n = 1; n <= last; ++n) items.push_back(std::to_string(n));
+  return items;
+}
+
+// Selects `index` again, or the last item when the list has become shorter.
+void Reselect(ui::ComboBox& list, int index) {
+  list.SetItemIndex(index < list.Count() ? index : list.Count() - 1);
+}
+
+}  // namespace
+
+void changeComboRanges(TForm1& f) {
+  const int press1 = f.ComboBox22.ItemIndex();
+  const int press2 = f.ComboBox23.ItemIndex();
+  const int filtering = f.ComboBox60.ItemIndex();
+  std::vector<std::string> filteringTimes;
+  std::vector<std::string> pressTimes;
+  if (f.CheckBox38.Checked()) {
+    for (int n = 3; n <= 30; ++n) filteringTimes.push_back(std::to_string(n));
+    pressTimes = PressTimes(30);
+  } else {
+    for (int n = 30; n <= 96; n += 2) filteringTimes.push_back(std::to_string(n));
+    pressTimes = PressTimes(39);
+  }
+  f.ComboBox60.SetItems(filteringTimes);
+  for (ui::ComboBox* list : {&f.ComboBox22, &f.ComboBox23, &f.ComboBox64, &f.ComboBox65})
+    list->SetItems(pressTimes);
+  Reselect(f.ComboBox22, press1);
+  Reselect(f.ComboBox23, press2);
+  Reselect(f.ComboBox60, filtering);
+  f.ComboBox64.SetItemIndex(f.ComboBox22.ItemIndex());
+  f.ComboBox65.SetItemIndex(f.ComboBox23.ItemIndex());
+}
+
+void CheckBox38Click(TForm1& f) {
+  // The first page is shown first (the tree selects its node 0) once the tree exists.
+  changeComboRanges(f);
+}

@@ -1,0 +1,13 @@
+// generation_ranges.h - the value ranges of the time lists that differ between the hardware
+// generations, switched by the generation check box CheckBox38.
+#pragma once
+
+class TForm1;
+
+// Refills ComboBox60 (time to make an alarm call despite filtering) and the press-time lists
+// ComboBox22, ComboBox23 with their twins ComboBox64, ComboBox65 for the generation that
+// CheckBox38 stands for, keeping each selection (or the last item when it no longer fits).
+void changeComboRanges(TForm1& form);
+
+// CheckBox38's click handler (also run when start-up checks the box from code).
+void CheckBox38Click(TForm1& form);
