@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace platform::instance {
+namespace platform {
 namespace {
+
 bool IsFolder(const char* path) {
   struct stat info {};
   return path && *path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
@@ -20,37 +21,31 @@ std::string SafeName(std::string name) {
     if (c == '/' || c == '\0') c = '_';
   return name;
 }
+
 }  // namespace
 
-std::string LockFilePath(const std::string& name) {
+std::string InstanceLockPath(const std::string& name) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (IsFolder(runtime)) return std::string(runtime) + "/" + SafeName(name) + ".lock";
   return "/tmp/" + SafeName(name) + "-" + std::to_string(getuid()) + ".lock";
 }
 
-InstanceLock::~InstanceLock() { Release(); }
-
-bool InstanceLock::Acquire(const std::string& name) {
-  Release();
-  int fd = open(LockFilePath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return true;
+SingleInstanceLock::SingleInstanceLock(std::string name) {
+  // Close-on-exec: a program started from here (a browser, say) must not inherit the lock.
+  fd_ = open(InstanceLockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) return;  // unguarded
   int r;
   do {
-    r = flock(fd, LOCK_EX | LOCK_NB);
+    r = flock(fd_, LOCK_EX | LOCK_NB);
   } while (r != 0 && errno == EINTR);
-  if (r == 0) {
-    fd_ = fd;
-    return true;
-  }
-  const bool heldElsewhere = errno == EWOULDBLOCK;
-  close(fd);
-  return !heldElsewhere;
-}
-
-void InstanceLock::Release() {
-  if (fd_ < 0) return;
-  close(fd_);  // closing drops the flock
+  if (r == 0) return;
+  if (errno == EWOULDBLOCK) acquired_ = false;
+  close(fd_);
   fd_ = -1;
 }
 
-}  // namespace platform::instance
+SingleInstanceLock::~SingleInstanceLock() {
+  if (fd_ >= 0) close(fd_);  // closing drops the flock
+}
+
+}  // namespace platform

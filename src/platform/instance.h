@@ -1,31 +1,34 @@
-// instance.h - the single-instance lock: one running program per user.
+// instance.h - only one copy of the program runs per user.
 //
 // The lock is an exclusive flock on a per-user lock file named after the program
-// ($XDG_RUNTIME_DIR/<name>.lock, or /tmp/<name>-<uid>.lock without a runtime folder). The
-// kernel drops it when the holder ends in any way, so a killed program leaves no stale lock.
+// ($XDG_RUNTIME_DIR/<name>.lock, else /tmp/<name>-<uid>.lock). It is held for the object's
+// life; the system drops it when the process ends in any way, so a copy that was killed never
+// blocks the next start.
 #pragma once
 
 #include <string>
 
-namespace platform::instance {
+namespace platform {
 
-std::string LockFilePath(const std::string& name);
+// Where the lock for `name` lives ('/' in the name is made harmless).
+std::string InstanceLockPath(const std::string& name);
 
-class InstanceLock {
+class SingleInstanceLock {
  public:
-  InstanceLock() = default;
-  ~InstanceLock();
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
+  explicit SingleInstanceLock(std::string name);
+  ~SingleInstanceLock();
+  SingleInstanceLock(const SingleInstanceLock&) = delete;
+  SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-  // False only when another running program holds the lock. When no lock file can be made
-  // at all, the program is let run (true) without holding a lock (Held() stays false).
-  bool Acquire(const std::string& name);
+  // False only when another running process holds the lock. A lock file that cannot be
+  // created or locked lets the program run unguarded: true.
+  bool Acquired() const { return acquired_; }
+  // Whether this object really holds the lock (false when running unguarded).
   bool Held() const { return fd_ >= 0; }
-  void Release();
 
  private:
   int fd_ = -1;
+  bool acquired_ = true;
 };
 
-}  // namespace platform::instance
+}  // namespace platform

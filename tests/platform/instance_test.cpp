@@ -11,8 +11,8 @@
 
 #include "platform/instance.h"
 
-using platform::instance::InstanceLock;
-using platform::instance::LockFilePath;
+using platform::InstanceLockPath;
+using platform::SingleInstanceLock;
 
 namespace {
 
@@ -72,38 +72,40 @@ class InstanceLockTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(InstanceLockTest, TheLockFileIsPerUserAndNamedAfterTheProgram) {
-  EXPECT_EQ(LockFilePath("Tessarin"), dir_.path().toStdString() + "/Tessarin.lock");
+  EXPECT_EQ(InstanceLockPath("Tessarin"), dir_.path().toStdString() + "/Tessarin.lock");
   unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(LockFilePath("Tessarin"), "/tmp/Tessarin-" + std::to_string(getuid()) + ".lock");
+  EXPECT_EQ(InstanceLockPath("Tessarin"), "/tmp/Tessarin-" + std::to_string(getuid()) + ".lock");
 }
 
 TEST_F(InstanceLockTest, ASecondProcessIsKeptOutWhileTheFirstRuns) {
-  InstanceLock lock;
-  ASSERT_TRUE(lock.Acquire("Tessarin"));
-  EXPECT_TRUE(lock.Held());
-  EXPECT_FALSE(OtherProcess(LockFilePath("Tessarin")).Locked());
-  lock.Release();
-  EXPECT_TRUE(OtherProcess(LockFilePath("Tessarin")).Locked());
+  {
+    SingleInstanceLock lock("Tessarin");
+    ASSERT_TRUE(lock.Acquired());
+    EXPECT_TRUE(lock.Held());
+    EXPECT_FALSE(OtherProcess(InstanceLockPath("Tessarin")).Locked());
+  }
+  EXPECT_TRUE(OtherProcess(InstanceLockPath("Tessarin")).Locked());
 }
 
 TEST_F(InstanceLockTest, AnotherRunningProgramRefusesUsUntilItIsKilled) {
-  OtherProcess other(LockFilePath("Tessarin"));
+  OtherProcess other(InstanceLockPath("Tessarin"));
   ASSERT_TRUE(other.Locked());
-  InstanceLock lock;
-  EXPECT_FALSE(lock.Acquire("Tessarin"));
-  EXPECT_FALSE(lock.Held());
+  {
+    SingleInstanceLock lock("Tessarin");
+    EXPECT_FALSE(lock.Acquired());
+    EXPECT_FALSE(lock.Held());
+  }
   other.Kill();  // a killed program leaves no stale lock
-  EXPECT_TRUE(lock.Acquire("Tessarin"));
+  SingleInstanceLock lock("Tessarin");
+  EXPECT_TRUE(lock.Acquired());
   EXPECT_TRUE(lock.Held());
 }
 
-TEST_F(InstanceLockTest, NoPlaceForALockFileLetsTheProgramRun) {
-  setenv("XDG_RUNTIME_DIR", dir_.path().toUtf8().constData(), 1);
-  InstanceLock lock;
-  EXPECT_TRUE(lock.Acquire("no-such-folder/x"));  // the '/' is made harmless
-  EXPECT_TRUE(lock.Held());
+TEST_F(InstanceLockTest, NoPlaceForALockFileLetsTheProgramRunUnguarded) {
+  SingleInstanceLock slash("no-such-folder/x");  // the '/' is made harmless
+  EXPECT_TRUE(slash.Held());
   ASSERT_TRUE(QDir(dir_.path()).mkdir("Taken.lock"));  // a folder where the file should be
-  InstanceLock blocked;
-  EXPECT_TRUE(blocked.Acquire("Taken"));
+  SingleInstanceLock blocked("Taken");
+  EXPECT_TRUE(blocked.Acquired());
   EXPECT_FALSE(blocked.Held());
 }
