@@ -1,6 +1,7 @@
 #include "controls/lux_widgets.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,6 +68,44 @@ void LuxControlWidget::leaveEvent(QEvent* event) {
   control_.UserMouseLeave();
   QWidget::leaveEvent(event);
   update();
+}
+
+LuxButtonWidget::LuxButtonWidget(TLuxCustomButton& button, QWidget* parent)
+    : LuxControlWidget(button, parent), button_(button) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void LuxButtonWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) button_.UserMouseDown();
+  QWidget::mousePressEvent(event);
+}
+
+void LuxButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) button_.UserMouseUp(rect().contains(event->position().toPoint()));
+  QWidget::mouseReleaseEvent(event);
+}
+
+void LuxButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) button_.UserDblClick();
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void LuxButtonWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    button_.Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void LuxButtonWidget::focusInEvent(QFocusEvent* event) {
+  button_.SetActive(true);
+  QWidget::focusInEvent(event);
+}
+
+void LuxButtonWidget::focusOutEvent(QFocusEvent* event) {
+  button_.SetActive(false);
+  QWidget::focusOutEvent(event);
 }
 
 }  // namespace controls

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "controls/button.h"
 #include "controls/group_box.h"
 #include "controls/label.h"
 #include "controls/panels.h"
@@ -54,6 +55,23 @@ class LuxLabelWidget : public LuxControlWidget {
   Q_OBJECT
  public:
   LuxLabelWidget(TLuxCustomLabel& label, QWidget* parent = nullptr) : LuxControlWidget(label, parent) {}
+};
+
+class LuxButtonWidget : public LuxControlWidget {
+  Q_OBJECT
+ public:
+  LuxButtonWidget(TLuxCustomButton& button, QWidget* parent = nullptr);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TLuxCustomButton& button_;
 };
 
 }  // namespace controls
