@@ -4,7 +4,20 @@
 
 namespace controls {
 
-TLuxControl::TLuxControl(std::string name) : ui::CaptionControl(std::move(name)) { Watch(font_); }
+TLuxControl::TLuxControl(std::string name) : ui::CaptionControl(std::move(name)) {
+  Watch(font_);
+  Watch(backFX_);
+}
+
+int BorderHitTest(Point p, const Rect& rect, int borderWidth) {
+  const Rect inner = rect.Shrunk(borderWidth & 0xFF);
+  auto horizontal = [&](int left, int middle, int right) {
+    return p.x < inner.left ? left : p.x > inner.right ? right : middle;
+  };
+  if (p.y > inner.bottom) return horizontal(16, 15, 17);
+  if (p.y < inner.top) return horizontal(13, 12, 14);
+  return horizontal(10, 0, 11);
+}
 
 void TLuxControl::Watch(TLuxObject& object) {
   object.OnChange = [this](void* sender) { NotifyChange(sender); };

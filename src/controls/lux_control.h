@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controls/canvas.h"
+#include "controls/fill_objects.h"
 #include "controls/lux_font.h"
 #include "ui/control.h"
 
@@ -22,6 +23,8 @@ class TLuxControl : public ui::CaptionControl {
   void SetColor(TColor c);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool on);
+  // Background effects: kept and copied, never applied.
+  TLuxBitmapEffectObject& BackFX() { return backFX_; }
   TLuxFont& Font() { return font_; }
   const TLuxFont& Font() const { return font_; }
 
@@ -66,6 +69,7 @@ class TLuxControl : public ui::CaptionControl {
 
  private:
   TLuxFont font_;
+  TLuxBitmapEffectObject backFX_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 40;
   int boundsRevision_ = 0;
   int updateCount_ = 0;
@@ -89,5 +93,10 @@ class TLuxCustomControl : public TLuxControl {
  private:
   bool ctlXP_ = true;
 };
+
+// Non-client hit code of a point in a control with a sizing border of borderWidth pixels:
+// 0 inside, 10 left, 11 right, 12 top, 13 top-left, 14 top-right, 15 bottom, 16 bottom-left,
+// 17 bottom-right.
+int BorderHitTest(Point p, const Rect& rect, int borderWidth);
 
 }  // namespace controls
