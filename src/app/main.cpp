@@ -1,10 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "mainwindow/program_entry.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("ORVEK  Quendra");
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

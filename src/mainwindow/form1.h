@@ -5,12 +5,25 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
-class TForm1 {
+#include "mainwindow/form1_link_state.h"
+#include "mainwindow/form1_parameters.h"
+#include "mainwindow/form1_texts.h"
+#include "ui/form.h"
+
+class TForm1 : public ui::Form,
+               public TForm1Parameters,
+               public TForm1LinkState,
+               public TForm1Texts {
  public:
-  TForm1() = default;
-  virtual ~TForm1() = default;
+  TForm1();
+  ~TForm1() override = default;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
+
+  // Window events: start-up when first shown, bounds on every activation, shut-down on close.
+  void Forw();
+  void FormActivate();
+  void FormClose();
 };
 
 // The one main window, created first at start-up (null before).

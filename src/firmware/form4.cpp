@@ -1,0 +1,3 @@
+#include "firmware/form4.h"
+
+TForm4* Form4 = nullptr;

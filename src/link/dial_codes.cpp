@@ -1,0 +1,121 @@
+#include "link/dial_codes.h"
+
+#include <algorithm>
+
+#include "link/hex_text.h"
+
+namespace {
+
+constexpr int kNoCode = -1;
+constexpr int kPastEnd = 255;      // whole-byte code of a position past the end of the text
+constexpr int kEmptyNumber = 127;  // first byte of an empty telephone number without its flag
+constexpr int kFlag = 128;
+constexpr int kEmptyNibble = 15;
+
+// Code shared by the whole-byte and the packed forms: "1".."9" 1..9, "0" 10, "*" 11, "#" 12,
+// "P" 13, "R" 14. The extras are the characters only some writers know.
+int DialCharCode(char c, bool withD, bool withF) {
+  if (c >= '1' && c <= '9') return c - '0';
+  switch (c) {
+    case '0': return 10;
+    case '*': return 11;
+    case '#': return 12;
+    case 'P': return 13;
+    case 'R': return 14;
+    case 'F': return withF ? 14 : kNoCode;
+    case 'D': return withD ? 0 : kNoCode;
+    default: return kNoCode;
+  }
+}
+
+// Character of a packed nibble: 0 and 10 read "0", 15 nothing.
+std::string NibbleChar(int nibble) {
+  static constexpr const char* kChars[16] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                             "8", "9", "0", "*", "#", "P", "R", ""};
+  return kChars[nibble & 0xF];
+}
+
+// Writes one whole-byte code per element; shared by the record and the short form.
+void WriteCodes(std::string_view text, int count, int first, bool withF, ParameterArray& out) {
+  const int length = static_cast<int>(text.size());
+  for (int k = 1; k <= count; ++k) {
+    const int item = first + k - 1;
+    if (k > length) {
+      out.Set(item, kPastEnd);
+      continue;
+    }
+    const int code = DialCharCode(text[k - 1], /*withD=*/true, withF);
+    if (code != kNoCode) out.Set(item, code);
+  }
+}
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+void DialStringToCodes(std::string_view text, int count, int first, bool flag,
+                       ParameterArray& out) {
+  if (count < 1) return;
+  WriteCodes(text, count, first, /*withF=*/true, out);
+  if (text.empty()) {
+    out.Set(first, flag ? kEmptyNumber + kFlag : kEmptyNumber);
+  } else if (flag && DialCharCode(text[0], true, true) != kNoCode) {
+    out.Add(first, kFlag);
+  }
+}
+
+void DialStringToCodesShort(std::string_view text, int count, int first, ParameterArray& out) {
+  WriteCodes(text, count, first, /*withF=*/false, out);
+}
+
+void DialStringToPacked(std::string_view text, int first, int byteCount, ParameterArray& out) {
+  // Only positions 1, 3 .. 17 are low nibbles, so a field holds at most nine bytes.
+  byteCount = std::min(byteCount, 9);
+  auto nibble = [&](size_t index) {
+    return index < text.size() ? DialCharCode(text[index], false, false) : kEmptyNibble;
+  };
+  for (int byte = 0; byte < byteCount; ++byte) {
+    const int low = nibble(2 * static_cast<size_t>(byte));
+    const int high = nibble(2 * static_cast<size_t>(byte) + 1);
+    if (low != kNoCode && high != kNoCode) out.Set(first + byte, low + 16 * high);
+  }
+}
+
+void PackNibblePairs(std::string_view text, int first, ParameterArray& out) {
+  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  auto nibble = [&](size_t index) {
+    return index < text.size() ? DialCharCode(text[index], true, false) : kEmptyNibble;
+  };
+  for (int byte = 0; byte < 2; ++byte) {
+    const int low = nibble(2 * static_cast<size_t>(byte));
+    const int high = nibble(2 * static_cast<size_t>(byte) + 1);
+    if (low != kNoCode && high != kNoCode) out.Set(first + byte, low + 16 * high);
+  }
+}
+
+std::string DialCodeToChar(std::string_view decimalText) {
+  const int code = DecimalTextToByte(decimalText);
+  if (code >= 1 && code <= 9) return std::string(decimalText);
+  switch (code) {
+    case 0: return "D";
+    case 10: return "0";
+    case 11: return "*";
+    case 12: return "#";
+    case 13: return "P";
+    case 14: return "R";
+    case 16: return "-";
+    default: return {};  // 15, 255, codes without a character, malformed text
+  }
+}
+
+std::string ByteToDialPair(std::string_view decimalText) {
+  const int value = DecimalTextToByte(decimalText);
+  if (value < 0) return {};
+  return NibbleChar(value % 16) + NibbleChar(value / 16);
+}
+
+std::string NibbleToDialChar(std::string_view decimalText) {
+  const int value = DecimalTextToByte(decimalText);
+  return value < 0 ? std::string() : NibbleChar(value % 16);
+}

@@ -1,0 +1,46 @@
+// dial_codes.h - telephone numbers, the service password and short codes as the device
+// stores them: one dial character per byte (DialCode), two per byte (PackedDialDigits,
+// first character in the low nibble) or a 16-byte telephone number record.
+//
+// Writers fill elements of a parameter array (first = item of the field's first byte);
+// readers take one byte as its decimal text ("0".."255") and give its characters.
+// Dial characters are compared exactly (upper case only). A character that is not a dial
+// character of the writer's table leaves the element(s) it would have gone into as they
+// were; the entry rules admit no such characters, so this only guards against garbage.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "link/parameter_array.h"
+
+// A telephone number record over elements first .. first + count - 1: one DialCode per
+// character ("F" as 14, like "R"), 255 past the end, characters past `count` not stored.
+// `flag` adds 128 to the first byte; an empty number has 127 in the first byte (255 with
+// the flag). A count below 1 writes nothing.
+void DialStringToCodes(std::string_view text, int count, int first, bool flag,
+                       ParameterArray& out);
+
+// One DialCode per element over `count` elements, 255 past the end (the first included);
+// no flag and no "F".
+void DialStringToCodesShort(std::string_view text, int count, int first, ParameterArray& out);
+
+// PackedDialDigits over `byteCount` elements (at most 9; more are treated as 9): character
+// 2k-1 in the low nibble and 2k in the high nibble of element first + k - 1, 15 for a
+// missing character. No "D" and no "F".
+void DialStringToPacked(std::string_view text, int first, int byteCount, ParameterArray& out);
+
+// The first four characters of the text, trimmed of blanks and control characters, as
+// PackedDialDigits in elements first and first + 1 ("D" as 0; 15 for a missing character).
+void PackNibblePairs(std::string_view text, int first, ParameterArray& out);
+
+// The character of a DialCode: 0 "D", 1..9, 10 "0", 11 "*", 12 "#", 13 "P", 14 "R", 16 "-";
+// 15, 255 and the codes without a character (17..254) give the empty text, as does a text
+// that is not a canonical decimal byte.
+std::string DialCodeToChar(std::string_view decimalText);
+
+// Both nibbles of a packed byte, low nibble first; nibble 0 and 10 read "0", 15 nothing.
+std::string ByteToDialPair(std::string_view decimalText);
+
+// The low nibble of a packed byte alone (as ByteToDialPair).
+std::string NibbleToDialChar(std::string_view decimalText);

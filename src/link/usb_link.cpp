@@ -1,0 +1,82 @@
+#include "link/usb_link.h"
+
+#include "link/ft232.h"
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr uint32_t kBaudRate = 9600;
+
+// Opens the cable into UsbLink (the object held before is released once the new one stands)
+// and applies the standard set-up. Throws TFT232Exception when the open fails.
+void OpenCable(TForm1LinkState& form, int pauseMs) {
+  form.UsbLink = std::make_unique<TFT232>(kUsbCableSerial);
+  platform::CurrentClock().Sleep(pauseMs);
+  form.UsbLink->SetBitMode(0, 0);
+  form.UsbLink->SetDTR(false);
+  form.UsbLink->SetRTS(true);
+  form.UsbLink->SetBaudRate(kBaudRate);
+  form.UsbStateText = kUsbStateOk;
+  form.UsbConnected = true;
+  platform::CurrentClock().Sleep(pauseMs);
+}
+
+}  // namespace
+
+void ConnectUsbLink(TForm1LinkState& form) {
+  try {
+    OpenCable(form, 5);
+  } catch (const std::exception&) {
+    form.UsbStateText = kUsbStateNone;
+    form.UsbConnected = false;
+    // The device may still be held open by the previous object; let it go so that the
+    // second attempt can open it anew.
+    form.UsbLink.reset();
+  }
+  if (form.UsbConnected) return;
+  try {
+    OpenCable(form, 1);
+  } catch (const std::exception&) {
+    form.UsbStateText = kUsbStateNone;
+    form.UsbConnected = false;
+  }
+}
+
+std::string ReadUsbReply(TForm1LinkState& form) {
+  std::string text;
+  if (!form.UsbLink) return text;
+  const int32_t waiting = form.UsbLink->RxQueueCount();
+  if (waiting > 0) {
+    uint8_t byte = 0;
+    while (static_cast<int32_t>(text.size()) < waiting && form.UsbLink->ReadByte(byte)) {
+      text.push_back(static_cast<char>(byte));
+    }
+    if (static_cast<int32_t>(text.size()) == waiting) return text;
+  }
+  if (form.UsbLink->RxQueueCount() == 0) return text;
+  // Reads fail while the queue still counts bytes: try the link once more.
+  try {
+    OpenCable(form, 5);
+  } catch (const std::exception&) {
+  }
+  return text;
+}
+
+bool SendUsbString(TForm1LinkState& form, const std::string& text) {
+  if (!form.UsbLink || text.empty()) return false;
+  bool written = false;
+  for (char c : text) {
+    written = form.UsbLink->WriteByte(static_cast<uint8_t>(c));
+    if (!written) break;
+  }
+  return written;
+}
+
+void ConnectUsbLink() {
+  if (Form1) ConnectUsbLink(*Form1);
+}
+
+std::string ReadUsbReply() { return Form1 ? ReadUsbReply(*Form1) : std::string(); }
+
+bool SendUsbString(const std::string& text) { return Form1 && SendUsbString(*Form1, text); }

@@ -1,0 +1,29 @@
+// usb_link.h - the main window's link to the direct USB cable: open it, drain its receive
+// queue, write a string to it. Never shows anything; a failed open shows only in
+// UsbStateText and UsbConnected.
+#pragma once
+
+#include <string>
+
+class TForm1LinkState;
+
+// The cable is found by this serial-number string.
+inline constexpr const char* kUsbCableSerial = "LPRrf";
+inline constexpr const char* kUsbStateOk = "OK-Alarm";
+inline constexpr const char* kUsbStateNone = "------------";
+
+// Opens the cable into UsbLink with the standard set-up (bit mode 0/0, DTR set, RTS cleared,
+// 9600 Bd); one retry. A failed first open releases the link object held before.
+void ConnectUsbLink(TForm1LinkState& form);
+void ConnectUsbLink();  // on Form1
+
+// Every byte waiting in UsbLink's receive queue, in arrival order. After a failed read
+// while bytes are still counted, opens the link anew (failures swallowed).
+// Requires a link object.
+std::string ReadUsbReply(TForm1LinkState& form);
+std::string ReadUsbReply();
+
+// Writes `text` byte by byte, stopping at the first failed byte; false for an empty text,
+// else the result of the last write. Requires a link object.
+bool SendUsbString(TForm1LinkState& form, const std::string& text);
+bool SendUsbString(const std::string& text);

@@ -1,0 +1,41 @@
+// form1_link_state.h - the main window's state of the device link: the cable link object, the
+// generation flags, and what the connection attempts and the transfers leave behind.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "link/ft232.h"
+#include "link/parameter_array.h"
+
+class TForm1LinkState {
+ public:
+  TForm1LinkState() = default;
+  virtual ~TForm1LinkState() = default;
+  TForm1LinkState(const TForm1LinkState&) = delete;
+  TForm1LinkState& operator=(const TForm1LinkState&) = delete;
+
+  // Protocol and user-interface variants of the newer hardware generation.
+  bool NewProtocol = false;
+  bool NewGeneration = false;
+
+  // Item count of the current Alarm transfer: 256 or 436 for a read, 255 or 436 for a write.
+  int ImageLength = 0;
+  // Receive buffer and working parameter image: character i is item i.
+  std::string ReplyImage;
+  // The outgoing image, filled by the encoders; it keeps its elements between encodes.
+  ParameterArray SendArray;
+
+  // Identification values that the Alarm encoder writes into the image.
+  std::string FirmwareVersionText;
+  std::string ResetCounterText;
+
+  // The cable link; at most one object, released after every identification reply.
+  std::unique_ptr<TFT232> UsbLink;
+  // "OK-Alarm" after a successful open, "------------" after a failed one.
+  std::string UsbStateText;
+  // The last connection attempt succeeded; releasing the link does not clear it.
+  bool UsbConnected = false;
+  // Idle flag: the status poll may send its identification request.
+  bool PollEnabled = false;
+};

@@ -1,0 +1,69 @@
+#include "mainwindow/program_entry.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <string>
+
+#include "mainwindow/application_title.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
+#include "platform/instance.h"
+#include "ui/views/form_window.h"
+
+namespace {
+
+constexpr const char* kInstanceName = "Tessarin";
+
+// Test hook: QUENDRA_EXIT_AFTER_MS=n closes the main window after n ms, as a user would.
+void CloseMainWindowAfterRequestedTime() {
+  const char* value = std::getenv("QUENDRA_EXIT_AFTER_MS");
+  if (!value || !*value) return;
+  char* end = nullptr;
+  const long ms = std::strtol(value, &end, 10);
+  if (*end != '\0' || ms < 0) return;
+  QTimer::singleShot(static_cast<int>(ms), [] {
+    if (Form1) Form1->Close();
+  });
+}
+
+}  // namespace
+
+Program::Program() {
+  for (ui::Form* form : windows_.InCreationOrder())
+    views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
+  // The main window ends the program however it is closed; other windows never do.
+  QApplication::setQuitOnLastWindowClosed(false);
+  mainToken_ = Form1->Subscribe([this] {
+    if (Form1->Visible()) {
+      mainShown_ = true;
+    } else if (mainShown_) {
+      QCoreApplication::quit();
+    }
+  });
+}
+
+Program::~Program() {
+  if (Form1) Form1->Unsubscribe(mainToken_);
+  views_.clear();  // before the forms they show
+}
+
+void Program::ShowMainWindow() { Form1->Show(); }
+
+int Program::Exec() {
+  if (!Form1->Visible()) return 0;  // closed during its start-up: nothing to wait for
+  return QApplication::exec();
+}
+
+int RunProgram(int argc, char** argv) {
+  platform::SingleInstanceLock lock(kInstanceName);
+  if (!lock.Acquired()) return 0;
+
+  QApplication app(argc, argv);
+  platform::dialogs::SetApplicationTitle(kApplicationTitle);
+  Program program;
+  program.ShowMainWindow();
+  CloseMainWindowAfterRequestedTime();
+  return program.Exec();
+}

@@ -1,0 +1,40 @@
+// program_entry.h - the program from its start to its end.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "mainwindow/program_windows.h"
+
+namespace ui::views {
+class FormWindow;
+}
+
+// Only one copy runs: a second start ends at once, silently, with status 0, before any
+// window exists or any file of the program is touched. Otherwise: application title, the
+// twelve windows, the main window shown, the message loop until the main window closes.
+int RunProgram(int argc, char** argv);
+
+// The running program inside an existing QApplication: the twelve windows and their Qt
+// windows. Closing the main window ends the message loop.
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const ProgramWindows& Windows() const { return windows_; }
+  ui::views::FormWindow& MainWindow() { return *views_.front(); }
+
+  // Shows the main window, which runs its start-up handler.
+  void ShowMainWindow();
+  // Runs the message loop until the main window has closed; returns the exit status.
+  int Exec();
+
+ private:
+  ProgramWindows windows_;
+  std::vector<std::unique_ptr<ui::views::FormWindow>> views_;
+  int mainToken_ = 0;
+  bool mainShown_ = false;
+};

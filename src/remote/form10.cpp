@@ -1,0 +1,3 @@
+#include "remote/form10.h"
+
+TForm10* Form10 = nullptr;

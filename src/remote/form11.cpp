@@ -1,0 +1,3 @@
+#include "remote/form11.h"
+
+TForm11* Form11 = nullptr;

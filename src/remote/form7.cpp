@@ -1,0 +1,3 @@
+#include "remote/form7.h"
+
+TForm7* Form7 = nullptr;

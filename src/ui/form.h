@@ -1,0 +1,72 @@
+// form.h - the base of every headless window (TForm1, TForm3, ...).
+//
+// A form holds its caption and visibility and fires the window events of the original
+// platform: OnShow when it is shown (before it appears), OnActivate each time it becomes the
+// active window, OnClose when it is closed. A Qt view, when bound, mirrors the state
+// (Subscribe), runs the modal loop (RunModalLoop) and reports the user's closing and the
+// window system's activation (Close, Activate).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/control.h"
+
+namespace ui {
+
+// Modal results, as the original platform numbers them.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+class Form {
+ public:
+  Form(std::string name, std::string caption);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  bool Visible() const { return visible_; }
+  bool Modal() const { return modal_; }  // shown by ShowModal and not closed yet
+
+  // Shows the form (OnShow first); nothing when it is already visible.
+  void Show();
+  // Shows the form and runs the view's modal loop until the form is closed; returns the modal
+  // result. Without a view the loop is empty: the call returns at once, the form stays shown.
+  int ShowModal();
+  // Closes a visible form: OnClose, then hidden. A modal form closed without a result
+  // returns mrCancel.
+  void Close();
+  // The window system made this window the active one.
+  void Activate();
+
+  int ModalResult() const { return modalResult_; }
+  // A result other than mrNone closes a modal form.
+  void SetModalResult(int result);
+
+  Event OnShow;
+  Event OnActivate;
+  Event OnClose;
+
+  // View binding: `listener` runs after every change of caption or visibility.
+  int Subscribe(std::function<void()> listener);
+  void Unsubscribe(int token);
+  std::function<void()> RunModalLoop;
+
+ private:
+  void Changed();
+
+  std::string name_;
+  std::string caption_;
+  bool visible_ = false;
+  bool modal_ = false;
+  int modalResult_ = mrNone;
+  std::map<int, std::function<void()>> listeners_;
+  int nextToken_ = 1;
+};
+
+}  // namespace ui

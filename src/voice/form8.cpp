@@ -1,0 +1,3 @@
+#include "voice/form8.h"
+
+TForm8* Form8 = nullptr;

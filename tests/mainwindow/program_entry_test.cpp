@@ -1,0 +1,97 @@
+#include "mainwindow/program_entry.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "firmware/form4.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/form2.h"
+#include "mainwindow/form3.h"
+#include "remote/form10.h"
+#include "remote/form11.h"
+#include "remote/form12.h"
+#include "remote/form5.h"
+#include "remote/form7.h"
+#include "ui/views/form_window.h"
+#include "voice/form15.h"
+#include "voice/form6.h"
+#include "voice/form8.h"
+
+namespace {
+
+std::vector<ui::Form*> Globals() {
+  return {Form1, Form3, Form4, Form2, Form6, Form12, Form11, Form5, Form10, Form7, Form15, Form8};
+}
+
+TEST(ProgramEntry, CreatesTheTwelveWindowsInStartUpOrderBeforeTheMainWindowShows) {
+  {
+    Program program;
+    std::vector<std::string> names;
+    for (const ui::Form* form : program.Windows().InCreationOrder()) names.push_back(form->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Form1", "Form3", "Form4", "Form2", "Form6",
+                                               "Form12", "Form11", "Form5", "Form10", "Form7",
+                                               "Form15", "Form8"}));
+    EXPECT_EQ(Globals(), program.Windows().InCreationOrder());
+
+    std::vector<std::string> seen;
+    std::vector<ui::Form*> atStartUp;
+    const ui::Event forw = Form1->OnShow;
+    const ui::Event activate = Form1->OnActivate;
+    Form1->OnShow = [&] {
+      seen.push_back("Forw");
+      atStartUp = Globals();
+      forw();
+    };
+    Form1->OnActivate = [&] {
+      seen.push_back("FormActivate");
+      activate();
+    };
+    program.ShowMainWindow();
+    QApplication::processEvents();
+
+    EXPECT_EQ(atStartUp, program.Windows().InCreationOrder());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "Forw");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "Forw"), 1);
+    // Showing makes it the active window: its activation handler follows the start-up.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Forw", "FormActivate"}));
+    EXPECT_TRUE(program.MainWindow().isVisible());
+    EXPECT_EQ(program.MainWindow().windowTitle(), "ORVEK  Quendra");
+    for (ui::Form* form : Globals()) {
+      if (form != Form1) {
+        EXPECT_FALSE(form->Visible()) << form->Name();
+      }
+    }
+    Form1->Close();
+  }
+  for (ui::Form* form : Globals()) EXPECT_EQ(form, nullptr);
+}
+
+TEST(ProgramEntry, ClosingTheMainWindowRunsItsCloseHandlerAndEndsTheLoop) {
+  Program program;
+  int closes = 0;
+  const ui::Event formClose = Form1->OnClose;
+  Form1->OnClose = [&] {
+    ++closes;
+    formClose();
+  };
+  program.ShowMainWindow();
+  // Another window closing does not end the program.
+  Form2->Show();
+  QTimer::singleShot(0, [] { Form2->Close(); });
+  QTimer::singleShot(20, [&] { program.MainWindow().close(); });  // the user's close button
+  QTimer guard;  // never hang the suite
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(5000);
+  EXPECT_EQ(program.Exec(), 0);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_FALSE(program.MainWindow().isVisible());
+}
+
+}  // namespace
