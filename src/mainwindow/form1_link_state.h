@@ -1,5 +1,5 @@
-// form1_link_state.h - the main window's state of the device link: the cable link object and
-// what the connection attempts and the transfers leave behind.
+// form1_link_state.h - the main window's state of the device link: the generation flags, the
+// received image, the cable link object and what the connection attempts leave behind.
 #pragma once
 
 #include <memory>
@@ -14,11 +14,19 @@ class TForm1LinkState {
   TForm1LinkState(const TForm1LinkState&) = delete;
   TForm1LinkState& operator=(const TForm1LinkState&) = delete;
 
-  // Receive buffer and working parameter image: character i is item i.
-  std::string ReplyImage;
-  // Protocol and user-interface variants of the newer hardware generation.
-  bool NewProtocol = false;
+  // Generation flags: the newer generation's user interface and its protocol (436-item image).
   bool NewGeneration = false;
+  bool NewProtocol = false;
+
+  // Item count of the current Alarm transfer: 256 or 436 for a read, 255 or 436 for a write.
+  int ImageLength = 0;
+  // The received reply; item i is character i + 1 (one byte per char).
+  std::string ReplyImage;
+
+  // Identification values that the Alarm encoder writes into the image (the rest of the
+  // identification is in TForm1Identity).
+  std::string FirmwareVersionText;
+  std::string ResetCounterText;
 
   // The cable link; at most one object, released after every identification reply.
   std::unique_ptr<TFT232> UsbLink;

@@ -1,0 +1,14 @@
+// form1_texts.h - language texts of the main window that messages and status texts take.
+// Each holds its English default until the text loader replaces it from a language file.
+#pragma once
+
+#include <string>
+
+class TForm1Texts {
+ public:
+  std::string TxtReset = "Reset";
+  std::string MsgErrorDataReadingEEPROM = "Error in data reading - EEPROM";
+  std::string MsgDefaultData = "      - default data -";
+  std::string MsgErrorDataReadingLengthData = "Error in data reading - length of data";
+  std::string MsgNotReadingAnyData = "      - not reading any data -";
+};
