@@ -1,11 +1,12 @@
-// form1_link_state.h - the main window's state of the device link: the generation flags, the
-// received image, the cable link object and what the connection attempts leave behind.
+// form1_link_state.h - the main window's state of the device link: the cable link object, the
+// generation flags, and what the connection attempts and the transfers leave behind.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "link/ft232.h"
+#include "link/parameter_array.h"
 
 class TForm1LinkState {
  public:
@@ -14,14 +15,16 @@ class TForm1LinkState {
   TForm1LinkState(const TForm1LinkState&) = delete;
   TForm1LinkState& operator=(const TForm1LinkState&) = delete;
 
-  // Generation flags: the newer generation's user interface and its protocol (436-item image).
-  bool NewGeneration = false;
+  // Protocol and user-interface variants of the newer hardware generation.
   bool NewProtocol = false;
+  bool NewGeneration = false;
 
   // Item count of the current Alarm transfer: 256 or 436 for a read, 255 or 436 for a write.
   int ImageLength = 0;
-  // The received reply; item i is character i + 1 (one byte per char).
+  // Receive buffer and working parameter image: character i is item i.
   std::string ReplyImage;
+  // The outgoing image, filled by the encoders; it keeps its elements between encodes.
+  ParameterArray SendArray;
 
   // Identification values that the Alarm encoder writes into the image (the rest of the
   // identification is in TForm1Identity).

@@ -11,4 +11,6 @@ class TForm1Texts {
   std::string MsgDefaultData = "      - default data -";
   std::string MsgErrorDataReadingLengthData = "Error in data reading - length of data";
   std::string MsgNotReadingAnyData = "      - not reading any data -";
+  // Shown when a parameter edit cannot be written; no language file carries it yet.
+  std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
 };

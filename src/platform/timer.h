@@ -22,10 +22,12 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   int Interval() const;
-  // A new interval restarts the count of a running timer.
+  // A different interval restarts the count of a running timer; setting the same one changes
+  // nothing. An interval of 0 (or less) never ticks.
   void SetInterval(int ms);
   bool Enabled() const;
-  // Enabling starts a full period from now; enabling a running timer changes nothing.
+  // Enabling starts a full period from now, on the clock current at that moment; enabling a
+  // running timer changes nothing.
   void SetEnabled(bool on);
 
   // Runs the handler once, as a tick does (exceptions are caught and shown at this boundary).

@@ -13,8 +13,11 @@ class Button : public CaptionControl {
  public:
   using CaptionControl::CaptionControl;
   Event OnClick;
-  // A click (from the user or from code) acts only while the button is enabled.
+  // The program clicking the button runs its handler whatever its state, as the platform's
+  // buttons do (only menu items refuse a click from code while disabled).
   void Click();
+  // The user's click acts only while the button is enabled.
+  void UserClick();
 };
 
 class CheckBox : public CaptionControl {
@@ -33,12 +36,21 @@ class CheckBox : public CaptionControl {
 
 class RadioButton;
 
-// The radio buttons that share a parent: at most one of them is checked.
+// The radio buttons that share a parent: at most one of them is checked. Buttons leave the
+// group when they are destroyed; a group destroyed first leaves its buttons without a group.
 class RadioGroup {
  public:
-  void Add(RadioButton* button) { members_.push_back(button); }
+  RadioGroup() = default;
+  ~RadioGroup();
+  RadioGroup(const RadioGroup&) = delete;
+  RadioGroup& operator=(const RadioGroup&) = delete;
+
+  void Add(RadioButton* button);
+  void Remove(RadioButton* button);
   const std::vector<RadioButton*>& Members() const { return members_; }
   RadioButton* CheckedButton() const;
+  // Unchecks every button of the group from code; no handler runs.
+  void Clear();
 
  private:
   std::vector<RadioButton*> members_;
@@ -47,6 +59,7 @@ class RadioGroup {
 class RadioButton : public CaptionControl {
  public:
   explicit RadioButton(std::string name = {}, RadioGroup* group = nullptr);
+  ~RadioButton() override;
   bool Checked() const { return checked_; }
   // Checking unchecks the rest of the group (their handlers do not run) and runs OnClick;
   // unchecking from code runs nothing and may leave the group with none checked.

@@ -15,6 +15,11 @@ const std::string& PageControl::PageName(int index) const {
   return index >= 0 && index < PageCount() ? pages_[index].name : none;
 }
 
+const std::string& PageControl::PageCaption(int index) const {
+  static const std::string none;
+  return index >= 0 && index < PageCount() ? pages_[index].caption : none;
+}
+
 void PageControl::SetActivePageIndex(int index) {
   if (index < -1 || index >= PageCount()) index = -1;
   if (active_ == index) return;

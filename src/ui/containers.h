@@ -16,11 +16,16 @@ class PageControl : public Control {
   int AddPage(const std::string& name, const std::string& caption = {});
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const std::string& PageName(int index) const;
+  const std::string& PageCaption(int index) const;
   int ActivePageIndex() const { return active_; }
   // From code: runs nothing. An index outside the pages shows none (-1).
   void SetActivePageIndex(int index);
   bool TabsVisible() const { return tabsVisible_; }
-  void SetTabsVisible(bool on) { tabsVisible_ = on; Changed(); }
+  void SetTabsVisible(bool on) {
+    if (tabsVisible_ == on) return;
+    tabsVisible_ = on;
+    Changed();
+  }
   void UserSelect(int index);  // runs OnChange
   Event OnChange;
 
@@ -33,7 +38,8 @@ class PageControl : public Control {
 
 class TreeNode {
  public:
-  TreeNode(TreeNode* parent, std::string text, int data) : parent_(parent), text_(std::move(text)), data_(data) {}
+  TreeNode(TreeNode* parent, std::string text, int data)
+      : parent_(parent), text_(std::move(text)), data_(data) {}
   TreeNode* Parent() const { return parent_; }
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text) { text_ = text; }
@@ -60,7 +66,9 @@ class TreeView : public Control {
   std::vector<TreeNode*> AllNodes() const;
   TreeNode* Selected() const { return selected_; }
   void SetSelected(TreeNode* node);  // from code: runs OnChange too, as the platform's tree does
-  void UserSelect(TreeNode* node) { SetSelected(node); }
+  void UserSelect(TreeNode* node) {
+    if (Enabled()) SetSelected(node);
+  }
   // Tells bound views that node texts or the shape of the tree changed.
   void NodesChanged() { Changed(); }
   Event OnChange;

@@ -1,26 +1,30 @@
 #include "ui/control.h"
 
-#include <exception>
+#include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/handler_boundary.h"
 
 namespace ui {
 
-void FireEvent(const Event& handler) {
-  if (!handler) return;
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    platform::dialogs::MessageBox(e.what(), platform::dialogs::ApplicationTitle(),
-                                  platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
-  } catch (...) {
-    platform::dialogs::MessageBox("Unknown error", platform::dialogs::ApplicationTitle(),
-                                  platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
-  }
+void FireEvent(const Event& handler) { platform::RunHandler(handler); }
+
+char RunKeyFilter(const KeyEvent& filter, char key) {
+  if (!filter) return key;
+  bool ran = false;
+  FireEvent([&] {
+    filter(key);
+    ran = true;
+  });
+  return ran ? key : 0;  // a failed filter accepts nothing
 }
 
-Control::Control(std::string name) : name_(std::move(name)) {}
-Control::~Control() = default;
+Control::Control(std::string name)
+    : name_(std::move(name)), alive_(std::make_shared<int>(0)) {}
+
+Control::~Control() {
+  // Views check this before they call back; they must not find a half-destroyed control.
+  alive_.reset();
+}
 
 void Control::SetEnabled(bool on) {
   if (enabled_ == on) return;
@@ -53,10 +57,17 @@ int Control::Subscribe(std::function<void()> listener) {
 void Control::Unsubscribe(int token) { listeners_.erase(token); }
 
 void Control::Changed() {
-  // A listener may unsubscribe while we walk the list; walk a copy.
-  auto listeners = listeners_;
-  for (auto& [token, listener] : listeners)
-    if (listener) listener();
+  // A listener may unsubscribe itself or another one (a view being destroyed) while we walk the
+  // list: walk the tokens and call only those still subscribed.
+  std::vector<int> tokens;
+  tokens.reserve(listeners_.size());
+  for (const auto& entry : listeners_) tokens.push_back(entry.first);
+  for (int token : tokens) {
+    auto it = listeners_.find(token);
+    if (it == listeners_.end() || !it->second) continue;
+    auto listener = it->second;  // a copy: the listener may unsubscribe itself
+    listener();
+  }
 }
 
 void CaptionControl::SetCaption(const std::string& caption) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace ui {
@@ -17,6 +18,10 @@ using KeyEvent = std::function<void(char& key)>;  // set key to 0 to discard it
 // Runs an event handler; an exception that escapes it is shown as a message, as the
 // application's default error handler does, and goes no further.
 void FireEvent(const Event& handler);
+
+// Runs a key filter (OnKeyPress) on one typed key and returns the key it leaves: the key itself,
+// its replacement, or 0 when the filter discarded it or failed (the failure is shown as a message).
+char RunKeyFilter(const KeyEvent& filter, char key);
 
 class Control {
  public:
@@ -45,6 +50,9 @@ class Control {
   int Subscribe(std::function<void()> listener);
   void Unsubscribe(int token);
   std::function<void()> FocusRequested;
+  // Expires when the control is destroyed: a view that may outlive its control checks it
+  // before it touches the control again.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
  protected:
   void Changed();
@@ -56,6 +64,7 @@ class Control {
   std::string hint_;
   std::map<int, std::function<void()>> listeners_;
   int nextToken_ = 1;
+  std::shared_ptr<const void> alive_;
 };
 
 // A control with a caption (labels, group boxes, buttons, check boxes, menu items...).

@@ -1,5 +1,7 @@
 #include "ui/lists.h"
 
+#include <cctype>
+
 namespace ui {
 
 ComboBox::ComboBox(std::string name, Style style) : Control(std::move(name)), style_(style) {}
@@ -46,6 +48,38 @@ void ComboBox::UserType(const std::string& text) {
   if (!Enabled() || style_ != Style::DropDown) return;
   SetText(text);
   FireEvent(OnChange);
+}
+
+bool ComboBox::UserKeyPress(char key) {
+  if (!Enabled()) return false;
+  key = RunKeyFilter(OnKeyPress, key);
+  if (key == 0) return false;
+  if (style_ == Style::DropDown) {
+    std::string next = text_;
+    if (key == 8) {
+      if (next.empty()) return false;
+      next.pop_back();
+    } else if (static_cast<unsigned char>(key) >= 32) {
+      next.push_back(key);
+    } else {
+      return false;
+    }
+    UserType(next);
+    return true;
+  }
+  // A list style box: the key chooses the next item that starts with it (any case).
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
+  for (int step = 1; step <= Count(); ++step) {
+    int i = (index_ + step + Count()) % Count();
+    if (!items_[i].empty() && lower(items_[i][0]) == lower(key)) {
+      if (i == index_) return false;
+      UserSelect(i);
+      return true;
+    }
+  }
+  return false;
 }
 
 void ListBox::SetItems(std::vector<std::string> items) {

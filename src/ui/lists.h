@@ -35,7 +35,12 @@ class ComboBox : public Control {
   // The user picks an item or types a text: the state changes, then OnChange runs.
   void UserSelect(int index);
   void UserType(const std::string& text);
+  // One typed key: OnKeyPress may replace or discard it (0). What is left edits the text of a
+  // DropDown box (appended; Backspace, 8, removes the last character) or, in a DropDownList box,
+  // selects the next item that starts with it. Either runs OnChange. Returns whether it changed.
+  bool UserKeyPress(char key);
   Event OnChange;
+  KeyEvent OnKeyPress;
 
  private:
   Style style_;

@@ -1,11 +1,33 @@
 #include "ui/text_controls.h"
 
+#include <algorithm>
+
 namespace ui {
 
+namespace {
+
+// Keeps a byte position off the middle of a UTF-8 sequence.
+int BackToCharStart(const std::string& text, int pos) {
+  while (pos > 0 && pos < static_cast<int>(text.size()) &&
+         (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+    --pos;
+  return pos;
+}
+
+}  // namespace
+
 void Edit::SetText(const std::string& text) {
+  selStart_ = static_cast<int>(text.size());
+  selLength_ = 0;
   if (text_ == text) return;
   text_ = text;
   Changed();
+}
+
+void Edit::SetSelection(int start, int length) {
+  int size = static_cast<int>(text_.size());
+  selStart_ = std::clamp(start, 0, size);
+  selLength_ = std::clamp(length, 0, size - selStart_);
 }
 
 void Edit::SetReadOnly(bool on) {
@@ -16,32 +38,52 @@ void Edit::SetReadOnly(bool on) {
 
 bool Edit::UserKeyPress(char key) {
   if (!Enabled()) return false;
-  if (OnKeyPress) {
-    bool filtered = false;
-    FireEvent([&] {
-      OnKeyPress(key);
-      filtered = true;
-    });
-    if (!filtered) return false;  // the filter failed: the key is dropped
-  }
+  key = RunKeyFilter(OnKeyPress, key);
   if (key == 0 || readOnly_) return false;
-  std::string next = text_;
   if (key == 8) {
-    if (next.empty()) return false;
-    next.pop_back();
-  } else if (static_cast<unsigned char>(key) >= 32) {
-    if (maxLength_ > 0 && static_cast<int>(next.size()) >= maxLength_) return false;
-    next.push_back(key);
-  } else {
-    return false;
+    int start = selStart_, length = selLength_;
+    if (length == 0) {
+      if (start == 0) return false;
+      int from = start - 1;
+      while (from > 0 && (static_cast<unsigned char>(text_[from]) & 0xC0) == 0x80) --from;
+      length = start - from;
+      start = from;
+    }
+    std::string next = text_;
+    next.erase(start, length);
+    ApplyUserText(next, start);
+    return true;
   }
-  UserSetText(next);
+  if (static_cast<unsigned char>(key) < 32) return false;
+  return InsertAtCaret(std::string(1, key));
+}
+
+bool Edit::UserTypeText(const std::string& text) {
+  if (!Enabled() || OnKeyPress || readOnly_ || text.empty()) return false;
+  return InsertAtCaret(text);
+}
+
+bool Edit::InsertAtCaret(const std::string& piece) {
+  int start = BackToCharStart(text_, selStart_);
+  int end = BackToCharStart(text_, selStart_ + selLength_);
+  int length = std::max(end - start, 0);
+  if (maxLength_ > 0 &&
+      static_cast<int>(text_.size()) - length + static_cast<int>(piece.size()) > maxLength_)
+    return false;
+  std::string next = text_;
+  next.replace(start, length, piece);
+  ApplyUserText(next, start + static_cast<int>(piece.size()));
   return true;
 }
 
 void Edit::UserSetText(const std::string& text) {
+  ApplyUserText(text, static_cast<int>(text.size()));
+}
+
+void Edit::ApplyUserText(const std::string& text, int caret) {
   if (text_ == text) return;
   text_ = text;
+  SetSelection(caret, 0);
   Changed();
   FireEvent(OnChange);
 }

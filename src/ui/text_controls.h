@@ -14,16 +14,27 @@ class Edit : public Control {
  public:
   using Control::Control;
   const std::string& Text() const { return text_; }
+  // From code: runs nothing, keeps the whole text and puts the caret at its end.
   void SetText(const std::string& text);
   int MaxLength() const { return maxLength_; }  // 0: no limit
   void SetMaxLength(int n) { maxLength_ = n; }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool on);
 
+  // The caret and selection, in bytes of Text(): typing replaces the selection at SelStart.
+  // A view copies its widget's selection here before it passes a key on. Kept within the text.
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  void SetSelection(int start, int length);
+
   // One typed character: OnKeyPress may replace it or discard it (0); an accepted printable
-  // character is appended unless the text is already MaxLength long. Backspace (8) removes the
-  // last character. Returns whether the text changed.
+  // character replaces the selection (or goes in at the caret) unless the text would grow past
+  // MaxLength. Backspace (8) removes the selection or the character before the caret. Then
+  // OnChange runs. Returns whether the text changed.
   bool UserKeyPress(char key);
+  // The user types text that no key filter can judge (a character outside ASCII): refused when
+  // there is a key filter, else it goes in like a key. Returns whether the text changed.
+  bool UserTypeText(const std::string& text);
   // The user replaces the whole text (a paste or the view's editor): runs OnChange.
   void UserSetText(const std::string& text);
 
@@ -31,9 +42,13 @@ class Edit : public Control {
   Event OnChange;
 
  private:
+  bool InsertAtCaret(const std::string& piece);
+  void ApplyUserText(const std::string& text, int caret);
   std::string text_;
   int maxLength_ = 0;
   bool readOnly_ = false;
+  int selStart_ = 0;
+  int selLength_ = 0;
 };
 
 class Memo : public Control {
@@ -43,6 +58,9 @@ class Memo : public Control {
   void SetLines(std::vector<std::string> lines);
   void Add(const std::string& line);
   void Clear();
+  // The memo shows text the user cannot change; a typed key only passes the key filter.
+  void UserKeyPress(char key) { RunKeyFilter(OnKeyPress, key); }
+  KeyEvent OnKeyPress;
 
  private:
   std::vector<std::string> lines_;

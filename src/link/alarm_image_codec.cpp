@@ -1,0 +1,276 @@
+#include "link/alarm_image_codec.h"
+
+#include <algorithm>
+
+#include "link/alarm_image_layout.h"
+#include "link/dial_codes.h"
+#include "link/number_text.h"
+#include "link/time_code.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
+
+namespace alarm_image {
+namespace {
+
+constexpr int kByteMax = 255;
+
+const std::string& EditText(const TForm1& f, const ImageRow& row) {
+  return row.edit ? (f.*row.edit).Text() : (f.*row.label).Caption();
+}
+
+// The value a Number or Tenths row writes, or none when its text cannot be written.
+std::optional<int> EditValue(const TForm1& f, const ImageRow& row) {
+  const std::string& text = (f.*row.edit).Text();
+  const auto value = row.rule == Rule::Tenths ? ParseTenths(text) : ParseWholeNumber(text);
+  if (!value || *value < 0 || *value > kByteMax) return std::nullopt;
+  return value;
+}
+
+void WriteRow(const TForm1& f, const ImageRow& row, ParameterArray& out) {
+  if (row.write) {
+    row.write(f, out);
+    return;
+  }
+  const int i = row.item;
+  const int index = row.combo ? (f.*row.combo).ItemIndex() : 0;
+  switch (row.rule) {
+    case Rule::Marker:
+    case Rule::Fixed:
+      out.Set(i, row.k);
+      break;
+    case Rule::Flag:
+    case Rule::FlagAnyOn:
+      out.Set(i, (f.*row.box).Checked() ? 1 : 0);
+      break;
+    case Rule::Radio:
+      // No checked button leaves the element as the last encode left it.
+      for (const RadioChoice& c : row.radios)
+        if (c.button && (f.*c.button).Checked()) out.Set(i, c.value);
+      break;
+    case Rule::IndexPlus:
+    case Rule::IndexPlusClamped:
+      out.Set(i, index + row.k);
+      break;
+    case Rule::BandIndex:
+      out.Set(i, 2 * index + 13);
+      break;
+    case Rule::Quarter:
+      out.Set(i, (index + 1) * 25);
+      break;
+    case Rule::PressTime:
+      out.Set(i, index == 0 ? 0 : 2 * index - 1);
+      break;
+    case Rule::LineLoss: {
+      constexpr int codes[] = {3, 0, 2};
+      if (index >= 0 && index <= 2) out.Set(i, codes[index]);
+      break;
+    }
+    case Rule::TimeCode:
+      out.Set(i, TimeIndexToCode(index));
+      break;
+    case Rule::Bits: {
+      int v = 0;
+      for (int n = 0; n < 8; ++n)
+        if (row.bits[n] && (f.*row.bits[n]).Checked()) v |= 1 << n;
+      out.Set(i, v);
+      break;
+    }
+    case Rule::DialCodes:
+      DialStringToCodesShort(EditText(f, row), row.count, i, out);
+      break;
+    case Rule::Packed:
+      DialStringToPacked(EditText(f, row), i, row.count, out);
+      break;
+    case Rule::PackedPair:
+      PackNibblePairs(EditText(f, row), i, out);
+      break;
+    case Rule::PhoneRecord:
+      DialStringToCodes(EditText(f, row), row.count, i, (f.*row.box).Checked(), out);
+      break;
+    case Rule::Number:
+    case Rule::Tenths:
+      out.Set(i, EditValue(f, row).value_or(0));  // validated before the first item
+      break;
+    case Rule::Hand:
+      break;
+  }
+}
+
+int ByteAt(const std::string& image, int item) {
+  return static_cast<unsigned char>(image[static_cast<size_t>(item - 1)]);
+}
+
+std::string Decimal(int v) { return std::to_string(v); }
+
+void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
+  const int v = ByteAt(image, row.item);
+  if (row.alsoCombo) (f.*row.alsoCombo).SetItemIndex(v - row.alsoK);
+  if (row.alsoFlag && (v == 0 || v == 1)) (f.*row.alsoFlag).SetChecked(v == 1);
+  if (row.read) {
+    row.read(f, image);
+    return;
+  }
+  ui::ComboBox* combo = row.combo ? &(f.*row.combo) : nullptr;
+  switch (row.rule) {
+    case Rule::Marker:
+    case Rule::Fixed:
+    case Rule::Hand:
+      break;
+    case Rule::Flag:
+      if (v == 0 || v == 1) (f.*row.box).SetChecked(v == 1);
+      break;
+    case Rule::FlagAnyOn:
+      (f.*row.box).SetChecked(v != 0);
+      break;
+    case Rule::Radio:
+      for (const RadioChoice& c : row.radios)
+        if (c.button && c.value == v) {
+          (f.*c.button).SetChecked(true);
+          break;
+        }
+      break;
+    case Rule::IndexPlus:
+      combo->SetItemIndex(v - row.k);
+      break;
+    case Rule::IndexPlusClamped:
+      combo->SetItemIndex(std::clamp(v - row.k, 0, row.clampMax));
+      break;
+    case Rule::BandIndex:
+      combo->SetItemIndex((v - 13) / 2);
+      break;
+    case Rule::Quarter:
+      combo->SetItemIndex(v / 25 - 1);
+      break;
+    case Rule::PressTime:
+      if (v == 0)
+        combo->SetItemIndex(0);
+      else if (v < 80)
+        combo->SetItemIndex((v + 1) / 2);
+      break;
+    case Rule::LineLoss:
+      if (v == 3)
+        combo->SetItemIndex(0);
+      else if (v == 0)
+        combo->SetItemIndex(1);
+      else if (v == 2)
+        combo->SetItemIndex(2);
+      break;
+    case Rule::TimeCode:
+      combo->SetItemIndex(TimeCodeToIndex(v, combo->ItemIndex()));
+      break;
+    case Rule::Bits:
+      for (int n = 0; n < 8; ++n)
+        if (row.bits[n] && (row.readMask >> n & 1)) (f.*row.bits[n]).SetChecked((v >> n & 1) != 0);
+      break;
+    case Rule::DialCodes: {
+      std::string text;
+      for (int i = row.item; i < row.item + row.count; ++i)
+        text += DialCodeToChar(Decimal(ByteAt(image, i)));
+      (f.*row.edit).SetText(text);
+      break;
+    }
+    case Rule::Packed: {
+      std::string text;
+      for (int i = row.item; i < row.item + row.count; ++i)
+        text += ByteToDialPair(Decimal(ByteAt(image, i)));
+      if (row.edit)
+        (f.*row.edit).SetText(text);
+      else
+        (f.*row.label).SetCaption(text);
+      break;
+    }
+    case Rule::PackedPair: {
+      // Nibble by nibble, low first; the first nibble without a character ends the code.
+      std::string text;
+      for (int i = row.item; i < row.item + 2; ++i) {
+        const int b = ByteAt(image, i);
+        const std::string low = DialCodeToChar(Decimal(b % 16));
+        if (low.empty()) break;
+        text += low;
+        const std::string high = DialCodeToChar(Decimal(b / 16));
+        if (high.empty()) break;
+        text += high;
+      }
+      (f.*row.edit).SetText(text);
+      break;
+    }
+    case Rule::PhoneRecord: {
+      (f.*row.box).SetChecked(v > 127);
+      std::string text = NibbleToDialChar(Decimal(v));
+      for (int i = row.item + 1; i < row.item + row.count; ++i)
+        text += DialCodeToChar(Decimal(ByteAt(image, i)));
+      (f.*row.edit).SetText(text);
+      break;
+    }
+    case Rule::Number:
+      (f.*row.edit).SetText(v <= 99 ? Decimal(v) : "99");
+      break;
+    case Rule::Tenths:
+      (f.*row.edit).SetText(TenthsText(v));
+      break;
+  }
+}
+
+}  // namespace
+}  // namespace alarm_image
+
+using namespace alarm_image;
+
+std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form) {
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    if (row->item > form.ImageLength) break;
+    if (row->rule != Rule::Number && row->rule != Rule::Tenths) continue;
+    if (EditValue(form, *row)) continue;
+    const ui::Edit& edit = form.*row->edit;
+    return ImageValueProblem{edit.Name(), row->meaning, edit.Text(),
+                             row->rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 255"};
+  }
+  return std::nullopt;
+}
+
+bool EncodeAlarmImage(TForm1& form) {
+  const int n = form.ImageLength;
+  if (n <= 0) return true;
+  if (const auto problem = ValidateAlarmImage(form)) {
+    platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + problem->meaning +
+                                   " (" + problem->control + "): \"" + problem->text + "\"\r\n" +
+                                   problem->allowed);
+    return false;
+  }
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    if (row->item > n) break;
+    WriteRow(form, *row, form.SendArray);
+  }
+  return true;
+}
+
+bool EncodeAlarmImage() { return EncodeAlarmImage(*Form1); }
+
+bool DecodeAlarmImage(TForm1& form) {
+  const std::string image = form.ReplyImage;  // the handlers below may not change it
+  const int n = form.ImageLength;
+  if (static_cast<int>(image.size()) != n) {
+    platform::dialogs::ShowMessage(form.MsgErrorDataReadingLengthData + "\r\n" +
+                                   form.MsgNotReadingAnyData);
+    form.SetDefaultParameters();
+    form.UpdateDtmfKeyLabels();
+    return false;
+  }
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    if (row->item + row->count - 1 > n) continue;
+    if (row->rule == Rule::Marker) {
+      if (ByteAt(image, row->item) != kMarker) {
+        platform::dialogs::ShowMessage(form.MsgErrorDataReadingEEPROM + "\r\n" +
+                                       form.MsgDefaultData);
+        form.SetDefaultParameters();
+        return false;
+      }
+      continue;
+    }
+    ReadRow(form, *row, image);
+  }
+  form.UpdateDtmfKeyLabels();
+  return true;
+}
+
+bool DecodeAlarmImage() { return DecodeAlarmImage(*Form1); }

@@ -1,0 +1,32 @@
+// alarm_image_codec.h - the main window's parameter controls to the Alarm parameter image
+// and back, item by item on the layout of alarm_image_layout.h.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class TForm1;
+
+// A parameter edit whose text cannot be written: not a number, or outside its item's range.
+struct ImageValueProblem {
+  std::string control;  // "Edit84"
+  std::string meaning;  // "reference voltage of the external power"
+  std::string text;     // what the edit holds
+  std::string allowed;  // "0 .. 255", "0,0 .. 25,5"
+};
+
+// Checks every edit the current layout converts to a number; the first that cannot be
+// written, or none. Nothing is shown and nothing changes.
+std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form);
+
+// Fills SendArray items 1..ImageLength from the controls (the layout by NewProtocol).
+// A parameter that cannot be written refuses the whole encode before any item is stored:
+// a message names it and the result is false. ImageLength of 0 or less stores nothing.
+bool EncodeAlarmImage(TForm1& form);
+bool EncodeAlarmImage();  // on Form1
+
+// Applies ReplyImage to the controls. A reply whose length differs from ImageLength, or
+// whose marker item is not 85, is rejected with a message and the factory defaults (items
+// before the marker stay applied). True when the whole image was applied.
+bool DecodeAlarmImage(TForm1& form);
+bool DecodeAlarmImage();  // on Form1

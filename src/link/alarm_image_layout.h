@@ -1,0 +1,96 @@
+// alarm_image_layout.h - the Alarm parameter image as data: one row per item (or per field of
+// several items) with the rule that turns its control's state into bytes and back.
+//
+// Two layouts exist: the old one of 256 items (255 written) and the new one of 436. Items
+// 1..256 are shared unless a row is marked for one layout only. Item 16 is the marker 85.
+// Rows that no rule expresses carry hand-written read and write functions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "link/parameter_array.h"
+#include "mainwindow/form1_parameters.h"
+
+class TForm1;
+
+namespace alarm_image {
+
+constexpr int kOldLength = 256;       // items read in the old layout
+constexpr int kOldWriteLength = 255;  // items written in the old layout
+constexpr int kNewLength = 436;
+constexpr int kMarkerItem = 16;
+constexpr int kMarker = 85;
+
+enum class Layouts : uint8_t { Old = 1, New = 2, Both = 3 };
+
+constexpr bool InLayout(Layouts layouts, bool newLayout) {
+  return (static_cast<int>(layouts) & (newLayout ? 2 : 1)) != 0;
+}
+
+enum class Rule : uint8_t {
+  Marker,            // fixed 85; any other value rejects the image
+  Fixed,             // constant k; not read
+  Flag,              // box: 1 / 0; read "0" unchecks, "1" checks, others leave it
+  FlagAnyOn,         // as Flag, but any value other than 0 checks
+  Radio,             // the checked button's value; read: the button of that value
+  IndexPlus,         // ItemIndex + k; read ItemIndex := v - k (no range check)
+  IndexPlusClamped,  // as IndexPlus; read clamped to 0..clampMax
+  BandIndex,         // 2 * ItemIndex + 13; read (v - 13) / 2
+  Quarter,           // (ItemIndex + 1) * 25; read v / 25 - 1
+  PressTime,         // 0 for index 0, else 2 * ItemIndex - 1; read 0 -> 0, 1..79 -> (v + 1) / 2
+  LineLoss,          // index 0, 1, 2 -> 3, 0, 2 (else unchanged); read 3, 0, 2 -> 0, 1, 2
+  TimeCode,          // TimeIndexToCode; read by the time code table
+  Bits,              // bit n from bits[n]; read: the boxes of readMask take their bits
+  DialCodes,         // one dial code per byte over `count` items
+  Packed,            // two packed dial digits per byte over `count` items
+  PackedPair,        // four characters as packed digits in two items
+  PhoneRecord,       // 16-item telephone number record with its Confirm box
+  Number,            // whole number 0..255; read shows the value, at most "99"
+  Tenths,            // voltage in tenths 0..255; read shown as "12,0"
+  Hand,              // hand-written row
+};
+
+using CheckRef = ui::CheckBox TForm1Parameters::*;
+using RadioRef = ui::RadioButton TForm1Parameters::*;
+using ComboRef = ui::ComboBox TForm1Parameters::*;
+using EditRef = ui::Edit TForm1Parameters::*;
+using LabelRef = ui::Label TForm1Parameters::*;
+
+struct RadioChoice {
+  RadioRef button = nullptr;
+  int value = 0;
+};
+
+struct ImageRow {
+  int item;          // first item of the field
+  int count = 1;     // items the field covers
+  Layouts layouts = Layouts::Both;
+  Rule rule = Rule::Hand;
+  int k = 0;         // index offset, or the constant of a fixed item
+  const char* meaning = "";  // what the parameter is, for messages
+  CheckRef box = nullptr;    // Flag; the Confirm box of a PhoneRecord
+  ComboRef combo = nullptr;
+  EditRef edit = nullptr;
+  LabelRef label = nullptr;  // text source of a display field (Packed)
+  std::array<CheckRef, 8> bits{};
+  int readMask = 0xFF;
+  std::array<RadioChoice, 8> radios{};
+  int clampMax = 0;
+  // Read only: one more list set to v - alsoK, or one more box set as a flag.
+  ComboRef alsoCombo = nullptr;
+  int alsoK = 0;
+  CheckRef alsoFlag = nullptr;
+  // Hand-written parts; when set they replace the rule's write or read.
+  void (*write)(const TForm1& form, ParameterArray& out) = nullptr;
+  void (*read)(TForm1& form, const std::string& image) = nullptr;
+};
+
+// Every row of both layouts, in item order.
+const std::vector<ImageRow>& AllRows();
+// The rows of one layout, in item order.
+std::vector<const ImageRow*> Rows(bool newLayout);
+
+}  // namespace alarm_image

@@ -1,0 +1,119 @@
+#include "link/option_block.h"
+
+#include <string>
+
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr int kOptionBlockLength = 23;
+constexpr int kMarker = 85;
+const char* const kMarkerMessage = "Internal memory error!";
+
+using P = TForm1Parameters;
+
+enum class Kind { Index, IndexPlusOne, UnitValue, Fixed, Marker };
+
+struct OptionRow {
+  int item;
+  Kind kind;
+  ui::ComboBox P::*number = nullptr;
+  ui::ComboBox P::*unit = nullptr;  // sec / min list of a unit-value pair
+  int fixed = 0;
+};
+
+// One row per item, in item order.
+const OptionRow kRows[] = {
+    {1, Kind::Index, &P::ComboBox33},
+    {2, Kind::Index, &P::ComboBox36},
+    {3, Kind::Index, &P::ComboBox41},
+    {4, Kind::UnitValue, &P::ComboBox34, &P::ComboBox52},
+    {5, Kind::UnitValue, &P::ComboBox35, &P::ComboBox53},
+    {6, Kind::UnitValue, &P::ComboBox37, &P::ComboBox59},
+    {7, Kind::IndexPlusOne, &P::ComboBox38},
+    {8, Kind::IndexPlusOne, &P::ComboBox39},
+    {9, Kind::IndexPlusOne, &P::ComboBox40},
+    {10, Kind::Fixed, nullptr, nullptr, 0},
+    {11, Kind::Fixed, nullptr, nullptr, 255},
+    {12, Kind::Fixed, nullptr, nullptr, 255},
+    {13, Kind::Fixed, nullptr, nullptr, 255},
+    {14, Kind::Fixed, nullptr, nullptr, 255},
+    {15, Kind::Fixed, nullptr, nullptr, 255},
+    {16, Kind::Marker, nullptr, nullptr, kMarker},
+    {17, Kind::Fixed, nullptr, nullptr, 1},
+    {18, Kind::UnitValue, &P::ComboBox47, &P::ComboBox54},
+    {19, Kind::UnitValue, &P::ComboBox48, &P::ComboBox55},
+    {20, Kind::UnitValue, &P::ComboBox49, &P::ComboBox56},
+    {21, Kind::UnitValue, &P::ComboBox50, &P::ComboBox57},
+    {22, Kind::UnitValue, &P::ComboBox51, &P::ComboBox58},
+    {23, Kind::Index, &P::ComboBox46},
+};
+
+int ByteAt(const std::string& image, int item) {
+  return static_cast<unsigned char>(image[static_cast<size_t>(item - 1)]);
+}
+
+}  // namespace
+
+void EncodeOptionBlock(TForm1& f) {
+  for (const OptionRow& row : kRows) {
+    const int index = row.number ? (f.*row.number).ItemIndex() : 0;
+    switch (row.kind) {
+      case Kind::Index:
+        f.SendArray.Set(row.item, index);
+        break;
+      case Kind::IndexPlusOne:
+        f.SendArray.Set(row.item, index + 1);
+        break;
+      case Kind::UnitValue:  // the number shown, plus 128 for minutes
+        f.SendArray.Set(row.item, (f.*row.unit).ItemIndex() < 1 ? index + 1 : index + 129);
+        break;
+      case Kind::Fixed:
+      case Kind::Marker:
+        f.SendArray.Set(row.item, row.fixed);
+        break;
+    }
+  }
+}
+
+void EncodeOptionBlock() { EncodeOptionBlock(*Form1); }
+
+bool DecodeOptionBlock(TForm1& f) {
+  const std::string image = f.ReplyImage;
+  if (image.size() != kOptionBlockLength) {
+    platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +
+                                   f.MsgNotReadingAnyData);
+    f.SetDefaultParameters();
+    return false;
+  }
+  bool whole = true;
+  for (const OptionRow& row : kRows) {
+    const int v = ByteAt(image, row.item);
+    switch (row.kind) {
+      case Kind::Index:
+        (f.*row.number).SetItemIndex(v);
+        break;
+      case Kind::IndexPlusOne:
+        (f.*row.number).SetItemIndex(v - 1);
+        break;
+      case Kind::UnitValue:
+        (f.*row.number).SetItemIndex(v < 129 ? v - 1 : v - 129);
+        (f.*row.unit).SetItemIndex(v < 129 ? 0 : 1);
+        break;
+      case Kind::Fixed:
+        break;
+      case Kind::Marker:
+        // The block is still taken: defaults for what came before, the rest from the reply.
+        if (v != kMarker) {
+          platform::dialogs::ShowMessage(kMarkerMessage);
+          f.SetDefaultParameters();
+          whole = false;
+        }
+        break;
+    }
+  }
+  return whole;
+}
+
+bool DecodeOptionBlock() { return DecodeOptionBlock(*Form1); }

@@ -1,0 +1,16 @@
+// option_block.h - the 23-item parameter block of the option module (output on-times, input
+// filters, the lift start counter).
+#pragma once
+
+class TForm1;
+
+// Fills SendArray items 1..23 from the option module's controls.
+void EncodeOptionBlock(TForm1& form);
+void EncodeOptionBlock();  // on Form1
+
+// Applies a 23-item ReplyImage to the controls. A reply of another length is rejected with a
+// message and the factory defaults. A block without its marker (item 16) shows "Internal
+// memory error!" and takes the factory defaults, then still applies items 17..23. True when
+// the whole block was applied.
+bool DecodeOptionBlock(TForm1& form);
+bool DecodeOptionBlock();  // on Form1

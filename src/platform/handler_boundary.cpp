@@ -1,0 +1,26 @@
+#include "platform/handler_boundary.h"
+
+#include <exception>
+
+#include "platform/dialogs.h"
+
+namespace platform {
+namespace {
+void ShowError(const char* text) {
+  dialogs::MessageBox(text, dialogs::ApplicationTitle(), dialogs::Buttons::Ok,
+                      dialogs::Icon::Error);
+}
+}  // namespace
+
+void RunHandler(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  } catch (...) {
+    ShowError("Unknown error");
+  }
+}
+
+}  // namespace platform

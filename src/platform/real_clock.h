@@ -1,0 +1,17 @@
+// real_clock.h - the clock of the running program: steady time, real sleeps, Qt's event loop.
+#pragma once
+
+#include "platform/clock.h"
+
+namespace platform {
+
+class RealClock : public Clock {
+ public:
+  uint64_t TickCount() override;
+  void Sleep(int ms) override;
+  // Pumps Qt's events in short slices until `ms` have passed.
+  void SleepProcessingMessages(int ms) override;
+  void ProcessMessages() override;
+};
+
+}  // namespace platform
