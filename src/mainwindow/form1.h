@@ -5,6 +5,7 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
+#include "mainwindow/form1_identity.h"
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_texts.h"
@@ -14,6 +15,7 @@
 class TForm1 : public ui::Form,
                public TForm1Parameters,
                public TForm1LinkState,
+               public TForm1Identity,
                public TForm1Texts,
                public TForm1ViewState {
  public:

@@ -26,7 +26,8 @@ class TForm1LinkState {
   // The outgoing image, filled by the encoders; it keeps its elements between encodes.
   ParameterArray SendArray;
 
-  // Identification values that the Alarm encoder writes into the image.
+  // Identification values that the Alarm encoder writes into the image (the rest of the
+  // identification is in TForm1Identity).
   std::string FirmwareVersionText;
   std::string ResetCounterText;
 

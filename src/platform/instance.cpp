@@ -11,28 +11,41 @@
 namespace platform {
 namespace {
 
-std::string LockPath(const std::string& name) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+bool IsFolder(const char* path) {
   struct stat info {};
-  if (runtime && *runtime && stat(runtime, &info) == 0 && S_ISDIR(info.st_mode))
-    return std::string(runtime) + "/" + name + ".lock";
-  return "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
+  return path && *path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string SafeName(std::string name) {
+  for (char& c : name)
+    if (c == '/' || c == '\0') c = '_';
+  return name;
 }
 
 }  // namespace
 
+std::string InstanceLockPath(const std::string& name) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (IsFolder(runtime)) return std::string(runtime) + "/" + SafeName(name) + ".lock";
+  return "/tmp/" + SafeName(name) + "-" + std::to_string(getuid()) + ".lock";
+}
+
 SingleInstanceLock::SingleInstanceLock(std::string name) {
   // Close-on-exec: a program started from here (a browser, say) must not inherit the lock.
-  fd_ = open(LockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  fd_ = open(InstanceLockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0) return;  // unguarded
-  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+  int r;
+  do {
+    r = flock(fd_, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r == 0) return;
   if (errno == EWOULDBLOCK) acquired_ = false;
   close(fd_);
   fd_ = -1;
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0) close(fd_);  // closing drops the flock
 }
 
 }  // namespace platform

@@ -1,0 +1,134 @@
+#include "controls/button.h"
+
+#include <QTimer>
+
+#include "controls/caption_drawing.h"
+#include "controls/theme.h"
+
+namespace controls {
+
+TLuxCustomButton::TLuxCustomButton(std::string name) : TLuxControl(std::move(name)) {
+  Watch(buttonLayout_);
+  Watch(fontFX_);
+  color_ = clWindow;
+  SetSizeDefaults(75, 25);
+}
+
+TLuxCustomButton::~TLuxCustomButton() = default;
+
+void TLuxCustomButton::SetButtonStyle(TLuxUserButtonStyle v) {
+  if (buttonStyle_ == v) return;
+  buttonStyle_ = v;
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::SetCtlXP(bool on) {
+  if (ctlXP_ == on) return;
+  ctlXP_ = on;
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::SetMultiLine(bool on) {
+  if (multiLine_ == on) return;
+  multiLine_ = on;
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::SetUseCaption(bool on) {
+  if (useCaption_ == on) return;
+  useCaption_ = on;
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::Click() {
+  if (Enabled()) ui::FireEvent(OnClick);
+}
+
+void TLuxCustomButton::UserDblClick() {
+  UserMouseDown();
+}
+
+void TLuxCustomButton::UserMouseEnter() {
+  if (faceState_ == 0 && Enabled()) ui::FireEvent(OnMouseEnter);
+  if (!mouseAbove_) {
+    mouseAbove_ = true;
+    NotifyChange(nullptr);
+  }
+}
+
+void TLuxCustomButton::UserMouseLeave() {
+  ui::FireEvent(OnMouseExit);
+  if (mouseAbove_) {
+    mouseAbove_ = false;
+    faceState_ = 0;
+    NotifyChange(nullptr);
+  }
+}
+
+void TLuxCustomButton::UserMouseDown() {
+  if (!Enabled()) return;
+  pressed_ = true;
+  if (repeatedClick_ && !repeatTimer_) {
+    repeatTimer_ = std::make_unique<QTimer>();
+    repeatTimer_->setInterval(repeatingDelay_);
+    QObject::connect(repeatTimer_.get(), &QTimer::timeout, [this] { RepeatTick(); });
+    repeatTimer_->start();
+  }
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::UserMouseUp(bool inside) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  repeatTimer_.reset();
+  NotifyChange(nullptr);
+  if (wasPressed && inside) Click();
+}
+
+void TLuxCustomButton::RepeatTick() {
+  // Moving off the button pauses the clicks; the timer keeps running.
+  if (!repeatTimer_ || !mouseAbove_) return;
+  repeatTimer_->setInterval(repeatingInterval_);
+  Click();
+}
+
+void TLuxCustomButton::SetActive(bool on) {
+  if (active_ == on) return;
+  active_ = on;
+  NotifyChange(nullptr);
+}
+
+bool TLuxCustomButton::UseThemedLook() const { return CanUseThemes() && ctlXP_; }
+
+bool TLuxCustomButton::NeedsBackground() const {
+  return buttonStyle_ == ubsExplorer || buttonStyle_ == ubsExplorerColored || buttonStyle_ == ubsOfficeTransp ||
+         UseThemedLook();
+}
+
+void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
+  Rect r{0, 0, width, height};
+  faceState_ = !Enabled() ? 1 : (pressed_ && mouseAbove_) ? 4 : mouseAbove_ ? 2 : 0;
+  unsigned flags = active_ ? 3 : 1;
+  if (active_) flags |= face_flag::kOuterFrame;
+  if (mouseAbove_) flags |= face_flag::kHot;
+  if (UseThemedLook()) flags |= face_flag::kThemed;
+  if (NeedsBackground()) canvas.FillRect(r, color_);
+  DrawButtonFace(canvas, mouseAbove_, color_, flags, faceState_, buttonStyle_, r);
+
+  const unsigned state = Enabled() ? caption_flag::kEnabled : 0;
+  canvas.SetFont(Font().ToQFont());
+  canvas.SetFontColor(Font().Color());
+  if (buttonStyle_ != ubsCombo) {
+    DrawGlyphAndText(canvas, useCaption_ ? Caption() : std::string(), buttonLayout_, 0, state, nullptr, &fontFX_, r,
+                     multiLine_);
+  } else if (!UseThemedLook()) {
+    TLuxButtonLayout arrowOnly;
+    arrowOnly.SetArrow(true);
+    arrowOnly.SetArrowSize(4);
+    arrowOnly.SetArrowIndent(-1);
+    if (faceState_ == 2) arrowOnly.SetArrowColor(clHighlight);
+    DrawGlyphAndText(canvas, std::string(), arrowOnly, 0, caption_flag::kEnabled, nullptr, nullptr, r, false);
+  }
+}
+
+}  // namespace controls

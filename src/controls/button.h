@@ -1,0 +1,82 @@
+// button.h - the owner-drawn push button: fourteen looks or the desktop theme, a 3D/FX caption,
+// hot tracking and clicks that repeat while the button is held.
+#pragma once
+
+#include <memory>
+
+#include "controls/button_face.h"
+#include "controls/caption_options.h"
+#include "controls/lux_control.h"
+
+class QTimer;
+
+namespace controls {
+
+class TLuxCustomButton : public TLuxControl {
+ public:
+  explicit TLuxCustomButton(std::string name = {});
+  ~TLuxCustomButton() override;
+
+  TLuxButtonLayout& ButtonLayout() { return buttonLayout_; }
+  TLuxFxCaption& FontFX() { return fontFX_; }
+  TLuxUserButtonStyle ButtonStyle() const { return buttonStyle_; }
+  void SetButtonStyle(TLuxUserButtonStyle v);
+  bool CtlXP() const { return ctlXP_; }
+  void SetCtlXP(bool on);
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool on);
+  bool UseCaption() const { return useCaption_; }
+  void SetUseCaption(bool on);
+  bool RepeatedClick() const { return repeatedClick_; }
+  void SetRepeatedClick(bool on) { repeatedClick_ = on; }
+  int RepeatingDelay() const { return repeatingDelay_; }
+  void SetRepeatingDelay(int ms) { repeatingDelay_ = ms; }
+  int RepeatingInterval() const { return repeatingInterval_; }
+  void SetRepeatingInterval(int ms) { repeatingInterval_ = ms; }
+
+  // A click from code or from the user; acts only while the button is enabled.
+  void Click();
+  void UserClick() override { Click(); }
+  // Double clicks are second presses: they click as well.
+  void UserDblClick() override;
+  void UserMouseEnter() override;
+  void UserMouseLeave() override;
+  // The left button went down or up over the button.
+  void UserMouseDown();
+  void UserMouseUp(bool inside);
+  // The view gained or lost the input focus (the button becomes the window's default).
+  void SetActive(bool on);
+  bool Active() const { return active_; }
+  bool Pressed() const { return pressed_; }
+  int FaceState() const { return faceState_; }
+  // One tick of the repeat timer.
+  void RepeatTick();
+  bool Repeating() const { return repeatTimer_ != nullptr; }
+
+  bool SupportsThemes() const { return true; }
+  bool UseThemedLook() const;
+  bool NeedsBackground() const;
+  void Paint(Canvas& canvas, int width, int height) override;
+
+ private:
+  TLuxButtonLayout buttonLayout_;
+  TLuxFxCaption fontFX_;
+  TLuxUserButtonStyle buttonStyle_ = ubsWin40;
+  bool ctlXP_ = true;
+  bool multiLine_ = false;
+  bool useCaption_ = true;
+  bool repeatedClick_ = false;
+  int repeatingDelay_ = 500;
+  int repeatingInterval_ = 100;
+  bool active_ = false;
+  bool pressed_ = false;
+  int faceState_ = 0;
+  std::unique_ptr<QTimer> repeatTimer_;
+};
+
+class TLuxButton : public TLuxCustomButton {
+ public:
+  using TLuxCustomButton::TLuxCustomButton;
+};
+
+}  // namespace controls

@@ -1,0 +1,78 @@
+// label.h - the bevelled, window-less label with a 3D or turned caption.
+#pragma once
+
+#include <memory>
+
+#include "controls/bevel.h"
+#include "controls/caption_options.h"
+#include "controls/lux_control.h"
+
+class QTimer;
+
+namespace controls {
+
+enum TLuxLabelOption { loPathEllipsis = 1, loEndEllipsis = 2, loEditControl = 4 };
+
+class TLuxCustomLabel : public TLuxControl {
+ public:
+  explicit TLuxCustomLabel(std::string name = {});
+  ~TLuxCustomLabel() override;
+
+  TLuxAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TLuxAlignment v);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool on);
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool on);
+  unsigned Options() const { return options_; }
+  void SetOptions(unsigned v);
+  bool ShowAccelChar() const { return showAccelChar_; }
+  void SetShowAccelChar(bool on);
+  TLuxBevel& Bevel() { return bevel_; }
+  const TLuxBevel& Bevel() const { return bevel_; }
+  TLuxFxCaption& FontFX() { return fontFX_; }
+
+  // Blinking caption: shown for TwinkleVisible ms, then hidden (or drawn in TwinkleColor) for
+  // TwinkleInVisible ms.
+  bool Twinkle() const { return twinkle_; }
+  void SetTwinkle(bool on);
+  int TwinkleVisible() const { return twinkleVisible_; }
+  void SetTwinkleVisible(int ms) { twinkleVisible_ = ms; }
+  int TwinkleInVisible() const { return twinkleInVisible_; }
+  void SetTwinkleInVisible(int ms) { twinkleInVisible_ = ms; }
+  TColor TwinkleColor() const { return twinkleColor_; }
+  void SetTwinkleColor(TColor c);
+  bool TwinkleShown() const { return twinkleShown_; }
+  // One step of the blinking (the timer's tick).
+  void TwinkleTick();
+
+  // Auto size: the control takes the size of its caption.
+  void LayOut();
+  bool NothingToPaint() const;
+  void NotifyChange(void* sender) override;
+  void Paint(Canvas& canvas, int width, int height) override;
+
+ private:
+  TLuxAlignment alignment_ = agTopLeft;
+  bool autoSize_ = true;
+  bool multiLine_ = false;
+  unsigned options_ = 0;
+  bool showAccelChar_ = true;
+  TLuxBevel bevel_;
+  TLuxFxCaption fontFX_;
+  bool twinkle_ = false;
+  int twinkleVisible_ = 700;
+  int twinkleInVisible_ = 700;
+  TColor twinkleColor_ = clNone;
+  bool twinkleShown_ = true;
+  std::unique_ptr<QTimer> twinkleTimer_;
+  bool painting_ = false;
+  std::string laidOutCaption_;
+};
+
+class TLuxLabel : public TLuxCustomLabel {
+ public:
+  using TLuxCustomLabel::TLuxCustomLabel;
+};
+
+}  // namespace controls

@@ -1,0 +1,77 @@
+// lux_widgets.h - the Qt views of the library's controls.
+//
+// A view paints its control through the control's own Paint on a Canvas, mirrors its hint,
+// enabled and visible state and placement, repaints on every change of the control or of the
+// desktop theme, and forwards the user's mouse to the control. Children of a group box or panel
+// are ordinary child widgets; the contents margins keep a layout inside the frame.
+#pragma once
+
+#include <QWidget>
+
+#include "controls/button.h"
+#include "controls/group_box.h"
+#include "controls/label.h"
+#include "controls/panels.h"
+
+namespace controls {
+
+class LuxControlWidget : public QWidget {
+  Q_OBJECT
+ public:
+  LuxControlWidget(TLuxControl& control, QWidget* parent);
+  ~LuxControlWidget() override;
+  TLuxControl& Control() { return control_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Takes the control's state into the widget.
+  virtual void Sync();
+
+ private:
+  TLuxControl& control_;
+  int token_ = 0;
+  int boundsRevision_ = -1;
+};
+
+class LuxGroupBoxWidget : public LuxControlWidget {
+  Q_OBJECT
+ public:
+  LuxGroupBoxWidget(TLuxCustomGroupBox& box, QWidget* parent = nullptr) : LuxControlWidget(box, parent) {}
+};
+
+class LuxPanelWidget : public LuxControlWidget {
+  Q_OBJECT
+ public:
+  LuxPanelWidget(TLuxCustomBevelPanel& panel, QWidget* parent = nullptr) : LuxControlWidget(panel, parent) {}
+};
+
+class LuxLabelWidget : public LuxControlWidget {
+  Q_OBJECT
+ public:
+  LuxLabelWidget(TLuxCustomLabel& label, QWidget* parent = nullptr) : LuxControlWidget(label, parent) {}
+};
+
+class LuxButtonWidget : public LuxControlWidget {
+  Q_OBJECT
+ public:
+  LuxButtonWidget(TLuxCustomButton& button, QWidget* parent = nullptr);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TLuxCustomButton& button_;
+};
+
+}  // namespace controls

@@ -1,0 +1,18 @@
+// atomic_file.h - whole files read and written in one go.
+//
+// A write goes to a temporary file beside the target and replaces it by a rename, so a failed
+// write (full disk, read-only folder) leaves the old file as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The file's bytes; null when it does not exist or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Replaces (or creates) the file with exactly `bytes`; false on any failure.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace platform

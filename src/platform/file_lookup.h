@@ -1,0 +1,14 @@
+// file_lookup.h - finding a file the original looked up without regard to case
+// ("English.lng" asked for as "english.lng").
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The path of the file in `folder` whose name equals `name` ignoring case; an exact match
+// wins, else the first match by name order. Null when there is none.
+std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// shell.h - hands a web or mail address to the desktop (browser, mail program).
+#pragma once
+
+#include <string>
+
+namespace platform::shell {
+
+// Opens an http, https or mailto address (blanks and other characters may stand unescaped);
+// anything else is refused. False when refused or when the desktop could not open it.
+bool OpenAddress(const std::string& address);
+
+}  // namespace platform::shell

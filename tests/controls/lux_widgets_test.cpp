@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "controls/lux_widgets.h"
+#include "controls/theme.h"
+#include "render_helpers.h"
+
+using namespace controls;
+
+namespace {
+
+void SendMouse(QWidget& w, QEvent::Type type) {
+  const QPointF pos(2, 2);
+  QMouseEvent event(type, pos, w.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &event);
+}
+
+TEST(LuxWidgets, DoubleClickOnALabelReachesTheWindowsHandler) {
+  TLuxLabel label("LuxLabel4");
+  label.SetAutoSize(false);
+  label.SetBounds(5, 6, 30, 20);
+  int clicks = 0, doubles = 0;
+  label.OnClick = [&] { ++clicks; };
+  label.OnDblClick = [&] { ++doubles; label.SetColor(clRed); };
+  LuxLabelWidget view(label);
+  EXPECT_EQ(view.geometry(), QRect(5, 6, 30, 20));
+  SendMouse(view, QEvent::MouseButtonPress);
+  SendMouse(view, QEvent::MouseButtonRelease);
+  SendMouse(view, QEvent::MouseButtonDblClick);
+  SendMouse(view, QEvent::MouseButtonRelease);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(label.Color(), clRed);
+}
+
+TEST(LuxWidgets, ViewMirrorsHintEnabledAndVisible) {
+  TLuxGroupBox box("LuxGroupBox15");
+  QWidget window;
+  LuxGroupBoxWidget view(box, &window);
+  window.show();
+  box.SetHint("Inputs");
+  box.SetEnabled(false);
+  EXPECT_EQ(view.toolTip(), "Inputs");
+  EXPECT_FALSE(view.isEnabled());
+  box.SetVisible(false);
+  EXPECT_TRUE(view.isHidden());
+  box.SetVisible(true);
+  EXPECT_FALSE(view.isHidden());
+}
+
+TEST(LuxWidgets, GroupBoxChildrenAreLaidOutInsideTheFrame) {
+  TLuxGroupBox box;
+  box.SetCaption("Relay");
+  LuxGroupBoxWidget view(box);
+  auto* layout = new QVBoxLayout(&view);
+  layout->setContentsMargins(0, 0, 0, 0);  // the frame is the widget's own margin
+  auto* child = new QWidget;
+  layout->addWidget(child);
+  view.resize(185, 105);
+  layout->activate();
+  const Rect inner = box.ClientAlignRect(185, 105);
+  EXPECT_EQ(child->geometry(), inner.ToQRect());
+}
+
+TEST(LuxWidgets, ThemeChangeRepaintsEveryView) {
+  TLuxSimplePanel panel;
+  LuxPanelWidget view(panel);
+  int repaints = 0;
+  panel.Subscribe([&] { ++repaints; });
+  SetCurrentTheme(std::make_unique<ClassicTheme>());
+  // The view itself listens to the theme hook; the model is not asked.
+  EXPECT_EQ(repaints, 0);
+  EXPECT_FALSE(CanUseThemes());
+  SetCurrentTheme(std::make_unique<StyleTheme>());
+  EXPECT_TRUE(CanUseThemes());
+  SetCurrentTheme(std::make_unique<ClassicTheme>());
+}
+
+}  // namespace

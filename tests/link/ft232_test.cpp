@@ -1,0 +1,113 @@
+#include "link/ft232.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "sim/sim_device.h"
+
+namespace {
+
+// A device that echoes every byte and remembers its modem lines.
+class LineWatcher : public sim::SimDevice {
+ public:
+  using sim::SimDevice::SimDevice;
+  void Receive(uint8_t byte, uint64_t nowMs) override {
+    Send(std::string(1, static_cast<char>(byte)), nowMs);
+  }
+  void LinesChanged(bool dtr, bool rts, uint64_t) override {
+    this->dtr = dtr;
+    this->rts = rts;
+  }
+  bool dtr = false, rts = false;
+};
+
+class FT232 : public ::testing::Test {
+ protected:
+  std::shared_ptr<LineWatcher> Plug(const std::string& serial, const std::string& description) {
+    auto device = std::make_shared<LineWatcher>(serial, description);
+    env.Bus().Attach(device);
+    return device;
+  }
+  sim::SimEnvironment env;
+};
+
+TEST_F(FT232, OpenOfAnAbsentDeviceRaisesWithItsSerial) {
+  Plug("LPRrf", "cable");
+  try {
+    TFT232 link("NOPE1");
+    FAIL() << "opened";
+  } catch (const TFT232Exception& e) {
+    EXPECT_STREQ(e.what(), "Device NOPE1 can not open");
+  }
+}
+
+TEST_F(FT232, ReadsAndWritesSingleBytes) {
+  Plug("LPRrf", "cable");
+  TFT232 link("LPRrf");
+  uint8_t byte = 0;
+  EXPECT_FALSE(link.ReadByte(byte));  // nothing waits
+  EXPECT_EQ(link.RxQueueCount(), 0);
+  EXPECT_TRUE(link.WriteByte(0x41));
+  platform::CurrentClock().Sleep(5);
+  EXPECT_EQ(link.RxQueueCount(), 1);
+  ASSERT_TRUE(link.ReadByte(byte));
+  EXPECT_EQ(byte, 0x41);
+}
+
+TEST_F(FT232, ModemLineSwitchesAreInverted) {
+  auto device = Plug("LPRrf", "cable");
+  TFT232 link("LPRrf");
+  link.SetDTR(false);
+  link.SetRTS(true);
+  EXPECT_TRUE(device->dtr);
+  EXPECT_FALSE(device->rts);
+  link.SetDTR(true);
+  link.SetRTS(false);
+  EXPECT_FALSE(device->dtr);
+  EXPECT_TRUE(device->rts);
+}
+
+TEST_F(FT232, BitModeKeepsItsStatusAndAPulledCableFailsQuietly) {
+  auto device = Plug("LPRrf", "cable");
+  TFT232 link("LPRrf");
+  EXPECT_EQ(link.LastStatus(), 0u);
+  EXPECT_TRUE(link.SetBitMode(0, 0));
+  EXPECT_EQ(link.LastStatus(), 0u);
+  link.WriteByte(1);
+  platform::CurrentClock().Sleep(5);
+  device->SetPulled(true);
+  EXPECT_FALSE(link.SetBitMode(0, 0));
+  EXPECT_NE(link.LastStatus(), 0u);
+  EXPECT_FALSE(link.WriteByte(1));
+  EXPECT_EQ(link.RxQueueCount(), 0);
+  EXPECT_EQ(link.TxQueueCount(), 0);
+}
+
+TEST_F(FT232, ClosingWaitsTenMilliseconds) {
+  Plug("LPRrf", "cable");
+  auto link = std::make_unique<TFT232>("LPRrf");
+  const uint64_t before = platform::CurrentClock().TickCount();
+  link.reset();
+  EXPECT_GE(platform::CurrentClock().TickCount() - before, 10u);
+}
+
+TEST_F(FT232, ListingCutsAtFortyNineCharactersAndKeepsTheLastGoodText) {
+  const std::string longName(60, 'x');
+  Plug("LPRrf", "cable");
+  Plug(std::string(55, 's'), longName);
+  ASSERT_EQ(GetFTDeviceCount(), 0u);
+  EXPECT_EQ(FTDeviceCount, 2);
+  ASSERT_EQ(GetFTDeviceSerialNo(0), 0u);
+  EXPECT_EQ(FTListText, "LPRrf");
+  ASSERT_EQ(GetFTDeviceDescription(1), 0u);
+  EXPECT_EQ(FTListText, std::string(49, 'x'));
+  ASSERT_EQ(GetFTDeviceSerialNo(1), 0u);
+  EXPECT_EQ(FTListText, std::string(49, 's'));
+  EXPECT_NE(GetFTDeviceSerialNo(7), 0u);
+  EXPECT_EQ(FTListText, std::string(49, 's'));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// bus.h - the simulated FTDI driver: the devices plugged into it, found by serial number and
+// description, with the status codes of the real driver.
+//
+// Time is platform::CurrentClock().TickCount(). Host writes travel at line pace: each byte
+// reaches the device kByteTimeMs after the previous one has gone (the transmit count tells how
+// many are still on their way). Queue counts come from SimDevice::Available. Opening a device
+// that is open already fails with kDeviceNotOpened; an unknown serial gives kDeviceNotFound.
+// Closing a handle drops what the device had queued to it.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/d2xx.h"
+#include "sim/device.h"
+
+namespace sim {
+
+class SimBus : public platform::d2xx::Driver {
+ public:
+  using Handle = platform::d2xx::Handle;
+  using Status = platform::d2xx::Status;
+
+  // Plugged in: listed after the devices attached before it.
+  void Attach(std::shared_ptr<SimDevice> device);
+  // Unplugged: no longer listed; its open handles fail with kIoError until closed.
+  void Detach(const std::string& serial);
+  // Whether a live handle names the device with this serial (for tests).
+  bool IsOpen(const std::string& serial) const;
+
+  Status ListCount(int32_t& count) override;
+  Status ListByIndex(uint32_t index, platform::d2xx::ListField field, std::string& text) override;
+  Status OpenBySerial(const std::string& serial, Handle& handle) override;
+  Status Close(Handle handle) override;
+  Status SetBaudRate(Handle handle, uint32_t baud) override;
+  Status SetBitMode(Handle handle, uint8_t mask, uint8_t mode) override;
+  Status SetDtr(Handle handle) override;
+  Status ClrDtr(Handle handle) override;
+  Status SetRts(Handle handle) override;
+  Status ClrRts(Handle handle) override;
+  Status Read(Handle handle, uint8_t* buffer, uint32_t count, uint32_t& done) override;
+  Status Write(Handle handle, const uint8_t* buffer, uint32_t count, uint32_t& done) override;
+  Status GetStatus(Handle handle, uint32_t& rxCount, uint32_t& txCount, uint32_t& events) override;
+
+ private:
+  struct OpenDevice {
+    std::shared_ptr<SimDevice> device;
+    uint64_t pullCountAtOpen = 0;
+    bool detached = false;
+    bool dtr = false;
+    bool rts = false;
+    std::deque<double> txArrivals;  // host bytes still on the line
+  };
+  // The open device named by `handle`; `status` says why there is none usable.
+  OpenDevice* Live(Handle handle, Status& status);
+  static bool Alive(const OpenDevice& open);
+  std::vector<SimDevice*> Listed() const;
+  Status SetLines(Handle handle, bool* dtr, bool* rts);
+
+  std::vector<std::shared_ptr<SimDevice>> attached_;
+  std::map<Handle, OpenDevice> open_;
+  Handle nextHandle_ = 1;
+};
+
+}  // namespace sim

@@ -1,0 +1,84 @@
+// device.h - the device end of one simulated FTDI chip.
+//
+// A device model derives from SimDevice: the bus hands it every byte the host writes (with the
+// byte's arrival time on the line), and the model answers with Send / SendAfter. Sent bytes
+// reach the host one per kByteTimeMs (9600 Bd, 8N1) after whatever is still queued, measured
+// on the clock's milliseconds (platform::CurrentClock(), a VirtualClock in tests).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+constexpr double kByteTimeMs = 10.0 * 1000.0 / 9600.0;  // one byte at 9600 Bd, 8N1
+
+class SimBus;
+
+class SimDevice {
+ public:
+  SimDevice(std::string serial, std::string description);
+  virtual ~SimDevice();
+  SimDevice(const SimDevice&) = delete;
+  SimDevice& operator=(const SimDevice&) = delete;
+
+  const std::string& Serial() const { return serial_; }
+  const std::string& Description() const { return description_; }
+
+  // The host wrote one byte; `nowMs` is the time its last bit arrived.
+  virtual void Receive(uint8_t byte, uint64_t nowMs) = 0;
+  virtual void Opened(uint64_t nowMs) { (void)nowMs; }
+  virtual void Closed(uint64_t nowMs) { (void)nowMs; }
+  // The modem lines as the host set them (true: the line is set).
+  virtual void LinesChanged(bool dtr, bool rts, uint64_t nowMs) {
+    (void)dtr, (void)rts, (void)nowMs;
+  }
+
+  // Fault switch: the cable is pulled. The device is then neither listed nor opened, and a
+  // handle opened before the pull fails every call with kIoError for good, even after the
+  // cable is back (as a real unplugged handle does); bytes still queued to the host are lost.
+  void SetPulled(bool pulled);
+  bool Pulled() const { return pulled_; }
+  // How often the cable was pulled so far; the bus compares it with the count at open.
+  uint64_t PullCount() const { return pullCount_; }
+
+  // Bus side: bytes whose time has come at `nowMs`, and taking them.
+  size_t Available(uint64_t nowMs) const;
+  size_t TakeAvailable(uint8_t* out, size_t max, uint64_t nowMs);
+  // Bytes queued to the host whose time has not come yet at `nowMs`.
+  size_t Pending(uint64_t nowMs) const;
+  // Everything queued to the host is discarded.
+  void DropPending();
+  // Every byte the host ever wrote, in order.
+  const std::vector<uint8_t>& Received() const { return received_; }
+
+ protected:
+  // Queues bytes to the host; they become available one per kByteTimeMs after `nowMs`
+  // (after whatever is still queued).
+  void Send(std::string_view bytes, uint64_t nowMs);
+  // The same, starting `delayMs` after `nowMs` (a device that thinks before it answers).
+  void SendAfter(std::string_view bytes, uint64_t nowMs, double delayMs);
+
+ private:
+  friend class SimBus;
+  // The bus delivers a host byte: recorded, then handed to Receive.
+  void Deliver(uint8_t byte, uint64_t nowMs);
+
+  struct Queued {
+    double due;
+    uint8_t byte;
+  };
+  std::string serial_;
+  std::string description_;
+  bool pulled_ = false;
+  uint64_t pullCount_ = 0;
+  std::deque<Queued> toHost_;
+  double lastDue_ = 0;
+  std::vector<uint8_t> received_;
+};
+
+}  // namespace sim

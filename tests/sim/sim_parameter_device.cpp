@@ -1,0 +1,133 @@
+#include "sim/sim_parameter_device.h"
+
+namespace sim {
+
+SimParameterDevice::SimParameterDevice(char kindLetter, std::string image, size_t writeCount,
+                                       std::string serial, std::string description)
+    : SimDevice(std::move(serial), std::move(description)),
+      kindLetter_(kindLetter),
+      image_(std::move(image)),
+      writeCount_(writeCount) {}
+
+void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
+  ++bytesFromPc_;
+  if (faults_.pullAfter != 0 && bytesFromPc_ >= faults_.pullAfter) {
+    SetPulled(true);
+    return;
+  }
+  if (faults_.silent) return;
+
+  switch (state_) {
+    case State::Idle:
+      Idle(byte, nowMs);
+      break;
+    case State::GotR:
+      state_ = State::Idle;
+      if (byte == 'P') {
+        ++readRequests_;
+        Reply(image_, nowMs);
+      } else {
+        Idle(byte, nowMs);
+      }
+      break;
+    case State::GotW:
+      state_ = State::Idle;
+      if (byte == 'P') {
+        state_ = State::Writing;
+        written_.clear();
+        writeCompleted_ = false;
+      } else {
+        Idle(byte, nowMs);
+      }
+      break;
+    case State::Writing: {
+      written_.push_back(static_cast<char>(byte));
+      const size_t element = written_.size();
+      if (faults_.errorAtElement > 0 && element == static_cast<size_t>(faults_.errorAtElement)) {
+        state_ = State::Idle;
+        Reply("E", nowMs);
+        break;
+      }
+      if (element <= image_.size()) image_[element - 1] = static_cast<char>(byte);
+      if (element < writeCount_) {
+        Reply("D", nowMs);
+      } else {
+        state_ = State::Idle;
+        writeCompleted_ = true;
+        Reply("Z", nowMs);
+      }
+      break;
+    }
+  }
+}
+
+void SimParameterDevice::Idle(uint8_t byte, uint64_t nowMs) {
+  if (byte == 'V' || byte == 'v') {
+    ++identRequests_;
+    Reply(IdentificationReply(byte), nowMs);
+  } else if (byte == 'R' && !image_.empty()) {
+    state_ = State::GotR;
+  } else if (byte == 'W' && !image_.empty()) {
+    state_ = State::GotW;
+  }
+  // Anything else is line noise to the device.
+}
+
+void SimParameterDevice::Reply(std::string bytes, uint64_t nowMs) {
+  if (bytes.empty()) return;
+  bytes.resize(bytes.size() - std::min(faults_.shortBy, bytes.size()));
+  if (faults_.garbage) {
+    for (char& c : bytes) c = static_cast<char>(noise_() & 0xFF);
+  }
+  Send(bytes, nowMs);
+}
+
+std::string SimParameterDevice::IdentificationReply(uint8_t request) const {
+  if (request != 'V') return {};
+  return OlderIdentification(identity_.version);
+}
+
+std::string SimParameterDevice::OlderIdentification(uint8_t version) const {
+  std::string reply;
+  reply.push_back(kindLetter_);
+  reply.push_back(static_cast<char>(version));
+  for (const IdentPair& pair : identity_.pairs) {
+    reply.push_back(pair.letter);
+    reply.push_back(static_cast<char>(pair.value));
+  }
+  reply.push_back('C');
+  reply.push_back(static_cast<char>(identity_.serial >> 8));
+  reply.push_back(static_cast<char>(identity_.serial & 0xFF));
+  return reply;  // 13 bytes
+}
+
+std::string SimParameterDevice::NewerIdentification() const {
+  const Identity& id = identity_;
+  std::string reply;
+  auto put = [&reply](unsigned value) { reply.push_back(static_cast<char>(value & 0xFF)); };
+  put('v');
+  put(id.major);
+  put(id.minor);
+  for (const IdentPair& pair : id.pairs) {
+    put(pair.letter);
+    put(pair.value);
+  }
+  put('C');
+  // The serial number travels as its bits 8-15, 0-7, 24-31, 16-23.
+  put(id.longSerial >> 8);
+  put(id.longSerial);
+  put(id.longSerial >> 24);
+  put(id.longSerial >> 16);
+  for (unsigned value : {id.ident1Major, id.ident1Minor, id.brand, id.model, id.features,
+                         id.spare, id.ident2, id.ident3Major, id.ident3Minor, id.ident5Major,
+                         id.ident5Minor, id.ident4}) {
+    put(value);
+  }
+  for (const IdentPair& pair : id.statusPairs) {
+    put(pair.letter);
+    put(pair.value);
+  }
+  return reply;  // 34 bytes
+}
+
+}  // namespace sim

@@ -1,0 +1,114 @@
+// sim_parameter_device.h - the device end of the USB parameter protocol, as a device of the
+// communicator family speaks it.
+//
+// The PC always speaks first. 'V' (or 'v' on the newer Alarm) asks for the identification;
+// 'R','P' asks for the parameter block, which the device sends whole; 'W','P' starts a write:
+// the device then takes one element per byte, answering "D" to every element but the last
+// and "Z" to the last. Replies leave at the 9600 Bd pace of the line.
+//
+// Written from the device's side only: the replies are laid out byte by byte here and never
+// built or read with the program's own encoders or decoders.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "sim/sim_device.h"
+
+namespace sim {
+
+// The cable is found by this serial-number string.
+inline constexpr const char* kCableSerial = "LPRrf";
+inline constexpr const char* kCableDescription = "FT232R USB UART";
+
+// One letter/value pair of the identification reply.
+struct IdentPair {
+  char letter;
+  uint8_t value;
+};
+
+// What a device tells about itself; the reply bytes are laid out from these fields.
+struct Identity {
+  // Older reply (13 bytes): kind letter, version, four pairs, 'C', serial high, serial low.
+  uint8_t version = 38;  // decimal, first digit the major version (38 is 3.8)
+  std::array<IdentPair, 4> pairs{{{'I', 5}, {'J', 1}, {'H', 3}, {'D', 2}}};
+  uint16_t serial = 258;
+
+  // Newer reply (34 bytes): 'v', major, minor (two BCD digits each), four pairs, 'C' with
+  // sixteen value bytes, three pairs.
+  uint8_t major = 0x02, minor = 0x15;
+  uint32_t longSerial = 258;
+  uint8_t ident1Major = 0x01, ident1Minor = 0x02;
+  uint8_t brand = 1, model = 2, features = 0, spare = 0;
+  uint8_t ident2 = 0x34;
+  uint8_t ident3Major = 0x01, ident3Minor = 0x00;
+  uint8_t ident5Major = 0x02, ident5Minor = 0x01;
+  uint8_t ident4 = 12;
+  std::array<IdentPair, 3> statusPairs{{{'M', 135}, {'Y', 120}, {'P', 0}}};
+};
+
+// Faults a test can switch on; all off by default.
+struct Faults {
+  bool silent = false;       // never answers anything
+  size_t shortBy = 0;        // every reply loses its last `shortBy` bytes
+  bool garbage = false;      // random bytes of the same length instead of each reply
+  int errorAtElement = 0;    // answers "E" to this write element (1-based; 0: never)
+  size_t pullAfter = 0;      // the cable is pulled as the PC's byte number `pullAfter` arrives
+                             // (that byte is lost and its write fails)
+};
+
+class SimParameterDevice : public SimDevice {
+ public:
+  // `image` is the block answered to 'R','P' (empty: the device has none); a write takes
+  // `writeCount` elements into items 1..writeCount.
+  SimParameterDevice(char kindLetter, std::string image, size_t writeCount,
+                     std::string serial = kCableSerial,
+                     std::string description = kCableDescription);
+
+  void Receive(uint8_t byte, uint64_t nowMs) override;
+
+  const std::string& Image() const { return image_; }
+  void SetImage(std::string image) { image_ = std::move(image); }
+  // Item i (1-based) of the image.
+  uint8_t Item(size_t i) const { return static_cast<uint8_t>(image_.at(i - 1)); }
+  void SetItem(size_t i, uint8_t value) { image_.at(i - 1) = static_cast<char>(value); }
+
+  Identity& Ident() { return identity_; }
+  const Identity& Ident() const { return identity_; }
+  Faults& Fault() { return faults_; }
+
+  // What the last write brought, element 1 first, and whether it ran to its "Z".
+  const std::string& Written() const { return written_; }
+  bool WriteCompleted() const { return writeCompleted_; }
+  int ReadRequests() const { return readRequests_; }
+  int IdentRequests() const { return identRequests_; }
+
+ protected:
+  // The reply to an identification request byte ('V' or 'v'); empty: no answer.
+  virtual std::string IdentificationReply(uint8_t request) const;
+  std::string OlderIdentification(uint8_t version) const;
+  std::string NewerIdentification() const;
+
+ private:
+  enum class State { Idle, GotR, GotW, Writing };
+  void Idle(uint8_t byte, uint64_t nowMs);
+  void Reply(std::string bytes, uint64_t nowMs);
+
+  char kindLetter_;
+  std::string image_;
+  size_t writeCount_;
+  Identity identity_;
+  Faults faults_;
+  State state_ = State::Idle;
+  std::string written_;
+  bool writeCompleted_ = false;
+  size_t bytesFromPc_ = 0;
+  int readRequests_ = 0;
+  int identRequests_ = 0;
+  std::mt19937 noise_{12345};
+};
+
+}  // namespace sim
