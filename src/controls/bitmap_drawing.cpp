@@ -32,6 +32,12 @@ QImage KeyedOut(const QImage& piece, QRgb transparent) {
 
 }  // namespace
 
+void FillBitmapSolid(QImage* bitmap, const Rect& rect, TColor color) {
+  if (!bitmap || rect.IsEmpty()) return;
+  *bitmap = QImage(rect.Width(), rect.Height(), QImage::Format_RGB32);
+  bitmap->fill(ToQColor(color));
+}
+
 Rect DrawBitmapMode(Canvas& canvas, const Rect& dest, const QImage& source, const Rect& sourceRect,
                     const QImage* mask, TColor transparentColor, unsigned flags) {
   if (dest.IsEmpty() || source.isNull()) return {};

@@ -14,6 +14,9 @@ constexpr unsigned kClip = 1, kDrawObject = 0x80, kTransparent = 0x100, kCentere
                    kStretched = 0x400, kTiled = 0x600, kPlacement = 0x600, kPalette = 0x1000;
 }
 
+// The bitmap becomes rect's size, all of color; nothing for no bitmap or an empty rect.
+void FillBitmapSolid(QImage* bitmap, const Rect& rect, TColor color);
+
 // Draws sourceRect of source into dest by the placement bits of flags. With kTransparent the
 // mask (white = see-through, black = opaque; as MakeMaskBitmap makes it) is laid down first with
 // AND and the source then with OR; without a mask, pixels of transparentColor are left out.

@@ -161,6 +161,17 @@ TEST(BitmapDrawing, ZeroSizedBitmapsAndRectsPaintNothing) {
   EXPECT_TRUE(mask.isNull());
 }
 
+TEST(BitmapDrawing, SolidFillTakesTheRectsSizeAndLeavesTheBitmapAloneForAnEmptyRect) {
+  QImage bitmap = Quad();
+  FillBitmapSolid(&bitmap, {5, 5, 8, 6}, clLime);
+  ASSERT_EQ(bitmap.size(), QSize(3, 1));
+  EXPECT_EQ(bitmap.pixel(2, 0), kGreen);
+  FillBitmapSolid(&bitmap, {5, 5, 5, 9}, clRed);
+  EXPECT_EQ(bitmap.size(), QSize(3, 1));
+  EXPECT_EQ(bitmap.pixel(0, 0), kGreen);
+  FillBitmapSolid(nullptr, {0, 0, 2, 2}, clRed);
+}
+
 TEST(BitmapDrawing, DisabledGlyphIsTheShapeEmbossedInHighlightAndShadow) {
   controls::testing::ClassicThemeScope classic;
   QImage glyph = Solid(3, 2, kFuchsia);
