@@ -123,3 +123,41 @@ TEST_F(DeviceLinkTest, WithNoDeviceKindTheCommandsDoNothing) {
   EXPECT_FALSE(F().pbPB.Visible());
   EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(DeviceLinkTest, TheCommunicatingStateStopsThePollAndTheCommandsAndEndsWithTheBarAtRest) {
+  F().Remotecontrol1.SetEnabled(false);
+  const uint64_t start = Clock().TickCount();
+  F().BeginCommunication();
+  EXPECT_GE(Clock().TickCount() - start, 1005u);
+  EXPECT_FALSE(F().PollEnabled);
+  EXPECT_FALSE(F().Timer2.Enabled());
+  EXPECT_TRUE(F().Timer1.Enabled());
+  EXPECT_TRUE(F().pbPB.Visible());
+  for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1})
+    EXPECT_FALSE(item->Enabled());
+  EXPECT_FALSE(F().Remotecontrol1.Enabled());  // untouched on the way in
+  F().pbPB.SetPosition(120);
+  F().EndCommunication();
+  EXPECT_TRUE(F().PollEnabled);
+  EXPECT_TRUE(F().Timer2.Enabled());
+  EXPECT_FALSE(F().Timer1.Enabled());
+  EXPECT_FALSE(F().pbPB.Visible());
+  EXPECT_EQ(F().pbPB.Position(), 1);
+  for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+                     &F().Remotecontrol1})
+    EXPECT_TRUE(item->Enabled());
+}
+
+// An image the encoder refuses never goes out: the write ends after the encoder's message,
+// without sending stale elements and without a time-out.
+TEST_F(DeviceLinkTest, AWriteWhoseImageCannotBeEncodedSendsNoElement) {
+  auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Newer));
+  ASSERT_TRUE(Identify("Alarm"));
+  F().Edit82.SetText("forever");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind(F().MsgParameterValueNotValid, 0), 0u);
+  EXPECT_TRUE(alarm.Written().empty());
+  EXPECT_TRUE(F().TransmitTrace.empty());
+}
