@@ -40,8 +40,35 @@ void TLuxCustomButton::SetUseCaption(bool on) {
   NotifyChange(nullptr);
 }
 
+ui::MenuItem* TLuxCustomButton::DropDownMenu() const {
+  return dropDownMenuAlive_.expired() ? nullptr : dropDownMenu_;
+}
+
+void TLuxCustomButton::SetDropDownMenu(ui::MenuItem* menu) {
+  dropDownMenu_ = menu;
+  dropDownMenuAlive_ = menu ? menu->Lifetime() : std::weak_ptr<const void>();
+}
+
 void TLuxCustomButton::Click() {
-  if (Enabled()) ui::FireEvent(OnClick);
+  if (!Enabled()) return;
+  ui::MenuItem* menu = DropDownMenu();
+  if (!menu || droppedDown_) {
+    ui::FireEvent(OnClick);
+    return;
+  }
+  ui::FireEvent(OnClick);
+  if (!active_) SetFocus();
+  // The button stays pushed while its menu is open.
+  pressed_ = true;
+  droppedDown_ = true;
+  NotifyChange(nullptr);
+  ui::FireEvent(OnDropDown);
+  const Point at = dropDownRight_ ? Point{Width(), dropDownIndent_} : Point{dropDownIndent_, Height()};
+  if (ShowDropDown && DropDownMenu()) ShowDropDown(*menu, at);
+  droppedDown_ = false;
+  faceState_ = 0;
+  pressed_ = false;
+  NotifyChange(nullptr);
 }
 
 void TLuxCustomButton::UserDblClick() {
@@ -107,7 +134,7 @@ bool TLuxCustomButton::NeedsBackground() const {
 
 void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
   Rect r{0, 0, width, height};
-  faceState_ = !Enabled() ? 1 : (pressed_ && mouseAbove_) ? 4 : mouseAbove_ ? 2 : 0;
+  faceState_ = !Enabled() ? 1 : (pressed_ && (mouseAbove_ || droppedDown_)) ? 4 : mouseAbove_ ? 2 : 0;
   unsigned flags = active_ ? 3 : 1;
   if (active_) flags |= face_flag::kOuterFrame;
   if (mouseAbove_) flags |= face_flag::kHot;

@@ -2,11 +2,13 @@
 // hot tracking and clicks that repeat while the button is held.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "controls/button_face.h"
 #include "controls/caption_options.h"
 #include "controls/lux_control.h"
+#include "ui/menu_item.h"
 
 class QTimer;
 
@@ -33,6 +35,18 @@ class TLuxCustomButton : public TLuxControl {
   void SetRepeatingDelay(int ms) { repeatingDelay_ = ms; }
   int RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(int ms) { repeatingInterval_ = ms; }
+
+  // The drop-down menu a click opens (its sub-items are the entries; null: none).
+  ui::MenuItem* DropDownMenu() const;
+  void SetDropDownMenu(ui::MenuItem* menu);
+  int DropDownIndent() const { return dropDownIndent_; }
+  void SetDropDownIndent(int pixels) { dropDownIndent_ = pixels; }
+  bool DropDownRight() const { return dropDownRight_; }
+  void SetDropDownRight(bool on) { dropDownRight_ = on; }
+  bool DroppedDown() const { return droppedDown_; }
+  ui::Event OnDropDown;
+  // Shows the menu at a point in button coordinates and returns when it closed; the view sets it.
+  std::function<void(ui::MenuItem& menu, Point at)> ShowDropDown;
 
   // A click from code or from the user; acts only while the button is enabled.
   void Click();
@@ -72,6 +86,11 @@ class TLuxCustomButton : public TLuxControl {
   bool pressed_ = false;
   int faceState_ = 0;
   std::unique_ptr<QTimer> repeatTimer_;
+  ui::MenuItem* dropDownMenu_ = nullptr;
+  std::weak_ptr<const void> dropDownMenuAlive_;
+  int dropDownIndent_ = 0;
+  bool dropDownRight_ = false;
+  bool droppedDown_ = false;
 };
 
 class TLuxButton : public TLuxCustomButton {

@@ -1,8 +1,10 @@
 #include "controls/group_box.h"
 
+
 #include <QPainter>
 #include <QRegion>
 
+#include "controls/accel_char.h"
 #include "controls/caption_drawing.h"
 #include "controls/theme.h"
 
@@ -21,7 +23,7 @@ std::string Trimmed(const std::string& s) {
 
 }  // namespace
 
-TLuxCustomGroupBox::TLuxCustomGroupBox(std::string name) : TLuxCustomBevelPanel(std::move(name)) {
+TLuxCustomGroupBox::TLuxCustomGroupBox(std::string name) : TLuxCustomParentPanel(std::move(name)) {
   Watch(captionFont3D_);
   Watch(captionFont_);
   bevel_.BeginUpdate();
@@ -77,7 +79,7 @@ void TLuxCustomGroupBox::ParentFontChanged(const TLuxFont* font) {
 void TLuxCustomGroupBox::NotifyChange(void* sender) {
   if (sender == &captionFont3D_) UpdateCaptionAngle();
   else if (sender == &captionFont_) captionParentFont_ = false;
-  TLuxCustomBevelPanel::NotifyChange(sender);
+  TLuxCustomParentPanel::NotifyChange(sender);
 }
 
 int TLuxCustomGroupBox::CaptionHeight() const {
@@ -132,6 +134,17 @@ void TLuxCustomGroupBox::DrawFrame(Canvas& canvas, const Rect& r) {
   }
 }
 
+bool TLuxCustomGroupBox::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !Enabled() || !Visible()) return false;
+  for (ui::Control* child : tabOrder_) {
+    if (child && child->Enabled() && child->Visible()) {
+      child->SetFocus();
+      break;
+    }
+  }
+  return true;
+}
+
 void TLuxCustomGroupBox::Paint(Canvas& canvas, int width, int height) {
   EraseBackground(canvas, width, height);
   const Rect client{0, 0, width, height};
@@ -151,7 +164,8 @@ void TLuxCustomGroupBox::Paint(Canvas& canvas, int width, int height) {
   else if (IsLeft(alignment_)) background.bottom += 2;
   else background.top -= 2;
 
-  if (themed && ThemedTransparency()) {
+  const bool shared = WantsParentBackground();
+  if (!shared && themed && ThemedTransparency()) {
     // The parent shows under the caption: keep the frame off the caption's background.
     QPainter& p = canvas.Painter();
     p.save();
@@ -160,7 +174,8 @@ void TLuxCustomGroupBox::Paint(Canvas& canvas, int width, int height) {
     p.restore();
   } else {
     DrawFrame(canvas, l.frame);
-    canvas.FillRect(background, color_);
+    if (!(shared && PaintBackground(canvas, background, {background.left, background.top})))
+      canvas.FillRect(background, color_);
   }
   canvas.SetBrushColor(color_);
   canvas.SetFont(font);

@@ -1,6 +1,8 @@
 // group_box.h - the framed container with a caption on any side of its frame.
 #pragma once
 
+#include <vector>
+
 #include "controls/caption_options.h"
 #include "controls/panels.h"
 
@@ -11,7 +13,7 @@ enum TLuxGroupCaptionAlign {
   gcaBottomCenter, gcaBottomRight, gcaRightTop, gcaRightCenter, gcaRightBottom
 };
 
-class TLuxCustomGroupBox : public TLuxCustomBevelPanel {
+class TLuxCustomGroupBox : public TLuxCustomParentPanel {
  public:
   explicit TLuxCustomGroupBox(std::string name = {});
 
@@ -32,6 +34,13 @@ class TLuxCustomGroupBox : public TLuxCustomBevelPanel {
   const TLuxFxCaption& CaptionFX() const { return captionFX_; }
   // The parent's font changed (null: the control's own Font stands for it).
   void ParentFontChanged(const TLuxFont* font);
+
+  // The controls on the box in tab order: the caption's accelerator focuses the first that can
+  // take the focus.
+  void SetTabOrder(std::vector<ui::Control*> controls) { tabOrder_ = std::move(controls); }
+  // A typed accelerator key: true when it is the caption's and the box can take it (the first
+  // child in tab order then has the focus requested).
+  bool DialogChar(char key);
 
   // Line height of the caption at its angle.
   int CaptionHeight() const;
@@ -56,6 +65,7 @@ class TLuxCustomGroupBox : public TLuxCustomBevelPanel {
   bool captionParentFont_ = true;
   TLux3DCaption captionFont3D_;
   TLuxFxCaption captionFX_;
+  std::vector<ui::Control*> tabOrder_;
 };
 
 class TLuxGroupBox : public TLuxCustomGroupBox {

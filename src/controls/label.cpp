@@ -1,7 +1,9 @@
 #include "controls/label.h"
 
+
 #include <QTimer>
 
+#include "controls/accel_char.h"
 #include "controls/caption_drawing.h"
 
 namespace controls {
@@ -100,6 +102,34 @@ void TLuxCustomLabel::LayOut() {
   EndControlUpdate(false);
 }
 
+void TLuxCustomLabel::SetFocusControl(ui::Control* control) {
+  focusControl_ = control;
+  focusControlAlive_ = control ? control->Lifetime() : std::weak_ptr<const void>();
+}
+
+ui::Control* TLuxCustomLabel::FocusControl() const {
+  return focusControlAlive_.expired() ? nullptr : focusControl_;
+}
+
+bool TLuxCustomLabel::DialogChar(char key) {
+  ui::Control* target = FocusControl();
+  if (!showAccelChar_ || !target || !Enabled() || !IsAccel(key, Caption())) return false;
+  if (target->Enabled() && target->Visible()) target->SetFocus();
+  return true;
+}
+
+void TLuxCustomLabel::SetFontQuality(bool on) {
+  if (fontQuality_ == on) return;
+  fontQuality_ = on;
+  NotifyChange(&Font());
+}
+
+QFont TLuxCustomLabel::CaptionFont() const {
+  QFont font = Font().ToQFont();
+  if (fontQuality_) font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
 bool TLuxCustomLabel::NothingToPaint() const {
   return Transparent() && Caption().empty() && bevel_.Extent() == 0;
 }
@@ -120,7 +150,7 @@ void TLuxCustomLabel::Paint(Canvas& canvas, int width, int height) {
     r = inner;
     state |= caption_flag::kClip;
   }
-  const QFont font = Font().ToQFont();
+  const QFont font = CaptionFont();
   unsigned format = 0;
   if (!autoSize_) {
     if (fontFX_.Angle() > 0) {

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <QFont>
+
 #include "controls/bevel.h"
 #include "controls/caption_options.h"
 #include "controls/lux_control.h"
@@ -46,6 +48,16 @@ class TLuxCustomLabel : public TLuxControl {
   // One step of the blinking (the timer's tick).
   void TwinkleTick();
 
+  // The control the caption's accelerator focuses (null: none). A destroyed one is forgotten.
+  void SetFocusControl(ui::Control* control);
+  ui::Control* FocusControl() const;
+  // A typed accelerator key: true when it is the caption's and a focus control takes it.
+  bool DialogChar(char key);
+  // Antialiased caption when on, the font's default quality when off.
+  bool FontQuality() const { return fontQuality_; }
+  void SetFontQuality(bool on);
+  QFont CaptionFont() const;
+
   // Auto size: the control takes the size of its caption.
   void LayOut();
   bool NothingToPaint() const;
@@ -67,6 +79,9 @@ class TLuxCustomLabel : public TLuxControl {
   bool twinkleShown_ = true;
   std::unique_ptr<QTimer> twinkleTimer_;
   bool painting_ = false;
+  ui::Control* focusControl_ = nullptr;
+  std::weak_ptr<const void> focusControlAlive_;
+  bool fontQuality_ = false;
   std::string laidOutCaption_;
 };
 

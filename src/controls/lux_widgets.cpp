@@ -1,6 +1,11 @@
 #include "controls/lux_widgets.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QEnterEvent>
+#include <QMenu>
+#include <QShortcutEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +34,7 @@ void LuxControlWidget::Sync() {
   setContentsMargins(inner.left, inner.top, width() - inner.right, height() - inner.bottom);
   setToolTip(QString::fromStdString(control_.Hint()));
   setEnabled(control_.Enabled());
+  UpdateShortcut();
   // Hiding follows the control; showing waits for the parent to be shown.
   if (!control_.Visible()) hide();
   else if (isHidden() && parentWidget() && parentWidget()->isVisible()) show();
@@ -48,7 +54,76 @@ void LuxControlWidget::paintEvent(QPaintEvent*) {
   control_.Paint(canvas, width(), height());
 }
 
+void LuxControlWidget::UpdateShortcut() {
+  if (!accelerators_ || shortcutCaption_ == control_.Caption()) return;
+  if (shortcutId_ != 0) releaseShortcut(shortcutId_);
+  shortcutId_ = 0;
+  shortcutCaption_ = control_.Caption();
+  const QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(shortcutCaption_));
+  if (!key.isEmpty()) shortcutId_ = grabShortcut(key);
+}
+
+bool LuxControlWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut) {
+    auto* shortcut = static_cast<QShortcutEvent*>(event);
+    const QString text = shortcut->key().toString();
+    const char key = text.isEmpty() ? 0 : text.back().toLatin1();
+    if (shortcut->shortcutId() == shortcutId_ && Accelerator(key)) return true;
+  }
+  return QWidget::event(event);
+}
+
+void LuxControlWidget::mousePressEvent(QMouseEvent* event) {
+  auto* windowed = dynamic_cast<TLuxCustomControl*>(&control_);
+  if (windowed && event->button() == Qt::LeftButton) {
+    const QPoint p = event->position().toPoint();
+    const auto hit = windowed->UserHitTest({p.x(), p.y()}, childAt(p) != nullptr, false);
+    if (hit.code != TLuxCustomControl::kHitClient) {
+      drag_ = {hit.code, event->globalPosition().toPoint(), geometry()};
+      if (hit.bringToFront) raise();
+      return;
+    }
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void LuxControlWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_.code == 0 || !(event->buttons() & Qt::LeftButton)) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint d = event->globalPosition().toPoint() - drag_.start;
+  QRect g = drag_.geometry;
+  switch (drag_.code) {
+    case TLuxCustomControl::kHitCaption: g.translate(d); break;
+    case 10: g.setLeft(std::min(g.left() + d.x(), g.right())); break;
+    case 11: g.setRight(std::max(g.right() + d.x(), g.left())); break;
+    case 12: g.setTop(std::min(g.top() + d.y(), g.bottom())); break;
+    case 15: g.setBottom(std::max(g.bottom() + d.y(), g.top())); break;
+    case 13: g.setTopLeft(g.topLeft() + d); break;
+    case 14: g.setTopRight(g.topRight() + d); break;
+    case 16: g.setBottomLeft(g.bottomLeft() + d); break;
+    case 17: g.setBottomRight(g.bottomRight() + d); break;
+  }
+  g = g.normalized();
+  control_.SetBounds(g.left(), g.top(), g.width(), g.height());
+}
+
+void LuxControlWidget::focusInEvent(QFocusEvent* event) {
+  if (auto* windowed = dynamic_cast<TLuxCustomControl*>(&control_)) windowed->UserFocusChanged(true);
+  QWidget::focusInEvent(event);
+}
+
+void LuxControlWidget::focusOutEvent(QFocusEvent* event) {
+  if (auto* windowed = dynamic_cast<TLuxCustomControl*>(&control_)) windowed->UserFocusChanged(false);
+  QWidget::focusOutEvent(event);
+}
+
 void LuxControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (drag_.code != 0) {
+    drag_ = {};
+    return;
+  }
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) control_.UserClick();
   QWidget::mouseReleaseEvent(event);
 }
@@ -70,10 +145,50 @@ void LuxControlWidget::leaveEvent(QEvent* event) {
   update();
 }
 
+LuxGroupBoxWidget::LuxGroupBoxWidget(TLuxCustomGroupBox& box, QWidget* parent)
+    : LuxControlWidget(box, parent), box_(box) {
+  EnableAccelerators();
+  Sync();
+}
+
+bool LuxGroupBoxWidget::Accelerator(char key) {
+  if (!box_.DialogChar(key)) return false;
+  // Without a tab order of its controls the box focuses its first child widget that takes it.
+  if (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())) return true;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::ShortcutFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
+LuxLabelWidget::LuxLabelWidget(TLuxCustomLabel& label, QWidget* parent)
+    : LuxControlWidget(label, parent), label_(label) {
+  EnableAccelerators();
+  Sync();
+}
+
+bool LuxLabelWidget::Accelerator(char key) { return label_.DialogChar(key); }
+
 LuxButtonWidget::LuxButtonWidget(TLuxCustomButton& button, QWidget* parent)
     : LuxControlWidget(button, parent), button_(button) {
   setFocusPolicy(Qt::StrongFocus);
+  button_.ShowDropDown = [this](ui::MenuItem& menu, Point at) {
+    QMenu popup(this);
+    for (ui::MenuItem* item : menu.Items()) {
+      QAction* action = popup.addAction(QString::fromStdString(item->Caption()));
+      action->setEnabled(item->Enabled());
+      action->setCheckable(item->Checked());
+      action->setChecked(item->Checked());
+      QObject::connect(action, &QAction::triggered, [item] { item->Click(); });
+    }
+    popup.exec(mapToGlobal(QPoint(at.x, at.y)));
+  };
 }
+
+LuxButtonWidget::~LuxButtonWidget() { button_.ShowDropDown = nullptr; }
 
 void LuxButtonWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) button_.UserMouseDown();

@@ -30,11 +30,28 @@ class LuxControlWidget : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
   // Takes the control's state into the widget.
   virtual void Sync();
+  // The caption's accelerator was typed; true when the control took it.
+  virtual bool Accelerator(char) { return false; }
+  // Accelerators of the caption reach Accelerator.
+  void EnableAccelerators() { accelerators_ = true; }
 
  private:
+  void UpdateShortcut();
+  // A user move or size in progress: the hit code and where it started.
+  struct Drag { int code = 0; QPoint start; QRect geometry; };
+
   TLuxControl& control_;
+  Drag drag_;
+  bool accelerators_ = false;
+  int shortcutId_ = 0;
+  std::string shortcutCaption_;
   int token_ = 0;
   int boundsRevision_ = -1;
 };
@@ -42,7 +59,13 @@ class LuxControlWidget : public QWidget {
 class LuxGroupBoxWidget : public LuxControlWidget {
   Q_OBJECT
  public:
-  LuxGroupBoxWidget(TLuxCustomGroupBox& box, QWidget* parent = nullptr) : LuxControlWidget(box, parent) {}
+  LuxGroupBoxWidget(TLuxCustomGroupBox& box, QWidget* parent = nullptr);
+
+ protected:
+  bool Accelerator(char key) override;
+
+ private:
+  TLuxCustomGroupBox& box_;
 };
 
 class LuxPanelWidget : public LuxControlWidget {
@@ -54,13 +77,20 @@ class LuxPanelWidget : public LuxControlWidget {
 class LuxLabelWidget : public LuxControlWidget {
   Q_OBJECT
  public:
-  LuxLabelWidget(TLuxCustomLabel& label, QWidget* parent = nullptr) : LuxControlWidget(label, parent) {}
+  LuxLabelWidget(TLuxCustomLabel& label, QWidget* parent = nullptr);
+
+ protected:
+  bool Accelerator(char key) override;
+
+ private:
+  TLuxCustomLabel& label_;
 };
 
 class LuxButtonWidget : public LuxControlWidget {
   Q_OBJECT
  public:
   LuxButtonWidget(TLuxCustomButton& button, QWidget* parent = nullptr);
+  ~LuxButtonWidget() override;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,6 +1,9 @@
-// panels.h - opaque containers with a bevel border: the bevelled panel base, the simple panel
-// of the forms and the status bar.
+// panels.h - opaque containers with a bevel border: the panel base that hands its parent's
+// background on, the bevelled panel, the panel with a background bitmap of its own, the simple
+// panel of the forms and the status bar.
 #pragma once
+
+#include <QImage>
 
 #include "controls/bevel.h"
 #include "controls/lux_control.h"
@@ -10,6 +13,13 @@ namespace controls {
 class TLuxCustomPanel : public TLuxCustomControl {
  public:
   explicit TLuxCustomPanel(std::string name = {}) : TLuxCustomControl(std::move(name)) {}
+  // Copies the background under r from the background bitmap this panel shows.
+  bool PaintBackground(Canvas& canvas, const Rect& r, Point origin) override;
+  Point MapPoint(Point p) override;
+
+ protected:
+  // Width of the window's own edge around the client area.
+  virtual int BorderOffset() const { return 0; }
 };
 
 class TLuxCustomBevelPanel : public TLuxCustomPanel {
@@ -17,15 +27,15 @@ class TLuxCustomBevelPanel : public TLuxCustomPanel {
   explicit TLuxCustomBevelPanel(std::string name = {});
   TLuxBevel& Bevel() { return bevel_; }
   const TLuxBevel& Bevel() const { return bevel_; }
-  bool SizeGrip() const { return sizeGrip_; }
-  void SetSizeGrip(bool on);
   bool NoHandleUpdate() const { return noHandleUpdate_; }
   void SetNoHandleUpdate(bool on) { noHandleUpdate_ = on; }
 
   void Paint(Canvas& canvas, int width, int height) override;
   Rect ClientAlignRect(int width, int height) const override;
   // The square of the size grip in the bottom-right corner of the bevel's inner area.
-  Rect GripRect(int width, int height) const;
+  Rect GripRect(int width, int height) const override;
+  void PaintActiveBorder(Canvas& canvas, int width, int height) override;
+  void PaintInactiveBorder(Canvas& canvas, int width, int height) override;
 
  protected:
   // The client area: the window's own edge (Windows mode drawn by the window) lies outside it.
@@ -33,12 +43,42 @@ class TLuxCustomBevelPanel : public TLuxCustomPanel {
   // The window's own edge of the Windows mode.
   void PaintWindowEdge(Canvas& canvas, int width, int height);
   int WindowEdgeWidth() const;
+  int BorderOffset() const override { return WindowEdgeWidth(); }
+  // The face controller's bevel, else the panel's own.
+  const TLuxBevel& CurrentBevel() const;
+  void PaintSizeGrip(Canvas& canvas, int width, int height);
 
   TLuxBevel bevel_;
 
  private:
-  bool sizeGrip_ = false;
   bool noHandleUpdate_ = false;
+};
+
+// A bevel panel that can keep a background bitmap of its own, built from a picture; children
+// that show their parent's background then show that bitmap.
+class TLuxCustomParentPanel : public TLuxCustomBevelPanel {
+ public:
+  using TLuxCustomBevelPanel::TLuxCustomBevelPanel;
+  // The picture the background bitmap is built from (a null image: none).
+  void SetBackgroundPicture(const QImage& picture);
+  const QImage& BackgroundBitmap() const { return backgroundBitmap_; }
+  // Keeps the bitmap only for an opaque panel with a picture; without force an existing bitmap
+  // that still covers the control is kept.
+  virtual void RebuildBackground(bool force);
+  bool RepaintOnChange() const { return repaintOnChange_; }
+
+  bool WantsParentBackground() override;
+  const QImage* BackgroundObject() override;
+  bool IsTransparent() override;
+  bool PaintBackground(Canvas& canvas, const Rect& r, Point origin) override;
+  Point MapPoint(Point p) override;
+  void NotifyChange(void* sender) override;
+  void BoundsChanged(int how) override;
+
+ private:
+  QImage picture_;
+  QImage backgroundBitmap_;
+  bool repaintOnChange_ = true;
 };
 
 class TLuxSimplePanel : public TLuxCustomBevelPanel {
@@ -54,5 +94,8 @@ class TLuxCustomStatusBar : public TLuxCustomBevelPanel {
   using TLuxCustomBevelPanel::TLuxCustomBevelPanel;
   int LabelOffset() const { return 0; }
 };
+
+// The classic size grip in a square: three ridges of a light and two shadow diagonals.
+void DrawClassicSizeGrip(Canvas& canvas, const Rect& square);
 
 }  // namespace controls

@@ -1,0 +1,39 @@
+#include "controls/background.h"
+
+#include <QPainter>
+
+namespace controls {
+
+const QImage* ParentBackgroundObject(const ILuxBackground& control) {
+  ILuxBackground* parent = control.BackgroundParent();
+  return parent ? parent->BackgroundObject() : nullptr;
+}
+
+bool ShowsParentBackground(const ILuxBackground& control) {
+  ILuxBackground* parent = control.BackgroundParent();
+  return parent && control.TransparentSet() && parent->IsTransparent();
+}
+
+Point MapToParentBackground(const ILuxBackground& control, Point p) {
+  ILuxBackground* parent = control.BackgroundParent();
+  if (!parent) return p;
+  const Point corner = parent->MapPoint(control.Origin());
+  return {p.x + corner.x, p.y + corner.y};
+}
+
+void NotifyBackgroundChildren(ILuxBackground* sender, ILuxBackground* container) {
+  ILuxBackground* owner = container ? container : sender;
+  if (!owner) return;
+  for (int i = 0; i < owner->GetControlCount(); ++i) {
+    ILuxBackground* child = owner->GetControl(i);
+    if (child && child != sender) child->BackgroundChanged();
+  }
+}
+
+bool CopyBackground(Canvas& canvas, const Rect& r, const QImage* background, Point source) {
+  if (!background || background->isNull() || r.IsEmpty()) return false;
+  canvas.Painter().drawImage(r.ToQRect(), *background, QRect(source.x, source.y, r.Width(), r.Height()));
+  return true;
+}
+
+}  // namespace controls
