@@ -12,4 +12,5 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   OnClose = [this] { FormClose(); };
   WireOverviewTwins(*this);
   WirePageHandlers(*this);
+  WireLinkHandlers();
 }

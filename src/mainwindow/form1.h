@@ -5,9 +5,14 @@
 // gives it meaning (parameter controls, link state, documents...). Add a part as a base class.
 #pragma once
 
+#include "mainwindow/form1_display.h"
 #include "mainwindow/form1_identity.h"
+#include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
+#include "mainwindow/form1_link_texts.h"
+#include "mainwindow/form1_menus.h"
 #include "mainwindow/form1_parameters.h"
+#include "mainwindow/form1_session.h"
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
 #include "ui/form.h"
@@ -17,7 +22,12 @@ class TForm1 : public ui::Form,
                public TForm1LinkState,
                public TForm1Identity,
                public TForm1Texts,
-               public TForm1ViewState {
+               public TForm1ViewState,
+               public TForm1Menus,
+               public TForm1Display,
+               public TForm1Session,
+               public TForm1LinkTexts,
+               public TForm1Link {
  public:
   TForm1();
   ~TForm1() override = default;

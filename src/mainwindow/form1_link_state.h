@@ -39,4 +39,25 @@ class TForm1LinkState {
   bool UsbConnected = false;
   // Idle flag: the status poll may send its identification request.
   bool PollEnabled = false;
+
+  // The request awaiting its reply: "VER", "PC", "PZ", "PO" or "PS"; kept after it ends.
+  std::string PendingRequest;
+  // Queue length that completes a "VER" or "PC" reply; for a write, the element count.
+  int ExpectedReplyLength = 0;
+  // A request awaits its reply; the pump counts ticks only while it is set.
+  bool RequestPending = false;
+  // Pump ticks since the request went out or since the last write reply.
+  int ReplyTicks = 0;
+  // Next element of the parameter array to send; 0 = nothing sent yet.
+  int SendIndex = 0;
+  // Send modes: the next pump tick sends one element of that block.
+  bool SendAlarmImage = false;
+  bool SendOptionBlock = false;
+  bool SendSwitchBlock = false;
+  // Every element sent in this write: "-" and its decimal value each, element 1 first.
+  std::string TransmitTrace;
+  // Result of the last byte written.
+  bool LastWriteOk = false;
+  // Device kind at the previous poll tick, for the log record.
+  std::string LastDeviceKind;
 };

@@ -1,0 +1,42 @@
+// The communicating state: while a transfer runs the poll is stopped, the device commands are
+// off, the progress bar shows and the pump ticks. Each switch pauses just over a second, as
+// the devices expect; only the one message pass of the way in keeps the window painted.
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+
+namespace {
+constexpr int kFirstPauseMs = 201;
+constexpr int kSecondPauseMs = 804;
+}  // namespace
+
+TForm1& TForm1Link::Self() { return static_cast<TForm1&>(*this); }
+
+void TForm1Link::BeginCommunication() {
+  TForm1& f = Self();
+  f.PollEnabled = false;
+  f.Timer1.SetEnabled(false);
+  f.Timer2.SetEnabled(false);
+  f.Readparameters1.SetEnabled(false);
+  f.Writeparameters1.SetEnabled(false);
+  f.Firmwareupgrade1.SetEnabled(false);
+  platform::CurrentClock().Sleep(kFirstPauseMs);
+  f.pbPB.SetVisible(true);
+  platform::CurrentClock().ProcessMessages();
+  platform::CurrentClock().Sleep(kSecondPauseMs);
+  f.Timer1.SetEnabled(true);
+}
+
+void TForm1Link::EndCommunication() {
+  TForm1& f = Self();
+  f.PollEnabled = true;
+  f.Readparameters1.SetEnabled(true);
+  f.Writeparameters1.SetEnabled(true);
+  f.Firmwareupgrade1.SetEnabled(true);
+  f.Remotecontrol1.SetEnabled(true);
+  platform::CurrentClock().Sleep(kFirstPauseMs);
+  f.pbPB.SetVisible(false);
+  f.pbPB.SetPosition(1);
+  platform::CurrentClock().Sleep(kSecondPauseMs);
+  f.Timer1.SetEnabled(false);
+  f.Timer2.SetEnabled(true);
+}

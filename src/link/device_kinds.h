@@ -1,0 +1,25 @@
+// device_kinds.h - what the read and write commands, the pump and the dispatcher do
+// differently for each kind of device that holds parameters.
+#pragma once
+
+#include <string>
+
+#include "mainwindow/form1_link_state.h"
+
+struct ParameterDeviceKind {
+  const char* kind;       // as the identification shows it in Label108
+  int readBarStart;       // progress bar at the start of a read
+  int readBarStep;        // ... advanced at each tick that finds the reply incomplete
+  int writeBarStart;      // progress bar at the start of a write
+  int writeBarStep;       // ... advanced at each "D"
+  int blockLength;        // Option and Switch block length; 0 for the Alarm image
+  const char* writeTag;   // PendingRequest of a write
+  const char* readLog;    // log line of a read request
+  const char* writeLog;   // log line of a write request
+  bool TForm1LinkState::*sendMode;
+};
+
+// The row of `kind` ("Alarm", "Option", "Switch"), or nullptr for any other kind.
+const ParameterDeviceKind* FindParameterDeviceKind(const std::string& kind);
+// The row whose write tag is `tag` ("PZ", "PO", "PS"), or nullptr.
+const ParameterDeviceKind* FindParameterWrite(const std::string& tag);

@@ -1,0 +1,8 @@
+// generation_view.h - one set of pages for two hardware generations: what is shown, enabled,
+// checked and captioned follows the generation flags, the feature bits a newer device reports,
+// the service mode and the generation check box. Applied by every completed poll tick.
+#pragma once
+
+class TForm1;
+
+void ApplyGenerationView(TForm1& form);

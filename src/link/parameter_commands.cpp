@@ -1,0 +1,92 @@
+// Menu commands "Read parameters" and "Write parameters": put the window into the
+// communicating state, record the pending request and send its two bytes. The pump does the
+// rest tick by tick.
+#include "link/device_kinds.h"
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr int kByteGapMs = 2;
+
+// The link object is released after every identification reply; a command opens it again.
+// False (after the not-connected message) when the cable cannot be opened.
+bool LinkReady(TForm1& f) {
+  if (!f.UsbLink) ConnectUsbLink(f);
+  if (f.UsbLink) return true;
+  platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
+  return false;
+}
+
+// Leaves the control being edited (its exit check runs) before the transfer starts.
+void LeaveEditedControl(TForm1& f) {
+  f.StatusBar1.SetFocus();
+  platform::CurrentClock().ProcessMessages();
+}
+
+}  // namespace
+
+bool TForm1Link::SendByte(char byte) {
+  TForm1& f = Self();
+  f.LastWriteOk = f.UsbLink && f.UsbLink->WriteByte(static_cast<uint8_t>(byte));
+  platform::CurrentClock().Sleep(kByteGapMs);
+  return f.LastWriteOk;
+}
+
+void TForm1Link::Readparameters1Click() {
+  TForm1& f = Self();
+  const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
+  if (!row || !f.UsbConnected) return;
+  if (!LinkReady(f)) return;
+  LeaveEditedControl(f);
+  f.pbPB.SetPosition(row->readBarStart);
+  BeginCommunication();
+  f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
+  if (row->blockLength == 0) {
+    f.ImageLength = f.NewProtocol ? 436 : 256;
+    f.ExpectedReplyLength = f.ImageLength;
+  } else {
+    f.ExpectedReplyLength = row->blockLength;
+  }
+  f.PendingRequest = "PC";
+  f.ReplyTicks = 0;
+  f.RequestPending = true;
+  f.WriteLog(">>> Read parameters <<<");
+  f.WriteLog(row->readLog);
+  if (!f.UsbLink) return;  // the pump ends the request as a time-out
+  f.ReplyImage = ReadUsbReply(f);
+  SendByte('R');
+  SendByte('P');
+}
+
+void TForm1Link::Writeparameters1Click() {
+  TForm1& f = Self();
+  const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
+  if (!row || !f.UsbConnected) return;
+  if (!LinkReady(f)) return;
+  LeaveEditedControl(f);
+  f.pbPB.SetPosition(row->writeBarStart);
+  BeginCommunication();
+  f.TransmitTrace.clear();
+  f.SendIndex = 0;
+  f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
+  f.*(row->sendMode) = true;
+  if (row->blockLength == 0) {
+    f.ImageLength = f.NewProtocol ? 436 : 255;
+    f.ExpectedReplyLength = f.ImageLength;
+  } else {
+    f.ExpectedReplyLength = row->blockLength;
+  }
+  f.PendingRequest = row->writeTag;
+  f.ReplyTicks = 0;
+  f.RequestPending = true;
+  f.WriteLog(">>> Write parameters <<<");
+  f.WriteLog(row->writeLog);
+  if (!f.UsbLink) return;
+  f.ReplyImage = ReadUsbReply(f);
+  SendByte('W');
+  SendByte('P');
+  f.pbPB.SetPosition(1);
+}

@@ -1,0 +1,117 @@
+// The status poll (Timer2): reconnect the cable, ask the device who it is, switch the menus
+// by the kind the last answer reported, fill the status bar and apply the generation view.
+#include <exception>
+#include <string>
+
+#include "link/generation_view.h"
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/overview_twins.h"
+
+namespace {
+
+constexpr int kPollPeriodMs = 1120;
+
+void WriteIdentificationRecord(TForm1& f) {
+  f.WriteLog("Connect to: " + f.Label108.Caption());
+  f.WriteLog("Serial number: " + f.SerialNumberText);
+  f.WriteLog("Version: " + f.FirmwareVersionText);
+  f.WriteLog("No. of resets: " + f.ResetCounterText);
+  f.WriteLog("Counter: " + f.CounterText);
+  f.WriteLog("Service interval: " + f.ServiceTimeText);
+}
+
+// The name part of a settings file's full name.
+std::string FileNamePart(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SetMenus(TForm1& f, bool on) {
+  for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,
+                             &f.File1, &f.Option1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
+    item->SetEnabled(on);
+}
+
+}  // namespace
+
+void TForm1Link::Timer2Timer() {
+  TForm1& f = Self();
+  MirrorPagesToOverview(f);
+  try {
+    ConnectUsbLink(f);
+  } catch (const std::exception&) {
+    f.Timer1.SetEnabled(false);
+  }
+  const std::string kind = f.Label108.Caption();
+
+  // A voice module locks the window to its one command until the program ends.
+  if (f.UsbConnected && kind == "Dozozu") {
+    f.LuxLabel1.Color = colours::ButtonFace;
+    SetMenus(f, false);
+    f.Timer2.SetEnabled(false);
+    f.alker1.SetVisible(true);
+    if (f.LogEnabled && !kind.empty()) WriteIdentificationRecord(f);
+    f.alker1.Click();
+    return;
+  }
+  SetMenus(f, true);
+  f.alker1.SetVisible(false);
+
+  const bool parameterDevice = kind == "Alarm" || kind == "Option" || kind == "Switch";
+  if (f.UsbConnected && parameterDevice) {
+    for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1,
+                               &f.Uploadvoicemessages1, &f.Remotecontrol1})
+      item->SetEnabled(true);
+    if (kind == "Alarm") {
+      f.dELETE1.SetEnabled(true);
+      f.Deleteresets1.SetEnabled(true);
+    }
+    f.Defaultvalue1.SetEnabled(true);
+  } else {
+    f.LuxLabel1.Color = colours::ButtonFace;
+    for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Uploadvoicemessages1,
+                               &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
+      item->SetEnabled(false);
+  }
+
+  if (f.PollEnabled && f.UsbConnected && f.UsbLink) {
+    f.RequestPending = true;
+    f.ExpectedReplyLength = f.NewProtocol ? 34 : 13;
+    f.PendingRequest = "VER";
+    f.Timer1.SetEnabled(true);
+    f.ReplyImage = ReadUsbReply(f);
+    f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');
+    f.ReplyTicks = 0;
+  }
+
+  f.StatusBar1.SetPanelText(0, "USB: " + f.UsbStateText);
+  f.StatusBar1.SetPanelText(2, f.TxtFile + ": " + FileNamePart(f.SettingsFileName));
+  f.Label5.SetCaption(f.SerialNumberText);
+  f.Label218.SetCaption(f.IdentText6);
+  f.Label220.SetCaption(f.IdentText7);
+  f.Label7.SetCaption(f.ServiceTimeText);
+  f.Label35.SetCaption(f.CounterText);
+  f.StatusBar1.SetPanelText(1, "Firmware: " + f.FirmwareVersionText);
+  f.StatusBar1.SetPanelText(3, f.TxtReset + ": " + f.ResetCounterText);
+
+  ApplyGenerationView(f);
+
+  // The request of the previous tick got no answer.
+  if (!f.IdentReceived) {
+    f.SerialNumberText.clear();
+    f.ServiceTimeText.clear();
+    f.CounterText.clear();
+    f.FirmwareVersionText.clear();
+    f.ResetCounterText.clear();
+    f.Label108.SetCaption("");
+    f.Communicator1.SetCaption(f.TxtCommunicator);
+  }
+  if (f.Label108.Caption() != f.LastDeviceKind) {
+    if (f.LogEnabled && !f.Label108.Caption().empty()) WriteIdentificationRecord(f);
+    f.LastDeviceKind = f.Label108.Caption();
+  }
+  f.StatusBar1.SetPanelText(4, f.RemoteConnected ? f.TxtRemote : f.TxtLocal);
+  f.Timer2.SetInterval(kPollPeriodMs);
+  f.IdentReceived = false;
+}

@@ -1,0 +1,180 @@
+// The transfer pump (Timer1) and the reply dispatcher: receive, count ticks against the
+// time-out, and during a write send one element of the parameter array per acknowledgement.
+#include <string>
+
+#include "link/alarm_image_codec.h"
+#include "link/device_kinds.h"
+#include "link/identification.h"
+#include "link/option_block.h"
+#include "link/password_mask.h"
+#include "link/switch_block.h"
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+// Pump ticks without a reply before a request is given up. The window timers tick at most
+// every 16 ms, so this is about 3.2 s: ample for a 436-byte reply at 9600 Bd.
+constexpr int kReplyTimeoutTicks = 200;
+constexpr int kSettlePauseMs = 50;
+// A device that keeps acknowledging after the last element gets one more entry in the trace;
+// further acknowledgements are ignored, so the write ends in the time-out.
+constexpr int kTraceMargin = 1;
+
+}  // namespace
+
+void TForm1Link::AbortTransfer() {
+  TForm1& f = Self();
+  f.RequestPending = false;
+  f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
+  platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
+  platform::CurrentClock().Sleep(kSettlePauseMs);
+  EndCommunication();
+}
+
+void TForm1Link::Timer1Timer() {
+  TForm1& f = Self();
+  f.Timer1.SetEnabled(false);
+  // A parameter transfer whose link is gone would leave the window in the communicating
+  // state for good; it ends as a time-out does. (An identification request just stops:
+  // the poll runs on and asks again.)
+  const bool transferring = f.RequestPending && f.PendingRequest != "VER";
+  if (!f.UsbLink) {
+    if (transferring) AbortTransfer();
+    return;
+  }
+  f.Timer1.SetInterval(1);
+  if (!f.UsbConnected) {
+    f.UsbLink.reset();
+    if (transferring) AbortTransfer();
+    return;
+  }
+  const int waiting = f.UsbLink->RxQueueCount();
+  if (waiting > 0) DispatchDeviceReply(waiting);
+  if (f.RequestPending) {
+    if (++f.ReplyTicks > kReplyTimeoutTicks) {
+      AbortTransfer();
+      return;
+    }
+    struct Block {
+      bool TForm1LinkState::*mode;
+      bool (*encode)(TForm1&);
+      int last;
+    };
+    const Block blocks[] = {
+        {&TForm1LinkState::SendAlarmImage, [](TForm1& form) { return EncodeAlarmImage(form); },
+         f.ImageLength},
+        {&TForm1LinkState::SendOptionBlock,
+         [](TForm1& form) { return EncodeOptionBlock(form), true; }, 23},
+        {&TForm1LinkState::SendSwitchBlock,
+         [](TForm1& form) { return EncodeSwitchBlock(form), true; }, 8},
+    };
+    for (const Block& block : blocks) {
+      if (!(f.*block.mode)) continue;
+      if (f.SendIndex == 0) {
+        f.Timer1.SetEnabled(false);
+        if (!block.encode(f)) {
+          // The encoder named the parameter that cannot be written; nothing has been sent
+          // but the request, and an image that was not filled must not go out.
+          f.RequestPending = false;
+          f.*block.mode = false;
+          EndCommunication();
+          return;
+        }
+        f.SendIndex = 1;
+        SendByte(static_cast<char>(f.SendArray[1] & 0xFF));
+      } else if (f.SendIndex >= 2 && f.SendIndex <= block.last) {
+        SendByte(static_cast<char>(f.SendArray[f.SendIndex] & 0xFF));
+      }
+      f.TransmitTrace += "-" + std::to_string(f.SendArray[f.SendIndex]);
+      ++f.SendIndex;
+      f.*block.mode = false;
+      f.Timer1.SetEnabled(true);
+    }
+  }
+  f.Timer1.SetEnabled(true);
+}
+
+void TForm1Link::DispatchDeviceReply(int waiting) {
+  TForm1& f = Self();
+  auto& clock = platform::CurrentClock();
+  const std::string kind = f.Label108.Caption();
+
+  if (f.PendingRequest == "VER") {
+    if (waiting != f.ExpectedReplyLength) return;
+    f.ReplyImage = ReadUsbReply(f);
+    f.RequestPending = false;
+    for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
+    f.UsbLink.reset();
+    f.PollEnabled = true;
+    f.Timer1.SetEnabled(false);
+    return;
+  }
+
+  if (f.PendingRequest == "PC") {
+    const ParameterDeviceKind* row = FindParameterDeviceKind(kind);
+    if (waiting != f.ExpectedReplyLength) {
+      if (row) f.pbPB.SetPosition(f.pbPB.Position() + row->readBarStep);
+      clock.ProcessMessages();
+      return;
+    }
+    f.ReplyImage = ReadUsbReply(f);
+    f.RequestPending = false;
+    f.Timer1.SetEnabled(false);
+    f.pbPB.SetPosition(250);
+    clock.ProcessMessages();
+    if (kind == "Alarm") {
+      DecodeAlarmImage(f);
+      f.LuxLabel1.Color = f.KeptStatusBit0 == 1 ? colours::Green : colours::Red;
+      f.LuxLabel4.Color = f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red;
+      f.WriteLog(MaskImagePassword(f.ReplyImage));
+    } else {
+      if (kind == "Option") DecodeOptionBlock(f);
+      if (kind == "Switch") DecodeSwitchBlock(f);
+      f.WriteLog(f.ReplyImage);
+    }
+    f.pbPB.SetPosition(255);
+    clock.ProcessMessages();
+    clock.Sleep(kSettlePauseMs);
+    EndCommunication();
+    return;
+  }
+
+  const ParameterDeviceKind* write = FindParameterWrite(f.PendingRequest);
+  if (!write || waiting != 1) return;
+  bool& sendMode = f.*(write->sendMode);
+  // Acknowledgements beyond the last element (and its one extra entry) are not taken.
+  const bool overrun = f.SendIndex > f.ExpectedReplyLength + kTraceMargin;
+  if (!overrun) f.ReplyTicks = 0;
+  f.ReplyImage = ReadUsbReply(f);
+  if (f.ReplyImage == "D" && !overrun) {
+    f.pbPB.SetPosition(f.pbPB.Position() + write->writeBarStep);
+    clock.ProcessMessages();
+    sendMode = true;
+  }
+  if (f.ReplyImage == "E") {
+    f.ReplyImage = ReadUsbReply(f);
+    f.RequestPending = false;
+    sendMode = false;
+    platform::dialogs::ShowMessage(f.MsgErrorCommunication + "  ...E");
+    clock.Sleep(kSettlePauseMs);
+    EndCommunication();
+    return;
+  }
+  if (f.ReplyImage == "Z") {
+    f.pbPB.SetPosition(255);
+    clock.ProcessMessages();
+    f.WriteLog(f.ReplyImage);
+    // The Alarm image carries the service password in items 4..7.
+    f.WriteLog(write->blockLength == 0 ? MaskTracePassword(f.TransmitTrace) : f.TransmitTrace);
+    f.ReplyImage = ReadUsbReply(f);
+    f.RequestPending = false;
+    sendMode = false;
+    clock.Sleep(kSettlePauseMs);
+    EndCommunication();
+    return;
+  }
+  f.WriteLog(f.ReplyImage);
+}

@@ -1,0 +1,28 @@
+// communication_log.h - the plain-text log of every exchange with a device,
+// "LOG_comm_file.TXT" in the program folder. Every opening starts a new file; lines end in
+// CR LF and are written as the bytes they hold.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+class CommunicationLog {
+ public:
+  static constexpr const char* kFileName = "LOG_comm_file.TXT";
+
+  // Deletes an old log in `folder` (which ends in "/") and starts a new one with
+  // ">>>> Start Report <<<<", a line of 24 "=", `caption` and the date-time line.
+  // Throws std::runtime_error with a readable text when the file cannot be made.
+  void Open(const std::string& folder, const std::string& caption);
+  // Appends one line (nothing while closed). Throws when the write fails.
+  void WriteLine(const std::string& line);
+  void Close();
+  bool IsOpen() const { return file_.is_open(); }
+
+ private:
+  std::ofstream file_;
+  std::string path_;
+};
+
+// The current date in the short date form, "-", and the time with seconds.
+std::string LogDateTimeLine();

@@ -1,0 +1,44 @@
+// form1_link.h - the main window's handlers on the road of every exchange over the USB cable:
+// the communicating state, the read and write commands, the transfer pump and its reply
+// dispatcher, the status poll, and the log switch. Defined in src/link.
+#pragma once
+
+#include <string>
+
+class TForm1;
+
+class TForm1Link {
+ public:
+  TForm1Link() = default;
+  virtual ~TForm1Link() = default;
+  TForm1Link(const TForm1Link&) = delete;
+  TForm1Link& operator=(const TForm1Link&) = delete;
+
+  // Into and out of the communicating state: menus, progress bar, poll and pump timers.
+  void BeginCommunication();
+  void EndCommunication();
+
+  // Menu commands "Read parameters" and "Write parameters".
+  void Readparameters1Click();
+  void Writeparameters1Click();
+
+  // The transfer pump (Timer1) and the dispatcher it calls when bytes wait.
+  void Timer1Timer();
+  void DispatchDeviceReply(int waiting);
+
+  // The status poll (Timer2).
+  void Timer2Timer();
+
+  // Menu command "LogFile": switches the communication log.
+  void LogFile1Click();
+
+ protected:
+  // Hooks the handlers above to their controls; called once the window stands.
+  void WireLinkHandlers();
+
+ private:
+  TForm1& Self();
+  // Ends a transfer that cannot go on: the time-out message and back to idle.
+  void AbortTransfer();
+  bool SendByte(char byte);
+};

@@ -1,0 +1,77 @@
+// device_link_fixture.h - the real main window against a simulated device on the simulated
+// bus, on the virtual clock: its poll, pump and commands run as the clock advances.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
+#include "sim/sim_device.h"
+#include "sim/sim_devices.h"
+
+class DeviceLinkTest : public ::testing::Test {
+ protected:
+  DeviceLinkTest() {
+    auto backend = std::make_unique<platform::dialogs::ScriptedBackend>();
+    dialogs_ = backend.get();
+    previousDialogs_ = platform::dialogs::InstallBackend(std::move(backend));
+    form_ = std::make_unique<TForm1>();  // after the environment: its timers run on its clock
+    Form1 = form_.get();
+    form_->SetDefaultParameters();
+  }
+  ~DeviceLinkTest() override {
+    Form1 = nullptr;
+    form_.reset();
+    platform::dialogs::InstallBackend(std::move(previousDialogs_));
+  }
+
+  TForm1& F() { return *form_; }
+  platform::VirtualClock& Clock() { return env_.Clock(); }
+  std::vector<std::string> Messages() const { return dialogs_->Texts(); }
+
+  // Plugs the device in and makes the first connection as the window's start-up does.
+  template <class Device>
+  Device& Plug(std::shared_ptr<Device> device) {
+    env_.Bus().Attach(device);
+    ConnectUsbLink(F());
+    if (F().UsbConnected) F().PollEnabled = true;
+    return *device;
+  }
+
+  // Lets the poll run until the device kind is shown and the menus follow it.
+  bool Identify(const std::string& kind) {
+    return Clock().RunUntil(
+        [&] {
+          return F().Label108.Caption() == kind && F().FirmwareVersionText.size() > 0 &&
+                 (kind == "Dozozu" ? F().alker1.Visible() : F().Readparameters1.Enabled());
+        },
+        15000);
+  }
+
+  // The window is idle again: no request, poll running, progress bar hidden.
+  bool Idle() const {
+    return !form_->RequestPending && form_->PollEnabled && form_->Timer2.Enabled() &&
+           !form_->pbPB.Visible();
+  }
+  bool RunUntilIdle(uint64_t limitMs = 30000) {
+    return Clock().RunUntil([&] { return Idle(); }, limitMs);
+  }
+
+  // The low bytes of SendArray items 1..n: what the program meant to send.
+  std::string Encoded(int n) {
+    std::string bytes;
+    for (int i = 1; i <= n; ++i) bytes.push_back(static_cast<char>(F().SendArray[i] & 0xFF));
+    return bytes;
+  }
+
+ private:
+  sim::SimEnvironment env_;
+  platform::dialogs::ScriptedBackend* dialogs_ = nullptr;
+  std::unique_ptr<platform::dialogs::Backend> previousDialogs_;
+  std::unique_ptr<TForm1> form_;
+};

@@ -1,0 +1,164 @@
+// The status poll against simulated devices: identification, menus by device kind, status
+// bar, the voice-module lock and the communication log.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "device_link_fixture.h"
+#include "platform/program_dir.h"
+
+namespace {
+
+using sim::SimAlarm;
+
+struct KindCase {
+  const char* name;
+  std::function<std::shared_ptr<sim::SimParameterDevice>()> make;
+  const char* kind;
+  const char* firmware;
+  bool remote;  // the Remote menu: off for the newer protocol
+};
+
+std::vector<KindCase> KindCases() {
+  return {
+      {"AlarmOlder", [] { return std::make_shared<SimAlarm>(SimAlarm::Generation::Older); },
+       "Alarm", "3.8", true},
+      {"AlarmNewer", [] { return std::make_shared<SimAlarm>(SimAlarm::Generation::Newer); },
+       "Alarm", "2.15", false},
+      {"Option", [] { return std::make_shared<sim::SimOption>(); }, "Option", "3.8", true},
+      {"Switch", [] { return std::make_shared<sim::SimSwitch>(); }, "Switch", "3.8", true},
+  };
+}
+
+}  // namespace
+
+class IdentifyKind : public DeviceLinkTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(IdentifyKind, EnablesTheCommandsOfTheKindAndFillsTheStatusBar) {
+  const KindCase& c = GetParam();
+  Plug(c.make());
+  ASSERT_TRUE(Identify(c.kind));
+  // Run one more tick so that every shown value follows the last reply.
+  Clock().Advance(1200);
+  for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+                     &F().Uploadvoicemessages1, &F().Defaultvalue1, &F().dELETE1,
+                     &F().Deleteresets1, &F().File1, &F().Option1, &F().Help1, &F().Communicator1})
+    EXPECT_TRUE(item->Enabled()) << item->Name();
+  EXPECT_EQ(F().Remotecontrol1.Enabled(), c.remote);
+  EXPECT_FALSE(F().alker1.Visible());
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: OK-Alarm");
+  EXPECT_EQ(F().StatusBar1.PanelText(1), std::string("Firmware: ") + c.firmware);
+  EXPECT_EQ(F().StatusBar1.PanelText(2), "File: ");
+  EXPECT_EQ(F().StatusBar1.PanelText(4), "Local");
+  EXPECT_FALSE(F().CheckBox38.Visible());  // an identified device decides the generation
+  EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, IdentifyKind, ::testing::ValuesIn(KindCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceLinkTest, WithNoDeviceTheCommandsStayOffAndTheBarSaysSo) {
+  auto alarm = std::make_shared<SimAlarm>();
+  alarm->SetPulled(true);
+  Plug(alarm);
+  Clock().Advance(4000);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: ------------");
+  EXPECT_EQ(F().StatusBar1.PanelText(1), "Firmware: ");
+  for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Uploadvoicemessages1,
+                     &F().dELETE1, &F().Deleteresets1, &F().Defaultvalue1})
+    EXPECT_FALSE(item->Enabled()) << item->Name();
+  for (auto* item : {&F().File1, &F().Option1, &F().Help1, &F().Communicator1,
+                     &F().Firmwareupgrade1, &F().Remotecontrol1})
+    EXPECT_TRUE(item->Enabled()) << item->Name();
+}
+
+// With 16 ms ticks the 200-tick time-out outlasts the poll period: every poll asks again and
+// restarts the count, so a silent device brings no message; the shown kind and values clear.
+TEST_F(DeviceLinkTest, AnUnansweredIdentificationShowsNoMessageAndClearsTheKind) {
+  auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));
+  ASSERT_TRUE(Identify("Alarm"));
+  alarm.Fault().silent = true;
+  const auto asked = [&alarm] {
+    return std::count(alarm.Received().begin(), alarm.Received().end(), 'V');
+  };
+  const auto before = asked();
+  Clock().Advance(10000);
+  EXPECT_GT(asked(), before + 5);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(F().Label108.Caption(), "");
+  EXPECT_EQ(F().StatusBar1.PanelText(1), "Firmware: ");
+  EXPECT_FALSE(F().Readparameters1.Enabled());
+  // It answers again: the kind comes back.
+  alarm.Fault().silent = false;
+  EXPECT_TRUE(Identify("Alarm"));
+}
+
+TEST_F(DeviceLinkTest, AVoiceModuleLocksTheWindowToItsCommandOnce) {
+  auto& voice = Plug(std::make_shared<sim::SimVoiceModule>());
+  int opened = 0;
+  F().alker1.OnClick = [&] { ++opened; };
+  ASSERT_TRUE(Identify("Dozozu"));
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(F().Timer2.Enabled());
+  for (auto* item : {&F().Communicator1, &F().Help1, &F().Firmwareupgrade1, &F().Remotecontrol1,
+                     &F().File1, &F().Option1, &F().dELETE1, &F().Deleteresets1,
+                     &F().Defaultvalue1})
+    EXPECT_FALSE(item->Enabled()) << item->Name();
+  const int asked = voice.IdentRequests();
+  Clock().Advance(10000);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(voice.IdentRequests(), asked);  // the poll never runs again
+}
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+// The log records the identification once per change of kind and every transfer, with the
+// service password (items 4..7) masked in images and traces.
+TEST_F(DeviceLinkTest, TheLogRecordsTransfersWithThePasswordMasked) {
+  QTemporaryDir dir;
+  platform::SetProgramDir(dir.path().toStdString());
+  F().LogFile1Click();
+  EXPECT_EQ(F().LogFile1.Caption(), F().TxtLogFileEnable);
+  auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));
+  ASSERT_TRUE(Identify("Alarm"));
+  Clock().Advance(3000);
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  std::string image = alarm.Image();
+  image.replace(3, 4, "****");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  F().LogFile1Click();
+  platform::SetProgramDir("");
+
+  const std::string log = ReadAll(dir.path().toStdString() + "/LOG_comm_file.TXT");
+  const auto count = [&log](const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = log.find(piece); at != std::string::npos; at = log.find(piece, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(log.rfind(">>>> Start Report <<<<\r\n", 0), 0u);
+  EXPECT_EQ(count("Connect to: Alarm\r\n"), 1u);
+  EXPECT_EQ(count(">>> Alarm connect <<<\r\n"), 1u);
+  EXPECT_EQ(count("Service interval: 51\r\n"), 1u);
+  EXPECT_EQ(count(">>> Read parameters <<<\r\nR+P - Alarm\r\n"), 1u);
+  EXPECT_EQ(count("\r\n" + image + "\r\n"), 1u);
+  EXPECT_EQ(count(">>> Write parameters <<<\r\nW+P - Alarm\r\n"), 1u);
+  EXPECT_EQ(count("\r\nD\r\n"), 254u);
+  EXPECT_EQ(count("\r\nZ\r\n-" + std::to_string(F().SendArray[1]) + "-" +
+                  std::to_string(F().SendArray[2]) + "-" + std::to_string(F().SendArray[3]) +
+                  "-*-*-*-*-"),
+            1u);
+  EXPECT_NE(log.find(">>> Disable report <<<\r\n"), std::string::npos);
+}

@@ -1,0 +1,148 @@
+// What the window does when the device misbehaves during a transfer: each ends with a clear
+// message and the window back at idle, menus enabled, never a crash or a hang.
+#include <gtest/gtest.h>
+
+#include "device_link_fixture.h"
+
+namespace {
+
+using sim::SimAlarm;
+
+class TransferFaults : public DeviceLinkTest {
+ protected:
+  SimAlarm& IdentifiedAlarm() {
+    auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));
+    EXPECT_TRUE(Identify("Alarm"));
+    return alarm;
+  }
+  void ExpectIdleWithMenus() {
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(F().SendAlarmImage);
+    for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+                       &F().Remotecontrol1})
+      EXPECT_TRUE(item->Enabled()) << item->Name();
+  }
+};
+
+}  // namespace
+
+TEST_F(TransferFaults, ASilentDeviceEndsAReadInTheTimeOutAfterAbout200Ticks) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.Fault().silent = true;
+  F().Readparameters1.Click();
+  const uint64_t sent = Clock().TickCount();
+  ASSERT_TRUE(RunUntilIdle());
+  const uint64_t took = Clock().TickCount() - sent;
+  EXPECT_GE(took, 200u * 16u);
+  EXPECT_LT(took, 200u * 16u + 2000u);
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
+  ExpectIdleWithMenus();
+}
+
+TEST_F(TransferFaults, AShortReadReplyNeverCompletesAndTimesOut) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.Fault().shortBy = 1;
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
+  ExpectIdleWithMenus();
+}
+
+TEST_F(TransferFaults, AnImageWithoutItsMarkerGetsTheDecodersMessage) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.SetItem(16, 0);
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], F().MsgErrorDataReadingEEPROM + "\r\n" + F().MsgDefaultData);
+  ExpectIdleWithMenus();
+}
+
+TEST_F(TransferFaults, GarbageInsteadOfTheImageIsRejectedWithAMessage) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.SetItem(16, 0);  // so the random bytes cannot pass for an image by chance
+  alarm.Fault().garbage = true;
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Messages().size(), 1u);
+  ExpectIdleWithMenus();
+}
+
+TEST_F(TransferFaults, GarbageInsteadOfTheAcknowledgementsEndsTheWriteInTheTimeOut) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.Fault().garbage = true;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(alarm.WriteCompleted());
+  EXPECT_EQ(Messages().back(), F().MsgCommunicatorNotConnected);
+  ExpectIdleWithMenus();
+}
+
+TEST_F(TransferFaults, AnErrorReplyEndsTheWriteAtThatElement) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.Fault().errorAtElement = 5;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgErrorCommunication + "  ...E"});
+  EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 5);
+  EXPECT_FALSE(alarm.WriteCompleted());
+  ExpectIdleWithMenus();
+}
+
+TEST_F(TransferFaults, ACablePulledDuringAWriteEndsItAsATimeOut) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.Fault().pullAfter = alarm.Received().size() + 2 + 40;  // 'W', 'P', 39 elements
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
+  EXPECT_FALSE(F().LastWriteOk);
+  ExpectIdleWithMenus();
+  // The next poll finds no cable and takes the device commands away again.
+  ASSERT_TRUE(Clock().RunUntil([&] { return !F().Readparameters1.Enabled(); }, 3000));
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: ------------");
+}
+
+TEST_F(TransferFaults, ACablePulledWhileTheImageArrivesEndsTheReadAsATimeOut) {
+  auto& alarm = IdentifiedAlarm();
+  F().Readparameters1.Click();
+  Clock().Advance(100);  // part of the image is on its way
+  ASSERT_TRUE(F().RequestPending);
+  alarm.SetPulled(true);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
+  ExpectIdleWithMenus();
+}
+
+namespace {
+
+// A switch board that, once a write starts, keeps saying "D" every 20 ms whatever it gets
+// and never finishes.
+class ChattySwitch : public sim::SimDevice {
+ public:
+  ChattySwitch() : SimDevice(sim::kCableSerial, sim::kCableDescription) {}
+  int bytesAfterWrite = -1;
+  void Receive(uint8_t byte, uint64_t nowMs) override {
+    if (bytesAfterWrite >= 0) ++bytesAfterWrite;
+    if (byte == 'V') {
+      const char reply[] = {'Z', 10, 'I', 0, 'J', 0, 'H', 0, 'D', 0, 'C', 0, 1};
+      Send(std::string_view(reply, sizeof reply), nowMs);
+    } else if (byte == 'W') {
+      bytesAfterWrite = 0;
+      for (int k = 1; k <= 40; ++k) SendAfter("D", nowMs, 20.0 * k);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(TransferFaults, ADeviceThatKeepsAcknowledgingCannotOverrunTheWrite) {
+  auto& device = Plug(std::make_shared<ChattySwitch>());
+  ASSERT_TRUE(Identify("Switch"));
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  // 'P' and the eight elements; the trace holds the eight and the one after the last.
+  EXPECT_EQ(device.bytesAfterWrite, 1 + 8);
+  EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 9);
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
+  ExpectIdleWithMenus();
+}
