@@ -13,4 +13,15 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireOverviewTwins(*this);
   WirePageHandlers(*this);
   WireLinkHandlers();
+  AssembleMainMenu();
+}
+
+void TForm1::AssembleMainMenu() {
+  for (ui::MenuItem* menu : {&File1, &Communicator1, &Option1, &Remotecontrol1, &alker1, &Help1})
+    MainMenu1.Add(menu);
+  Communicator1.Add(&Readparameters1);
+  Communicator1.Add(&Writeparameters1);
+  Communicator1.Add(&Uploadvoicemessages1);
+  Option1.Add(&Firmwareupgrade1);
+  Option1.Add(&LogFile1);
 }

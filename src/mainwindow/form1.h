@@ -38,6 +38,9 @@ class TForm1 : public ui::Form,
   void Forw();
   void FormActivate();
   void FormClose();
+
+ private:
+  void AssembleMainMenu();
 };
 
 // The one main window, created first at start-up (null before).

@@ -13,6 +13,10 @@ class TForm1Menus {
   TForm1Menus(const TForm1Menus&) = delete;
   TForm1Menus& operator=(const TForm1Menus&) = delete;
 
+  // The menu bar; its items are assembled with the window (the "Communicator" menu lives with
+  // the identification state).
+  ui::MenuItem MainMenu1{"MainMenu1"};
+
   // Main menus.
   ui::MenuItem File1{"File1"};
   ui::MenuItem Option1{"Option1"};

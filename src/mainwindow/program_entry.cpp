@@ -8,6 +8,7 @@
 
 #include "mainwindow/application_title.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/views/main_window_view.h"
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
@@ -33,6 +34,7 @@ void CloseMainWindowAfterRequestedTime() {
 Program::Program() {
   for (ui::Form* form : windows_.InCreationOrder())
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
+  BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
   QApplication::setQuitOnLastWindowClosed(false);
   mainToken_ = Form1->Subscribe([this] {
