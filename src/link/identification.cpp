@@ -30,7 +30,7 @@ const KindRow* FindKind(char letter) {
 }
 
 // Bit n of the 'P' value lights the lamp at index n.
-ColouredLabel TForm1Identity::*const kStateLamps[] = {
+controls::TLuxLabel TForm1Identity::*const kStateLamps[] = {
     &TForm1Identity::LuxLabel11, &TForm1Identity::LuxLabel12, &TForm1Identity::LuxLabel28,
     &TForm1Identity::LuxLabel27, &TForm1Identity::LuxLabel29, &TForm1Identity::LuxLabel19,
     &TForm1Identity::LuxLabel20,
@@ -144,8 +144,7 @@ class Decoder {
       case 'P':
         if (f_.NewProtocol) {
           for (size_t bit = 0; bit < std::size(kStateLamps); ++bit) {
-            (f_.*kStateLamps[bit]).Color =
-                (d >> bit) & 1 ? colours::Lime : colours::InactiveCaptionGradient;
+            (f_.*kStateLamps[bit]).SetColor((d >> bit) & 1 ? colours::Lime : colours::InactiveCaptionGradient);
           }
         }
         break;
@@ -195,15 +194,15 @@ class Decoder {
 
   void Supply(uint8_t d, const std::string& t) {
     if (!f_.NewProtocol) {
-      if (d < 50) f_.Label218.Color = colours::ButtonFace;
-      else if (d > 50 && d < 105) f_.Label218.Color = colours::Red;
-      else if (d > 105) f_.Label218.Color = colours::Lime;
+      if (d < 50) f_.Label218.SetColor(colours::ButtonFace);
+      else if (d > 50 && d < 105) f_.Label218.SetColor(colours::Red);
+      else if (d > 105) f_.Label218.SetColor(colours::Lime);
     } else {
       f_.MeasuredLevel = d;
       const double threshold = 0.8 * f_.ReferenceLevel;
-      if (d <= 80) f_.Label218.Color = colours::Red;
-      if (d > 80 && d < threshold) f_.Label218.Color = colours::Yellow;
-      if (d >= threshold) f_.Label218.Color = colours::Lime;
+      if (d <= 80) f_.Label218.SetColor(colours::Red);
+      if (d > 80 && d < threshold) f_.Label218.SetColor(colours::Yellow);
+      if (d >= threshold) f_.Label218.SetColor(colours::Lime);
     }
     f_.IdentText6 = VoltageText(t) + " ";
   }
@@ -213,13 +212,13 @@ class Decoder {
       if (d <= 90) {
         t = "0";
         d = 0;
-        f_.Label220.Color = colours::ButtonFace;
+        f_.Label220.SetColor(colours::ButtonFace);
       }
-      if (d > 105 && d < 140) f_.Label220.Color = colours::Lime;
-      if ((d > 90 && d < 105) || d > 140) f_.Label220.Color = colours::Red;
+      if (d > 105 && d < 140) f_.Label220.SetColor(colours::Lime);
+      if ((d > 90 && d < 105) || d > 140) f_.Label220.SetColor(colours::Red);
     } else {
       f_.ReferenceLevel = d;
-      f_.Label220.Color = colours::ButtonFace;
+      f_.Label220.SetColor(colours::ButtonFace);
     }
     f_.IdentText7 = VoltageText(t) + " ";
   }

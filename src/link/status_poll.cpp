@@ -47,7 +47,7 @@ void TForm1Link::Timer2Timer() {
 
   // A voice module locks the window to its one command until the program ends.
   if (f.UsbConnected && kind == "Dozozu") {
-    f.LuxLabel1.Color = colours::ButtonFace;
+    f.LuxLabel1.SetColor(colours::ButtonFace);
     SetMenus(f, false);
     f.Timer2.SetEnabled(false);
     f.alker1.SetVisible(true);
@@ -69,7 +69,7 @@ void TForm1Link::Timer2Timer() {
     }
     f.Defaultvalue1.SetEnabled(true);
   } else {
-    f.LuxLabel1.Color = colours::ButtonFace;
+    f.LuxLabel1.SetColor(colours::ButtonFace);
     for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Uploadvoicemessages1,
                                &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
       item->SetEnabled(false);

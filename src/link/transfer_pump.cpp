@@ -127,8 +127,8 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     clock.ProcessMessages();
     if (kind == "Alarm") {
       DecodeAlarmImage(f);
-      f.LuxLabel1.Color = f.KeptStatusBit0 == 1 ? colours::Green : colours::Red;
-      f.LuxLabel4.Color = f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red;
+      f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? colours::Green : colours::Red);
+      f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red);
       f.WriteLog(MaskImagePassword(f.ReplyImage));
     } else {
       if (kind == "Option") DecodeOptionBlock(f);

@@ -3,6 +3,8 @@
 // themselves are in TForm1Parameters.
 #pragma once
 
+#include "controls/group_box.h"
+#include "controls/label.h"
 #include "mainwindow/form_labels.h"
 #include "platform/timer.h"
 #include "ui/containers.h"
@@ -45,9 +47,9 @@ class TForm1Display {
   ui::Label Label117{"Label117"};
   ui::Label Label126{"Label126"};
   ui::Label Label221{"Label221"};
-  ui::GroupBox LuxGroupBox4{"LuxGroupBox4"};
-  ui::GroupBox LuxGroupBox13{"LuxGroupBox13"};
-  ui::GroupBox LuxGroupBox25{"LuxGroupBox25"};
+  controls::TLuxGroupBox LuxGroupBox4{"LuxGroupBox4"};
+  controls::TLuxGroupBox LuxGroupBox13{"LuxGroupBox13"};
+  controls::TLuxGroupBox LuxGroupBox25{"LuxGroupBox25"};
   HintedGroupBox GroupBox1{"GroupBox1"};  // dialling
 
   // Shown or hidden by generation, protocol and feature bits.
@@ -58,25 +60,25 @@ class TForm1Display {
   ui::Label Label120{"Label120"};
   ui::Label Label166{"Label166"}, Label167{"Label167"}, Label205{"Label205"};
   ui::Label Label225{"Label225"};  // "Dialing mode is fixed to DTMF." ...
-  ui::GroupBox LuxGroupBox12{"LuxGroupBox12"};  // counter of start lift
-  ui::GroupBox LuxGroupBox24{"LuxGroupBox24"};  // automatic test
-  ui::GroupBox LuxGroupBox44{"LuxGroupBox44"};  // voice reporting
-  ui::GroupBox LuxGroupBox47{"LuxGroupBox47"};
-  ui::GroupBox LuxGroupBox48{"LuxGroupBox48"};  // blocking alarm on push button 1
-  ui::GroupBox LuxGroupBox49{"LuxGroupBox49"};  // automated confirmation
+  controls::TLuxGroupBox LuxGroupBox12{"LuxGroupBox12"};  // counter of start lift
+  controls::TLuxGroupBox LuxGroupBox24{"LuxGroupBox24"};  // automatic test
+  controls::TLuxGroupBox LuxGroupBox44{"LuxGroupBox44"};  // voice reporting
+  controls::TLuxGroupBox LuxGroupBox47{"LuxGroupBox47"};
+  controls::TLuxGroupBox LuxGroupBox48{"LuxGroupBox48"};  // blocking alarm on push button 1
+  controls::TLuxGroupBox LuxGroupBox49{"LuxGroupBox49"};  // automated confirmation
   ui::GroupBox GroupBox16{"GroupBox16"};        // voltage of power
   ui::GroupBox GroupBox17{"GroupBox17"};        // new norm
   ui::GroupBox GroupBox27{"GroupBox27"};        // hands-free circuit
   // Top edge of LuxGroupBox38 (service call setting), in pixels.
   int LuxGroupBox38Top = 176;
   // Option lamps of the newer devices (LuxLabel12 and LuxLabel20 are the state lamps).
-  ColouredLabel LuxLabel13{"LuxLabel13"}, LuxLabel14{"LuxLabel14"}, LuxLabel15{"LuxLabel15"},
+  controls::TLuxLabel LuxLabel13{"LuxLabel13"}, LuxLabel14{"LuxLabel14"}, LuxLabel15{"LuxLabel15"},
       LuxLabel16{"LuxLabel16"}, LuxLabel17{"LuxLabel17"}, LuxLabel18{"LuxLabel18"};
-  ColouredLabel LuxLabel21{"LuxLabel21"}, LuxLabel22{"LuxLabel22"}, LuxLabel23{"LuxLabel23"},
+  controls::TLuxLabel LuxLabel21{"LuxLabel21"}, LuxLabel22{"LuxLabel22"}, LuxLabel23{"LuxLabel23"},
       LuxLabel24{"LuxLabel24"}, LuxLabel25{"LuxLabel25"}, LuxLabel26{"LuxLabel26"};
 
   // Device configuration box of the newer devices and its value labels.
-  ui::GroupBox LuxGroupBox40{"LuxGroupBox40"};
+  controls::TLuxGroupBox LuxGroupBox40{"LuxGroupBox40"};
   ui::Label Label169{"Label169"};  // current firmware version
   ui::Label Label170{"Label170"};  // initial firmware version
   ui::Label Label186{"Label186"};  // default mode version

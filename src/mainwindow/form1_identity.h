@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/group_box.h"
+#include "controls/label.h"
 #include "mainwindow/form_labels.h"
 #include "ui/menu_item.h"
-
-namespace colours {
-constexpr uint32_t Yellow = 0xFFFF00;
-// System colours, at the platform's standard scheme.
-constexpr uint32_t ButtonFace = 0xF0F0F0;
-constexpr uint32_t InactiveCaptionGradient = 0xD7E4F2;
-}  // namespace colours
 
 class TForm1Identity {
  public:
@@ -45,13 +40,13 @@ class TForm1Identity {
   ColouredLabel Label218{"Label218"};
   ColouredLabel Label220{"Label220"};
   // Input and output state lamps (newer protocol), by bit 0..6 of the 'P' value.
-  ColouredLabel LuxLabel11{"LuxLabel11"};  // "IN 1"
-  ColouredLabel LuxLabel12{"LuxLabel12"};  // "IN 2"
-  ColouredLabel LuxLabel28{"LuxLabel28"};  // "SHAFT"
-  ColouredLabel LuxLabel27{"LuxLabel27"};  // "CAR"
-  ColouredLabel LuxLabel29{"LuxLabel29"};  // "FILTER"
-  ColouredLabel LuxLabel19{"LuxLabel19"};  // "OUT1"
-  ColouredLabel LuxLabel20{"LuxLabel20"};  // "OUT2"
+  controls::TLuxLabel LuxLabel11{"LuxLabel11"};  // "IN 1"
+  controls::TLuxLabel LuxLabel12{"LuxLabel12"};  // "IN 2"
+  controls::TLuxLabel LuxLabel28{"LuxLabel28"};  // "SHAFT"
+  controls::TLuxLabel LuxLabel27{"LuxLabel27"};  // "CAR"
+  controls::TLuxLabel LuxLabel29{"LuxLabel29"};  // "FILTER"
+  controls::TLuxLabel LuxLabel19{"LuxLabel19"};  // "OUT1"
+  controls::TLuxLabel LuxLabel20{"LuxLabel20"};  // "OUT2"
 
   // Language texts of the kind captions (set by the text loader).
   std::string TxtCommunicator = "Communicator";

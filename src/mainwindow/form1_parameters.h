@@ -6,6 +6,8 @@
 // control. The overview panel's twins are here too, with the page controls they mirror.
 #pragma once
 
+#include "controls/group_box.h"
+#include "controls/label.h"
 #include "mainwindow/form_labels.h"
 #include "ui/buttons.h"
 #include "ui/indicators.h"
@@ -443,24 +445,24 @@ class TForm1Parameters {
   ui::Label Label206{"Label206"};  // output code labels (the output number is their third character)
   ui::Label Label207{"Label207"};
   ui::Label Label208{"Label208"};
-  ColouredLabel LuxLabel1{"LuxLabel1"};  // state lamp "S" (KeptStatusBit0)
-  ColouredLabel LuxLabel4{"LuxLabel4"};  // state lamp "A" (KeptStatusBit1)
+  controls::TLuxLabel LuxLabel1{"LuxLabel1"};  // state lamp "S" (KeptStatusBit0)
+  controls::TLuxLabel LuxLabel4{"LuxLabel4"};  // state lamp "A" (KeptStatusBit1)
 
   // Overview group boxes and the service view's device box.
-  ui::GroupBox LuxGroupBox26{"LuxGroupBox26"};  // "Paralel mode"
-  ui::GroupBox LuxGroupBox27{"LuxGroupBox27"};  // "System settings"
-  ui::GroupBox LuxGroupBox28{"LuxGroupBox28"};  // "Automatic test"
-  ui::GroupBox LuxGroupBox29{"LuxGroupBox29"};  // "Operation time"
-  ui::GroupBox LuxGroupBox30{"LuxGroupBox30"};  // "Polarity of blocking"
-  ui::GroupBox LuxGroupBox31{"LuxGroupBox31"};  // "Polarity of Pushbutton 2"
-  ui::GroupBox LuxGroupBox32{"LuxGroupBox32"};  // "Polarity of Pushbutton 1"
-  ui::GroupBox LuxGroupBox33{"LuxGroupBox33"};  // "Audio level settings"
-  ui::GroupBox LuxGroupBox34{"LuxGroupBox34"};  // "Service call"
-  ui::GroupBox LuxGroupBox35{"LuxGroupBox35"};  // "Emergency call"
-  ui::GroupBox LuxGroupBox36{"LuxGroupBox36"};  // "Technical call"
-  ui::GroupBox LuxGroupBox37{"LuxGroupBox37"};  // "Call from counter INP3"
-  ui::GroupBox LuxGroupBox38{"LuxGroupBox38"};  // "Service call setting"
-  ui::GroupBox LuxGroupBox41{"LuxGroupBox41"};  // "Device Info" (service view)
+  controls::TLuxGroupBox LuxGroupBox26{"LuxGroupBox26"};  // "Paralel mode"
+  controls::TLuxGroupBox LuxGroupBox27{"LuxGroupBox27"};  // "System settings"
+  controls::TLuxGroupBox LuxGroupBox28{"LuxGroupBox28"};  // "Automatic test"
+  controls::TLuxGroupBox LuxGroupBox29{"LuxGroupBox29"};  // "Operation time"
+  controls::TLuxGroupBox LuxGroupBox30{"LuxGroupBox30"};  // "Polarity of blocking"
+  controls::TLuxGroupBox LuxGroupBox31{"LuxGroupBox31"};  // "Polarity of Pushbutton 2"
+  controls::TLuxGroupBox LuxGroupBox32{"LuxGroupBox32"};  // "Polarity of Pushbutton 1"
+  controls::TLuxGroupBox LuxGroupBox33{"LuxGroupBox33"};  // "Audio level settings"
+  controls::TLuxGroupBox LuxGroupBox34{"LuxGroupBox34"};  // "Service call"
+  controls::TLuxGroupBox LuxGroupBox35{"LuxGroupBox35"};  // "Emergency call"
+  controls::TLuxGroupBox LuxGroupBox36{"LuxGroupBox36"};  // "Technical call"
+  controls::TLuxGroupBox LuxGroupBox37{"LuxGroupBox37"};  // "Call from counter INP3"
+  controls::TLuxGroupBox LuxGroupBox38{"LuxGroupBox38"};  // "Service call setting"
+  controls::TLuxGroupBox LuxGroupBox41{"LuxGroupBox41"};  // "Device Info" (service view)
   ui::GroupBox GroupBox15{"GroupBox15"};        // "Telephone numbers" (newer generation)
 
   ui::Button Button4{"Button4"};  // voice reports: select all

@@ -63,15 +63,15 @@ void ComboBox84Change(TForm1& f) {
 
 void LuxLabel1DblClick(TForm1& f) {
   f.KeptStatusBit0 = f.KeptStatusBit0 == 1 ? 0 : 1;
-  f.LuxLabel1.Color = LampColour(f.KeptStatusBit0);
-  if (f.NewGeneration) f.LuxLabel4.Color = LampColour(f.KeptStatusBit1);
+  f.LuxLabel1.SetColor(LampColour(f.KeptStatusBit0));
+  if (f.NewGeneration) f.LuxLabel4.SetColor(LampColour(f.KeptStatusBit1));
 }
 
 void LuxLabel4DblClick(TForm1& f) {
   if (!f.NewGeneration) return;
   f.KeptStatusBit1 = f.KeptStatusBit1 == 1 ? 0 : 1;
-  f.LuxLabel1.Color = LampColour(f.KeptStatusBit0);
-  f.LuxLabel4.Color = LampColour(f.KeptStatusBit1);
+  f.LuxLabel1.SetColor(LampColour(f.KeptStatusBit0));
+  f.LuxLabel4.SetColor(LampColour(f.KeptStatusBit1));
 }
 
 void CheckBox146Click(TForm1& f) {

@@ -9,8 +9,8 @@ void TForm1::Forw() {
   Uploadvoicemessages1.SetEnabled(false);
   ServiceMode = false;
   RemoteConnected = false;
-  LuxLabel1.Color = colours::ButtonFace;
-  LuxLabel4.Color = colours::ButtonFace;
+  LuxLabel1.SetColor(colours::ButtonFace);
+  LuxLabel4.SetColor(colours::ButtonFace);
   FirmwareAbove37 = false;
 
   SetDefaultParameters();

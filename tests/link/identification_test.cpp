@@ -142,15 +142,15 @@ TEST_F(Identification, OlderSupplyAndBatteryTexts) {
     DecodeIdentification(f);
     const bool supply = c.letter == 'Y';
     EXPECT_EQ(supply ? f.IdentText6 : f.IdentText7, c.text) << c.value;
-    EXPECT_EQ(supply ? f.Label218.Color : f.Label220.Color, c.colour) << c.value;
+    EXPECT_EQ(supply ? f.Label218.Color() : f.Label220.Color(), c.colour) << c.value;
   }
   // Exactly 50 and 105 leave the lamp as it was.
   for (int v : {50, 105}) {
     TForm1 f;
-    f.Label218.Color = 0x123456;
+    f.Label218.SetColor(0x123456);
     f.ReplyImage = Bytes({'B', 10, 'Y', v, 'I', 0, 'J', 0, 'H', 0, 'C', 0, 0});
     DecodeIdentification(f);
-    EXPECT_EQ(f.Label218.Color, 0x123456u) << v;
+    EXPECT_EQ(f.Label218.Color(), 0x123456u) << v;
   }
 }
 
@@ -218,25 +218,25 @@ TEST_F(Identification, NewerSupplyLampAgainstTheBatteryReference) {
     f.NewProtocol = true;
     f.ReplyImage = NewerReply(0x02, 0x15, Block16({0, 0, 0, 0}), c.pairs);
     DecodeIdentification(f);
-    EXPECT_EQ(f.Label218.Color, c.colour);
-    EXPECT_EQ(f.Label220.Color, colours::ButtonFace);
+    EXPECT_EQ(f.Label218.Color(), c.colour);
+    EXPECT_EQ(f.Label220.Color(), colours::ButtonFace);
   }
 }
 
 TEST_F(Identification, NewerStateLampsFollowTheBits) {
   Decode(NewerReply(0x02, 0x15, Block16({0, 0, 0, 0}), Bytes({'M', 0, 'Y', 0, 'P', 5})), true);
-  EXPECT_EQ(form.LuxLabel11.Color, colours::Lime);
-  EXPECT_EQ(form.LuxLabel28.Color, colours::Lime);
+  EXPECT_EQ(form.LuxLabel11.Color(), colours::Lime);
+  EXPECT_EQ(form.LuxLabel28.Color(), colours::Lime);
   for (auto* lamp : {&form.LuxLabel12, &form.LuxLabel27, &form.LuxLabel29, &form.LuxLabel19,
                      &form.LuxLabel20}) {
-    EXPECT_EQ(lamp->Color, colours::InactiveCaptionGradient) << lamp->Name();
+    EXPECT_EQ(lamp->Color(), colours::InactiveCaptionGradient) << lamp->Name();
   }
   // Under the older protocol 'P' changes nothing.
   TForm1 f;
   f.ReplyImage = Bytes({'B', 10, 'P', 0xFF, 'I', 0, 'J', 0, 'H', 0, 'C', 0, 0});
-  const uint32_t before = f.LuxLabel11.Color;
+  const uint32_t before = f.LuxLabel11.Color();
   DecodeIdentification(f);
-  EXPECT_EQ(f.LuxLabel11.Color, before);
+  EXPECT_EQ(f.LuxLabel11.Color(), before);
 }
 
 TEST_F(Identification, ShortReplyIsReadOnlyAsFarAsItGoes) {

@@ -46,22 +46,22 @@ TEST_F(PageHandlers, TheSelectedNumberTakesTheThirdPlaceOfItsCodeLabels) {
 TEST_F(PageHandlers, TheLampsToggleTheKeptStatusBits) {
   f->LuxLabel1.UserDblClick();
   EXPECT_EQ(f->KeptStatusBit0, 1);
-  EXPECT_EQ(f->LuxLabel1.Color, colours::Lime);
-  const uint32_t lamp4 = f->LuxLabel4.Color;
-  EXPECT_EQ(lamp4, f->LuxLabel4.Color);
+  EXPECT_EQ(f->LuxLabel1.Color(), colours::Lime);
+  const uint32_t lamp4 = f->LuxLabel4.Color();
+  EXPECT_EQ(lamp4, f->LuxLabel4.Color());
   f->LuxLabel4.UserDblClick();  // older generation: nothing
   EXPECT_EQ(f->KeptStatusBit1, 0);
-  EXPECT_EQ(f->LuxLabel4.Color, lamp4);
+  EXPECT_EQ(f->LuxLabel4.Color(), lamp4);
 
   f->NewGeneration = true;
   f->LuxLabel1.UserDblClick();
   EXPECT_EQ(f->KeptStatusBit0, 0);
-  EXPECT_EQ(f->LuxLabel1.Color, colours::Red);
-  EXPECT_EQ(f->LuxLabel4.Color, colours::Red);
+  EXPECT_EQ(f->LuxLabel1.Color(), colours::Red);
+  EXPECT_EQ(f->LuxLabel4.Color(), colours::Red);
   f->LuxLabel4.UserDblClick();
   EXPECT_EQ(f->KeptStatusBit1, 1);
-  EXPECT_EQ(f->LuxLabel4.Color, colours::Lime);
-  EXPECT_EQ(f->LuxLabel1.Color, colours::Red);
+  EXPECT_EQ(f->LuxLabel4.Color(), colours::Lime);
+  EXPECT_EQ(f->LuxLabel1.Color(), colours::Red);
 }
 
 TEST_F(PageHandlers, TheServiceViewFollowsServiceMode) {
