@@ -8,7 +8,7 @@
 
 #include "link/alarm_image_layout.h"
 #include "mainwindow/form1.h"
-#include "pending_form_parts.h"
+#include "support/scripted_dialogs.h"
 
 using namespace alarm_image;
 

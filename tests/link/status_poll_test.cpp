@@ -2,6 +2,8 @@
 // bar, the voice-module lock and the communication log.
 #include <gtest/gtest.h>
 
+#include "platform/atomic_file.h"
+
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
@@ -112,16 +114,6 @@ TEST_F(DeviceLinkTest, AVoiceModuleLocksTheWindowToItsCommandOnce) {
   EXPECT_EQ(voice.IdentRequests(), asked);  // the poll never runs again
 }
 
-namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 // The log records the identification once per change of kind and every transfer, with the
 // service password (items 4..7) masked in images and traces.
@@ -142,7 +134,7 @@ TEST_F(DeviceLinkTest, TheLogRecordsTransfersWithThePasswordMasked) {
   F().LogFile1Click();
   platform::SetProgramDir("");
 
-  const std::string log = ReadAll(dir.path().toStdString() + "/LOG_comm_file.TXT");
+  const std::string log = platform::ReadWholeFile(dir.path().toStdString() + "/LOG_comm_file.TXT").value_or("");
   const auto count = [&log](const std::string& piece) {
     size_t n = 0;
     for (size_t at = log.find(piece); at != std::string::npos; at = log.find(piece, at + 1)) ++n;

@@ -7,7 +7,7 @@
 #include "link/option_block.h"
 #include "link/switch_block.h"
 #include "mainwindow/form1.h"
-#include "pending_form_parts.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 

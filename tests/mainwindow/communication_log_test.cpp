@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/atomic_file.h"
+
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 TEST(CommunicationLog, EveryOpeningStartsANewFileWithItsHeadingInCrLfLines) {
   QTemporaryDir dir;
@@ -29,7 +21,7 @@ TEST(CommunicationLog, EveryOpeningStartsANewFileWithItsHeadingInCrLfLines) {
   log.Close();
   log.WriteLine("after close");  // nothing is written while closed
 
-  const std::string text = ReadAll(path);
+  const std::string text = platform::ReadWholeFile(path).value_or("");
   EXPECT_EQ(text.find("old contents"), std::string::npos);
   const std::string heading =
       ">>>> Start Report <<<<\r\n========================\r\nORVEK  Quendra V1.0\r\n";

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/buttons.h"
 #include "ui/views/bind.h"
 

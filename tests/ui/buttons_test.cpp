@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/buttons.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/text_controls.h"
 
 namespace {

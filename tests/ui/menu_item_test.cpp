@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui/menu_item.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -16,6 +18,9 @@ class ScriptedDialogs {
   ~ScriptedDialogs() { platform::dialogs::InstallBackend(std::move(previous_)); }
   ScriptedDialogs(const ScriptedDialogs&) = delete;
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+  // Texts of every message shown so far.
+  std::vector<std::string> Texts() const { return scripted_->Texts(); }
 
   platform::dialogs::ScriptedBackend& operator*() const { return *scripted_; }
   platform::dialogs::ScriptedBackend* operator->() const { return scripted_; }
