@@ -1,6 +1,8 @@
 // The communicating state: while a transfer runs the poll is stopped, the device commands are
 // off, the progress bar shows and the pump ticks. Each switch pauses just over a second, as
-// the devices expect; only the one message pass of the way in keeps the window painted.
+// the devices expect. The window keeps handling its messages through the pauses, so it never
+// freezes; the device commands come back only once the way out is complete, so no command can
+// start inside a switch.
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 
@@ -19,24 +21,24 @@ void TForm1Link::BeginCommunication() {
   f.Readparameters1.SetEnabled(false);
   f.Writeparameters1.SetEnabled(false);
   f.Firmwareupgrade1.SetEnabled(false);
-  platform::CurrentClock().Sleep(kFirstPauseMs);
+  platform::CurrentClock().SleepProcessingMessages(kFirstPauseMs);
   f.pbPB.SetVisible(true);
   platform::CurrentClock().ProcessMessages();
-  platform::CurrentClock().Sleep(kSecondPauseMs);
+  platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
   f.Timer1.SetEnabled(true);
 }
 
 void TForm1Link::EndCommunication() {
   TForm1& f = Self();
   f.PollEnabled = true;
+  platform::CurrentClock().SleepProcessingMessages(kFirstPauseMs);
+  f.pbPB.SetVisible(false);
+  f.pbPB.SetPosition(1);
+  platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
+  f.Timer1.SetEnabled(false);
+  f.Timer2.SetEnabled(true);
   f.Readparameters1.SetEnabled(true);
   f.Writeparameters1.SetEnabled(true);
   f.Firmwareupgrade1.SetEnabled(true);
   f.Remotecontrol1.SetEnabled(true);
-  platform::CurrentClock().Sleep(kFirstPauseMs);
-  f.pbPB.SetVisible(false);
-  f.pbPB.SetPosition(1);
-  platform::CurrentClock().Sleep(kSecondPauseMs);
-  f.Timer1.SetEnabled(false);
-  f.Timer2.SetEnabled(true);
 }

@@ -2,6 +2,8 @@
 // commands, pump and dispatcher.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "device_link_fixture.h"
 
 namespace {
@@ -146,6 +148,24 @@ TEST_F(DeviceLinkTest, TheCommunicatingStateStopsThePollAndTheCommandsAndEndsWit
   for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
                      &F().Remotecontrol1})
     EXPECT_TRUE(item->Enabled());
+}
+
+// The pauses of the switches keep the window responsive: posted events are handled inside
+// them, and no device command can be started before the way out is complete.
+TEST_F(DeviceLinkTest, TheSwitchesKeepHandlingMessagesAndOfferNoCommandUntilDone) {
+  int handled = 0;
+  bool readOfferedDuringEnd = true;
+  QTimer::singleShot(0, [&] { ++handled; });
+  F().BeginCommunication();
+  EXPECT_EQ(handled, 1);
+  QTimer::singleShot(0, [&] {
+    ++handled;
+    readOfferedDuringEnd = F().Readparameters1.Enabled();
+  });
+  F().EndCommunication();
+  EXPECT_EQ(handled, 2);
+  EXPECT_FALSE(readOfferedDuringEnd);
+  EXPECT_TRUE(F().Readparameters1.Enabled());
 }
 
 // An image the encoder refuses never goes out: the write ends after the encoder's message,
