@@ -2,6 +2,8 @@
 // with the real clock and the real window timers. Not a test: run it by hand.
 #include <QApplication>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -35,6 +37,7 @@ double Seconds(Clock::time_point from) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);  // no window
   QApplication app(argc, argv);
   platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
   auto alarm = std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Newer);
