@@ -3,6 +3,7 @@
 #include "mainwindow/application_title.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
+#include "mainwindow/startup_shutdown.h"
 
 TForm1* Form1 = nullptr;
 
@@ -14,6 +15,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WirePageHandlers(*this);
   WireLinkHandlers();
   AssembleMainMenu();
+  WireStartupShutdown(*this);
 }
 
 void TForm1::AssembleMainMenu() {

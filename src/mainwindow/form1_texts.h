@@ -17,4 +17,11 @@ class TForm1Texts {
   std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
   // Shown when a parameter edit cannot be written; no language file carries it yet.
   std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
+
+  // Start-up and shut-down.
+  std::string TitleText;  // built by the text loader; empty until it first runs
+  std::string MsgNoFileSelected = "No file selected";
+  std::string MsgFileNotSettings = "Selected file is not settings for Alarm Rezi ruvuzazezodo";
+  std::string MsgWantSaveDataSettings = "Want you save the data with the settings?";
+  std::string MsgSaveFile = "Save file";
 };

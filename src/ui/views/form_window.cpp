@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 
+#include "ui/views/screen_placement.h"
+
 namespace ui::views {
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QMainWindow(parent), form_(form) {
@@ -20,6 +22,7 @@ FormWindow::~FormWindow() {
 
 void FormWindow::Sync() {
   setWindowTitle(QString::fromStdString(form_.Caption()));
+  ApplyBounds();
   if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     show();
@@ -28,6 +31,36 @@ void FormWindow::Sync() {
     hide();
   }
   if (!form_.Visible() && modalLoop_) modalLoop_->quit();
+}
+
+void FormWindow::ApplyBounds() {
+  if (!form_.BoundsSet() || form_.Width() <= 0 || form_.Height() <= 0) return;
+  const QRect wanted(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+  // Stored bounds may come from another screen set-up; a window nobody can reach is no use.
+  const QRect placed = KeepOnScreen(wanted, AvailableScreenAreas());
+  if (pos() != placed.topLeft() || size() != placed.size()) {
+    applyingBounds_ = true;
+    move(placed.topLeft());
+    resize(placed.size());
+    applyingBounds_ = false;
+  }
+  if (placed != wanted)
+    form_.UserSetBounds(placed.left(), placed.top(), placed.width(), placed.height());
+}
+
+void FormWindow::ReportBounds() {
+  if (applyingBounds_ || !form_.BoundsSet()) return;
+  form_.UserSetBounds(x(), y(), width(), height());
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  ReportBounds();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ReportBounds();
 }
 
 void FormWindow::RunModal() {
