@@ -38,10 +38,12 @@ void FormWindow::ApplyBounds() {
   const QRect wanted(form_.Left(), form_.Top(), form_.Width(), form_.Height());
   // Stored bounds may come from another screen set-up; a window nobody can reach is no use.
   const QRect placed = KeepOnScreen(wanted, AvailableScreenAreas());
-  if (pos() != placed.topLeft() || size() != placed.size()) {
+  // Bounds are the client area's: the frame is the window system's and differs between
+  // them, and before the first showing it is not even known (mixing the two made a window
+  // creep by its frame on every start).
+  if (geometry() != placed) {
     applyingBounds_ = true;
-    move(placed.topLeft());
-    resize(placed.size());
+    setGeometry(placed);
     applyingBounds_ = false;
   }
   if (placed != wanted)
@@ -50,7 +52,8 @@ void FormWindow::ApplyBounds() {
 
 void FormWindow::ReportBounds() {
   if (applyingBounds_ || !form_.BoundsSet()) return;
-  form_.UserSetBounds(x(), y(), width(), height());
+  const QRect bounds = geometry();
+  form_.UserSetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
