@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/entry_messages.h"
 #include "mainwindow/form1.h"
 #include "support/scripted_dialogs.h"
 #include "ui/views/bind.h"
@@ -145,6 +146,20 @@ TEST_F(EntryRules, MessagesTakeTheCurrentLanguageTexts) {
   EXPECT_EQ(dialogs->shown[1].caption, "Format");
   EXPECT_EQ(dialogs->shown[1].text, "Kod 2 znaky");
   EXPECT_EQ(dialogs->shown[1].icon, Icon::Information);
+}
+
+TEST_F(EntryRules, TheSettingsFileMessagesArePlainBoxesWithTheirLanguageTexts) {
+  f->MsgNoFileSelected = "Keine Datei";
+  ShowNoFileSelected(*f);
+  ShowNotSettingsFile(*f);
+  ASSERT_EQ(dialogs->shown.size(), 2u);
+  EXPECT_EQ(dialogs->shown[0].text, "Keine Datei");
+  EXPECT_EQ(dialogs->shown[1].text, "Selected file is not settings for Alarm Rezi ruvuzazezodo");
+  for (const auto& shown : dialogs->shown) {
+    EXPECT_EQ(shown.caption, platform::dialogs::ApplicationTitle());
+    EXPECT_EQ(shown.icon, Icon::None);
+    EXPECT_EQ(shown.buttons, platform::dialogs::Buttons::Ok);
+  }
 }
 
 TEST_F(EntryRules, ACodeHasTwoCharactersOrNoneAndAStarTypedSecondMovesToTheFront) {
