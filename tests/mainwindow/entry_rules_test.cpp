@@ -55,7 +55,7 @@ TEST_F(EntryRules, TypedKeysPassEachBoxsFilter) {
       {&P::Edit8, "", "HkPRF*#", "*#PRF*#"},
       {&P::Edit8, "12", "DA x-+.", "12"},
       {&P::Edit8, "123", "\b", "12"},
-      {&P::Edit36, "", "1234567890123456789", "12345678901234567"},  // 17 at most
+      {&P::Edit36, "", "1234567890123456789", "1234567890123456"},  // a record holds 16
       {&P::Edit75, "", "9h", "9*"},
       // Service password and confirm codes: digits only, 4 at most.
       {&P::Edit1, "", "1*a2#3P", "123"},
