@@ -11,15 +11,15 @@ struct KindRow {
   char letter;
   const char* kind;
   const char* logLine;
-  std::string TForm1Identity::*caption;
+  std::string TForm1Texts::*caption;
 };
 
 constexpr KindRow kKinds[] = {
-    {'V', "Alarm", ">>> Alarm connect <<<", &TForm1Identity::TxtCommunicator},
-    {'v', "Alarm", ">>> VZ4102 communicator connected <<<", &TForm1Identity::TxtCommunicator},
-    {'Z', "Switch", ">>> SwitchBoard connected <<<", &TForm1Identity::TxtSwitchBoard},
-    {'B', "Option", ">>> Option connected <<<", &TForm1Identity::TxtOptionModule},
-    {'L', "Dozozu", ">>> Dozozu connected <<<", &TForm1Identity::TxtVoiceModule},
+    {'V', "Alarm", ">>> Alarm connect <<<", &TForm1Texts::TxtCommunicator},
+    {'v', "Alarm", ">>> VZ4102 communicator connected <<<", &TForm1Texts::TxtCommunicator},
+    {'Z', "Switch", ">>> SwitchBoard connected <<<", &TForm1Texts::TxtSwitchBoard},
+    {'B', "Option", ">>> Option connected <<<", &TForm1Texts::TxtOptionModule},
+    {'L', "Dozozu", ">>> Dozozu connected <<<", &TForm1Texts::TxtVoiceModule},
 };
 
 const KindRow* FindKind(char letter) {

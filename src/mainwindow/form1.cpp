@@ -15,6 +15,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireOverviewTwins(*this);
   WirePageHandlers(*this);
   WireLinkHandlers();
+  WireLanguageMenu();
   WireEntryRules(*this);
   AssembleMainMenu();
   WireStartupShutdown(*this);

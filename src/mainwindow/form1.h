@@ -7,10 +7,9 @@
 
 #include "mainwindow/form1_display.h"
 #include "mainwindow/form1_identity.h"
-#include "mainwindow/form1_language_menu.h"
+#include "mainwindow/form1_language.h"
 #include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
-#include "mainwindow/form1_link_texts.h"
 #include "mainwindow/form1_menus.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_session.h"
@@ -28,10 +27,9 @@ class TForm1 : public ui::Form,
                public TForm1Menus,
                public TForm1Display,
                public TForm1Session,
-               public TForm1LinkTexts,
                public TForm1Link,
                public TForm1StartupState,
-               public TForm1LanguageMenu {
+               public TForm1Language {
  public:
   TForm1();
   ~TForm1() override = default;

@@ -47,10 +47,4 @@ class TForm1Identity {
   controls::TLuxLabel LuxLabel29{"LuxLabel29"};  // "FILTER"
   controls::TLuxLabel LuxLabel19{"LuxLabel19"};  // "OUT1"
   controls::TLuxLabel LuxLabel20{"LuxLabel20"};  // "OUT2"
-
-  // Language texts of the kind captions (set by the text loader).
-  std::string TxtCommunicator = "Communicator";
-  std::string TxtSwitchBoard = "SwitchBoard";
-  std::string TxtOptionModule = "Option module";
-  std::string TxtVoiceModule = "Dozozu";
 };

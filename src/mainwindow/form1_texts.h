@@ -1,32 +1,73 @@
-// form1_texts.h - language texts of the main window that messages and status texts take.
-// Each holds its English default until the text loader replaces it from a language file.
+// form1_texts.h - the language texts the main window keeps for later use: messages, status
+// texts, captions switched by device generation, the about box's link data. Each field holds
+// one key of the table of texts (text_table.h) with its fixed code or punctuation around it.
+// The constructor gives every field its English text from that table; LoadLanguage replaces
+// them from the chosen language file. Add a new text as a field here and a row in the table.
 #pragma once
 
 #include <string>
 
 class TForm1Texts {
  public:
-  std::string TxtReset = "Reset";
-  std::string MsgErrorDataReadingEEPROM = "Error in data reading - EEPROM";
-  std::string MsgDefaultData = "      - default data -";
-  std::string MsgErrorDataReadingLengthData = "Error in data reading - length of data";
-  std::string MsgNotReadingAnyData = "      - not reading any data -";
-  // The counter functions of the input-function list name the selected input.
-  std::string TxtOutput = "Output";
-  std::string TxtOnceCounter = "ON once on counter";
-  std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
-  // Shown when a parameter edit cannot be written; no language file carries it yet.
-  std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
-  // Entry rules of the parameter pages and the check of a settings file named at start-up.
-  std::string MsgCodeLong2DigitBlank = "Code must be long 2 digit or blank";
-  std::string MsgInputFormat = "Input format";
-  std::string MsgPasswordHave4Digit = "Password must have 4 digit";
-  std::string MsgPassword = "Password";
-  std::string MsgNoFileSelected = "No file selected";
-  std::string MsgFileNotSettings = "Selected file is not settings for Alarm Rezi ruvuzazezodo";
+  TForm1Texts();
+  virtual ~TForm1Texts() = default;
+  TForm1Texts(const TForm1Texts&) = delete;
+  TForm1Texts& operator=(const TForm1Texts&) = delete;
 
-  // Start-up and shut-down.
-  std::string TitleText;  // built by the text loader; empty until it first runs
-  std::string MsgWantSaveDataSettings = "Want you save the data with the settings?";
-  std::string MsgSaveFile = "Save file";
+  // Title and the about box's link data.
+  std::string TitleText, ContactEmail, InquirySubject, WebAddress;
+
+  // Design captions kept to put back where the device generation switches them.
+  std::string TreeNode10Text, CheckBox144Caption, Label14Caption, LuxGroupBox4Caption,
+      Label24Caption;
+
+  // Words, status texts and captions switched by generation.
+  std::string TxtPrint, TxtCommunicator, TxtFile, TxtReset, TxtLocal, TxtRemote, TxtLogFileEnable,
+      TxtLogFileDisable, TxtOptionModule, TxtSwitchBoard, TxtInterfaceBox, TxtTimeConnection,
+      TxtVoiceModule, TxtUploadVoiceMessages, TxtInputs1248, TxtInput3Output3, TxtOutputs124,
+      TxtTests, TxtAndPower, TxtInputOutput, TxtVoiceMessages, TxtDevice, TxtDial, TxtDialCode41,
+      TxtDialingModeFixedDTMF, TxtActivateParallelModeCode45,
+      TxtNumberCommunicatorNumberRingsCode46, TxtConfirmationIDEndInternalStatusCode48,
+      TxtAutomatedTestAcousticPathCode05, TxtAutomatedTestAcousticPathCode019,
+      TxtAutomatedStuckedButtonTestCode06, TxtAutomatedStuckedButtonTestCode01Star,
+      TxtFailureCallRedial, TxtNumberFailureCallRedialCyclesCode37,
+      TxtDelayBeforeDialingEmergencyCallCode5Hash, TxtDelayBeforeDialingEmergencyCallCode02,
+      TxtTimePressAlarmCabinButtonCode5Star, TxtTimePressAlarmCabinButtonCode097,
+      TxtLevelRatioMICSPKThresholdCode73, TxtVoiceMessageVolumeCode73, TxtOptionModulePage,
+      TxtConectionVoiceModuleVoiceMessageCode01, TxtVoiceModuleNotConnected,
+      TxtCodeQueryStatusInputsAnswerCode08, TxtFileTooBigNotPerformed,
+      TxtAktivateParallelModeReadOnlyCode45, TxtNumberRingsIncomingCallCode46, TxtInput,
+      TxtFailure, TxtVoiceModul, TxtModeVoiceModul, TxtWithoutMessages,
+      TxtCodeQueryStatusInputExternal, TxtOutput, TxtOnceCounter, TxtRepeatedlyCounter,
+      TxtTimeSwitchOutputCode051, TxtBasic, TxtExtended;
+
+  // Message texts.
+  std::string MsgError, MsgOpenSettingsFile, MsgFileFilterText, MsgFileNotSelected,
+      MsgFileNotForProgram, MsgSaveSettingsFile, MsgReplaceFile, MsgFileExists,
+      MsgErrorCommunicationPhoneNumbers, MsgCommunicatorNotConnected, MsgReplaceSettingTime,
+      MsgMessage11, MsgMessage12, MsgReplace, MsgMessage14, MsgMessage15, MsgCodeLong2DigitBlank,
+      MsgInputFormat, MsgPasswordHave4Digit, MsgPassword, MsgCodeLengthRule, MsgNoFileSelected,
+      MsgFileNotSettings, MsgPrintJobTitle, MsgPrintReportTitle, MsgHexFileFilterTitle,
+      MsgFileProgramm, MsgErrorFile, MsgFirmwareDownloadComplete, MsgDeviceCaption,
+      MsgErrorTIMEOUT, MsgDeviceCaption2, MsgUpgradeTimeCca10minutes, MsgDoNotInterruptConnection,
+      MsgDoNotInterruptPower, MsgAreSureUpgradeNewFirmware, MsgSend, MsgReceive,
+      MsgDisconnectLineAndPower, MsgReconnectAndRetry, MsgMessage40, MsgMessage41, MsgMessage42,
+      MsgMessage43, MsgWantSaveDataSettings, MsgSaveFile, MsgMessage48, MsgErrorDataReadingEEPROM,
+      MsgDefaultData, MsgErrorDataReadingLengthData, MsgNotReadingAnyData, MsgErrorCommunication,
+      MsgNoSoundCard, MsgUpgradeTimeAbout3Minutes, MsgIntercomCaption, MsgErrorColon,
+      MsgTooManyErrors, MsgWrongCPUType, MsgCommandNotConfirmed, MsgUnsupportedCommand,
+      MsgWrongAddress, MsgUnknownAnswer, MsgUnsupportedVersion, MsgDeviceChecksum, MsgTimeOut,
+      MsgUnableReadDevice, MsgUnknownError, MsgWrongAddressHexFile, MsgBadChecksumHexFile,
+      MsgUnexpectedEndHexFile, MsgMissingFirstPageCodeHex, MsgDetectedBootloaderVer, MsgAndCpu,
+      MsgPreparingFirmwareUpload, MsgUploadingFirmwareIntercom, MsgWritingCPUConfig,
+      MsgCheckingUploadedFirmware, MsgIntercomRestarted, MsgReconnectIntercom,
+      MsgVersionRequestSent, MsgConnectingBootloader, MsgHEXFileChecked,
+      MsgInterfaceBoxNotConnected, MsgNotSelectedAnyInterfaceBox, MsgCannotConnectCommunicator,
+      MsgCounter, MsgRemoteError, MsgRemoteCommError, MsgInterfaceBox, MsgNotConnected,
+      MsgUSBDeviceInterfaceBox, MsgPleasFillTelephoneNumberContinue, MsgNotReplay, MsgConnecting,
+      MsgTimeoutERR, MsgTimeoutRepeat, MsgNothingSelectedReading, MsgTimeoutFirstPartNumber,
+      MsgPleasFillNameFileLog, MsgPleaseReconnectDevice, MsgParameter, MsgOrig, MsgNew;
+
+  // Not a language text: shown when a parameter edit cannot be written.
+  std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
 };

@@ -131,7 +131,6 @@ void WireStartupShutdown(TForm1& form) {
   form.SetTop(kDesignTop);
   form.SetWidth(kDesignWidth);
   form.SetHeight(kDesignHeight);
-  form.Option1.Add(&form.Language1);
 }
 
 void TForm1StartupState::UpdateAppFolder() { ProgramDir = platform::ProgramDir(); }
@@ -158,7 +157,7 @@ void TForm1::Forw() {
   SaveOnClose = false;
   SetCaption(std::string(kApplicationTitle) + VersionSuffix());
   const std::string defaultLanguage = ProgramDir + "English.lng";
-  ListLanguageFiles(ProgramDir);
+  FillLanguageMenu();
 
   LogEnabled = false;
   const config_ini::SizeTexts size = ReadOrCreateConfigIni(*this, defaultLanguage);

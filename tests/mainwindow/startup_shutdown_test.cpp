@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "mainwindow/text_table.h"
 #include <sys/resource.h>
 
 #include <csignal>
@@ -44,6 +48,7 @@ class StartupShutdownTest : public ::testing::Test {
     previousDialogs_ = dialogs::InstallBackend(std::move(backend));
     UseProgramDir(dir_.path().toStdString() + "/");
     SetArguments({});
+    WriteFile("English.lng", EnglishLanguageFileText());  // shipped beside the program
   }
   ~StartupShutdownTest() override {
     Form1 = nullptr;
@@ -180,13 +185,32 @@ TEST_F(StartupShutdownTest, SetupKeysDecideGenerationAndLog) {
   }
 }
 
+namespace {
+
+ui::MenuItem& LanguageItem(TForm1& f, int slot) {
+  ui::MenuItem* items[] = {&f.az11, &f.a11, &f.a21, &f.a31, &f.a41, &f.a51,
+                           &f.a61,  &f.a71, &f.a81, &f.a91, &f.a01};
+  return *items[slot - 1];
+}
+
+const std::string& LanguageSlot(TForm1& f, int slot) {
+  const std::string* paths[] = {&f.LanguageSlot1, &f.LanguageSlot2,  &f.LanguageSlot3,
+                                &f.LanguageSlot4, &f.LanguageSlot5,  &f.LanguageSlot6,
+                                &f.LanguageSlot7, &f.LanguageSlot8,  &f.LanguageSlot9,
+                                &f.LanguageSlot10, &f.LanguageSlot11};
+  return *paths[slot - 1];
+}
+
+}  // namespace
+
 TEST_F(StartupShutdownTest, LanguageMenuOffersTheFirstElevenLanguageFiles) {
+  std::remove((folder_ + "English.lng").c_str());  // only the files this test lays out
   {
     TForm1& f = Start();  // no file: "none" alone
     EXPECT_TRUE(f.az11.Visible());
     EXPECT_EQ(f.az11.Caption(), "none");
     EXPECT_TRUE(f.LanguageSlot1.empty());
-    for (int slot = 2; slot <= 11; ++slot) EXPECT_FALSE(f.LanguageItem(slot).Visible());
+    for (int slot = 2; slot <= 11; ++slot) EXPECT_FALSE(LanguageItem(f, slot).Visible());
   }
   std::vector<std::string> names;
   for (char c = 'A'; c < 'A' + 12; ++c) names.push_back(std::string("Lang") + c + ".lng");
@@ -198,9 +222,9 @@ TEST_F(StartupShutdownTest, LanguageMenuOffersTheFirstElevenLanguageFiles) {
   Make();
   TForm1& f = Start();
   for (int slot = 1; slot <= 11; ++slot) {
-    EXPECT_TRUE(f.LanguageItem(slot).Visible()) << slot;
-    EXPECT_EQ(f.LanguageItem(slot).Caption(), names[slot - 1].substr(0, 5)) << slot;
-    EXPECT_EQ(f.LanguageSlot(slot), folder_ + names[slot - 1]) << slot;
+    EXPECT_TRUE(LanguageItem(f, slot).Visible()) << slot;
+    EXPECT_EQ(LanguageItem(f, slot).Caption(), names[slot - 1].substr(0, 5)) << slot;
+    EXPECT_EQ(LanguageSlot(f, slot), folder_ + names[slot - 1]) << slot;
   }
   EXPECT_EQ(f.LanguageSlot11, folder_ + "LangK.lng");
   EXPECT_EQ(f.Language1.Items().size(), 11u);  // LangL.lng gets no item
@@ -378,7 +402,8 @@ TEST_F(StartupShutdownTest, AFailedWriteAtShutDownKeepsTheOldConfigIni) {
 
   EXPECT_EQ(ReadFile("Config.ini"), old);
   EXPECT_EQ(Messages().back(), "Unable to write to " + folder_ + "Config.ini");
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Config.ini"});
+  // No temporary file is left behind.
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), (QStringList{"Config.ini", "English.lng"}));
 }
 
 }  // namespace
