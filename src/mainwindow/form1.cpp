@@ -13,6 +13,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireOverviewTwins(*this);
   WirePageHandlers(*this);
   WireLinkHandlers();
+  WireWindowCommands();
   AssembleMainMenu();
 }
 
@@ -22,6 +23,10 @@ void TForm1::AssembleMainMenu() {
   Communicator1.Add(&Readparameters1);
   Communicator1.Add(&Writeparameters1);
   Communicator1.Add(&Uploadvoicemessages1);
+  File1.Add(&Exit1);
+  Option1.Add(&Sampleoftones1);
   Option1.Add(&Firmwareupgrade1);
   Option1.Add(&LogFile1);
+  Remotecontrol1.Add(&Compare1);
+  Help1.Add(&About1);
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/form1_session.h"
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
+#include "mainwindow/form1_window_commands.h"
 #include "ui/form.h"
 
 class TForm1 : public ui::Form,
@@ -27,7 +28,8 @@ class TForm1 : public ui::Form,
                public TForm1Display,
                public TForm1Session,
                public TForm1LinkTexts,
-               public TForm1Link {
+               public TForm1Link,
+               public TForm1WindowCommands {
  public:
   TForm1();
   ~TForm1() override = default;

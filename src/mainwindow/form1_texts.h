@@ -17,4 +17,11 @@ class TForm1Texts {
   std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
   // Shown when a parameter edit cannot be written; no language file carries it yet.
   std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
+
+  // About window links and the window commands. The maker's addresses come from the language
+  // file only.
+  std::string ContactEmail;
+  std::string InquirySubject = "Inquiry on setting Voralis - Tessarin";
+  std::string WebAddress;
+  std::string MsgNoSoundCard = "Unable to play audio files, sound card does not installed";
 };
