@@ -17,6 +17,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireLinkHandlers();
   WireLanguageMenu();
   WireEntryRules(*this);
+  WireWindowCommands();
   AssembleMainMenu();
   WireStartupShutdown(*this);
 }
@@ -27,6 +28,10 @@ void TForm1::AssembleMainMenu() {
   Communicator1.Add(&Readparameters1);
   Communicator1.Add(&Writeparameters1);
   Communicator1.Add(&Uploadvoicemessages1);
+  File1.Add(&Exit1);
+  Option1.Add(&Sampleoftones1);
   Option1.Add(&Firmwareupgrade1);
   Option1.Add(&LogFile1);
+  Remotecontrol1.Add(&Compare1);
+  Help1.Add(&About1);
 }

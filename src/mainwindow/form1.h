@@ -16,6 +16,7 @@
 #include "mainwindow/form1_startup_state.h"
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
+#include "mainwindow/form1_window_commands.h"
 #include "ui/form.h"
 
 class TForm1 : public ui::Form,
@@ -29,7 +30,8 @@ class TForm1 : public ui::Form,
                public TForm1Session,
                public TForm1Link,
                public TForm1StartupState,
-               public TForm1Language {
+               public TForm1Language,
+               public TForm1WindowCommands {
  public:
   TForm1();
   ~TForm1() override = default;

@@ -424,7 +424,7 @@ class TForm1Parameters {
   ui::Edit Edit86{"Edit86"};
 
   // Display controls.
-  ui::Label Label5{"Label5"};      // serial number of the device
+  ColouredLabel Label5{"Label5"};  // serial number of the device (cream in service mode)
   ui::Label Label7{"Label7"};      // service time in hours
   SizedLabel Label12{"Label12"};   // first confirm character, in front of Edit3
   SizedLabel Label15{"Label15"};   // ... in front of Edit4

@@ -21,7 +21,6 @@
 #include "ui/lists.h"
 #include "ui/text_controls.h"
 
-std::string LogoFileName = "Kivotek.BMP";
 
 namespace {
 

@@ -9,6 +9,10 @@
 
 #include "mainwindow/application_title.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form2.h"
+#include "mainwindow/form3.h"
+#include "mainwindow/views/about_window_view.h"
+#include "mainwindow/views/help_window_view.h"
 #include "mainwindow/views/main_window_view.h"
 #include "platform/dialogs.h"
 #include "platform/instance.h"
@@ -39,8 +43,11 @@ void CloseMainWindowAfter(long ms) {
 }  // namespace
 
 Program::Program() {
-  for (ui::Form* form : windows_.InCreationOrder())
+  for (ui::Form* form : windows_.InCreationOrder()) {
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
+    if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
+    if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
+  }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/settings_argument.h"
 #include "mainwindow/startup_collaborators.h"
+#include "mainwindow/version_text.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
@@ -27,11 +28,6 @@ using platform::profile::ProfileFile;
 
 // Design bounds of the main window.
 constexpr int kDesignLeft = 5, kDesignTop = 5, kDesignWidth = 1275, kDesignHeight = 765;
-
-std::string ProgramFileName() {
-  return QCoreApplication::instance() ? QCoreApplication::applicationFilePath().toStdString()
-                                      : std::string();
-}
 
 // " V" and the first four characters of the program's version text.
 std::string VersionSuffix() { return " V" + GetVersion(ProgramFileName()).substr(0, 4); }

@@ -33,6 +33,12 @@ class Form {
   bool Visible() const { return visible_; }
   bool Modal() const { return modal_; }  // shown by ShowModal and not closed yet
 
+  // Where the window appears when it is next shown: where it was, or centred on the main
+  // window (the active window that opened it).
+  enum class Position { Designed, MainFormCenter };
+  Position WindowPosition() const { return position_; }
+  void SetPosition(Position position) { position_ = position; }
+
   // Shows the form (OnShow first); nothing when it is already visible.
   void Show();
   // Shows the form and runs the view's modal loop until the form is closed; returns the modal
@@ -79,6 +85,7 @@ class Form {
   std::string caption_;
   bool visible_ = false;
   bool modal_ = false;
+  Position position_ = Position::Designed;
   int modalResult_ = mrNone;
   int left_ = 0;
   int top_ = 0;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -21,6 +22,13 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window) {
   ui::Bind(form.StatusBar1, window.statusBar());
   window.statusBar()->addPermanentWidget(progress);
   ui::Bind(form.pbPB, progress);
+  auto* servicePopup = new QMenu(window.statusBar());
+  ui::views::BuildMenu(form.PopupMenu2, servicePopup);
+  window.statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(window.statusBar(), &QWidget::customContextMenuRequested, servicePopup,
+                   [servicePopup, bar = window.statusBar()](const QPoint& at) {
+                     servicePopup->popup(bar->mapToGlobal(at));
+                   });
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);

@@ -1,5 +1,6 @@
 #include "ui/views/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 
@@ -25,6 +26,10 @@ void FormWindow::Sync() {
   ApplyBounds();
   if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    QWidget* opener = QApplication::activeWindow();
+    if (form_.WindowPosition() == Form::Position::MainFormCenter && opener && opener != this) {
+      move(opener->frameGeometry().center() - rect().center());
+    }
     show();
     activateWindow();
   } else if (!form_.Visible() && isVisible()) {

@@ -1,0 +1,127 @@
+#include "mainwindow/form1_window_commands.h"
+
+#include "firmware/form4.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/form2.h"
+#include "mainwindow/form3.h"
+#include "platform/audio_devices.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "remote/form7.h"
+#include "voice/form15.h"
+#include "voice/form6.h"
+#include "voice/form8.h"
+
+namespace {
+
+void ShowCentredModal(ui::Form* form) {
+  if (!form) return;
+  form->SetPosition(ui::Form::Position::MainFormCenter);
+  form->ShowModal();
+}
+
+void ShowModal(ui::Form* form) {
+  if (form) form->ShowModal();
+}
+
+}  // namespace
+
+TForm1WindowCommands::TForm1WindowCommands() {
+  Exit1.SetCaption("Exit");
+  Sampleoftones1.SetCaption("Sample of tones");
+  About1.SetCaption("About ...");
+  Compare1.SetCaption("Compare of read ");
+  Compare1.SetEnabled(false);
+  PopupMenu2.SetCaption("PopupMenu2");
+}
+
+TForm1& TForm1WindowCommands::Self() { return static_cast<TForm1&>(*this); }
+
+void TForm1WindowCommands::WireWindowCommands() {
+  TForm1& f = Self();
+  Exit1.OnClick = [this] { Exit1Click(); };
+  Sampleoftones1.OnClick = [this] { Sampleoftones1Click(); };
+  f.Firmwareupgrade1.OnClick = [this] { Firmwareupgrade1Click(); };
+  About1.OnClick = [this] { About1Click(); };
+  Compare1.OnClick = [this] { Compare1Click(); };
+  f.Uploadvoicemessages1.OnClick = [this] { Uploadvoicemessages1Click(); };
+  f.alker1.OnClick = [this] { alker1Click(); };
+  f.dELETE1.OnClick = [this] { dELETE1Click(); };
+  f.Deleteresets1.OnClick = [this] { Deleteresets1Click(); };
+  f.Defaultvalue1.OnClick = [this] { Defaultvalue1Click(); };
+  for (ui::MenuItem* item : {&f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1}) PopupMenu2.Add(item);
+}
+
+void TForm1WindowCommands::Exit1Click() { Self().Close(); }
+
+void TForm1WindowCommands::Sampleoftones1Click() {
+  platform::CurrentClock().ProcessMessages();
+  if (platform::audio::OutputDeviceCount() > 0) {
+    ShowCentredModal(Form6);
+  } else {
+    platform::dialogs::ShowMessage(Self().MsgNoSoundCard);
+  }
+}
+
+void TForm1WindowCommands::Firmwareupgrade1Click() {
+  TForm1& f = Self();
+  f.Timer2.SetEnabled(false);
+  f.Timer1.SetEnabled(false);
+  f.PollEnabled = false;
+  platform::CurrentClock().Sleep(50);
+  platform::CurrentClock().ProcessMessages();
+  // The poll comes back however the firmware window ends, or the cable would never be
+  // looked at again; the pump stays off.
+  struct RestartPoll {
+    TForm1& f;
+    ~RestartPoll() {
+      f.PollEnabled = true;
+      f.Timer2.SetEnabled(true);
+    }
+  } restart{f};
+  ShowCentredModal(Form4);
+}
+
+void TForm1WindowCommands::About1Click() {
+  platform::CurrentClock().ProcessMessages();
+  ShowCentredModal(Form2);
+}
+
+void TForm1WindowCommands::Help2Click() {
+  platform::CurrentClock().ProcessMessages();
+  ShowCentredModal(Form3);
+}
+
+void TForm1WindowCommands::Compare1Click() { ShowModal(Form7); }
+
+void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowModal(Form8); }
+
+void TForm1WindowCommands::alker1Click() {
+  if (Self().NewGeneration)
+    ShowModal(Form8);
+  else
+    ShowModal(Form15);
+}
+
+void TForm1WindowCommands::dELETE1Click() {
+  TForm1& f = Self();
+  f.Label7.SetCaption("0");
+  f.Writeparameters1.Click();
+}
+
+void TForm1WindowCommands::Deleteresets1Click() {
+  TForm1& f = Self();
+  f.ResetCounterText = std::string("0");
+  f.Writeparameters1.Click();
+}
+
+void TForm1WindowCommands::Defaultvalue1Click() {
+  using namespace platform::dialogs;
+  const Answer answer =
+      MessageBox("Do you want to overwrite the default settings in the Alarm communicator?",
+                 "Rewrite ?", Buttons::YesNo, Icon::Question);
+  if (answer != Answer::Yes) return;
+  TForm1& f = Self();
+  f.SetDefaultParameters();
+  f.Writeparameters1.Click();
+}
