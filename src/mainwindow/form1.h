@@ -6,6 +6,7 @@
 #pragma once
 
 #include "mainwindow/form1_display.h"
+#include "mainwindow/form1_documents.h"
 #include "mainwindow/form1_identity.h"
 #include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
@@ -27,7 +28,8 @@ class TForm1 : public ui::Form,
                public TForm1Display,
                public TForm1Session,
                public TForm1LinkTexts,
-               public TForm1Link {
+               public TForm1Link,
+               public TForm1Documents {
  public:
   TForm1();
   ~TForm1() override = default;

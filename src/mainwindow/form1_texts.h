@@ -17,4 +17,13 @@ class TForm1Texts {
   std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
   // Shown when a parameter edit cannot be written; no language file carries it yet.
   std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
+
+  // File commands (settings file).
+  std::string MsgOpenSettingsFile = "Open file with Alarm settings";
+  std::string MsgFileFilterText = " Tessarin - Rezi ruvuzazezodo";
+  std::string MsgFileNotSelected = "File not selected";
+  std::string MsgFileNotForProgram = "File not for Tessarin";
+  std::string MsgSaveSettingsFile = "Save file with Tessarin settings";
+  std::string MsgReplaceFile = "Replace file ?";
+  std::string MsgFileExists = "File is exists";
 };
