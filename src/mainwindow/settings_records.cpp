@@ -5,20 +5,45 @@ namespace {
 
 using P = TForm1Parameters;
 
-Record Check(const char* key, ui::CheckBox P::*box) { return {key, Kind::Check, box}; }
-Record CheckStrict(const char* key, ui::CheckBox P::*box) { return {key, Kind::CheckStrict, box}; }
-Record Generation(const char* key, ui::CheckBox P::*box) { return {key, Kind::Generation, box}; }
-Record Index(const char* key, ui::ComboBox P::*list) { return {key, Kind::Index, nullptr, list}; }
+Record Make(const char* key, Kind kind) {
+  Record r;
+  r.key = key;
+  r.kind = kind;
+  return r;
+}
+Record Boxed(const char* key, Kind kind, ui::CheckBox P::*box) {
+  Record r = Make(key, kind);
+  r.box = box;
+  return r;
+}
+Record Check(const char* key, ui::CheckBox P::*box) { return Boxed(key, Kind::Check, box); }
+Record CheckStrict(const char* key, ui::CheckBox P::*box) {
+  return Boxed(key, Kind::CheckStrict, box);
+}
+Record Generation(const char* key, ui::CheckBox P::*box) {
+  return Boxed(key, Kind::Generation, box);
+}
+Record Index(const char* key, ui::ComboBox P::*list) {
+  Record r = Make(key, Kind::Index);
+  r.list = list;
+  return r;
+}
 Record Text(const char* key, ui::Edit P::*edit) {
-  return {key, Kind::Text, nullptr, nullptr, edit};
+  Record r = Make(key, Kind::Text);
+  r.edit = edit;
+  return r;
 }
 Record Radio(const char* key, std::vector<ui::RadioButton P::*> buttons) {
-  return {key, Kind::Radio, nullptr, nullptr, nullptr, std::move(buttons)};
+  Record r = Make(key, Kind::Radio);
+  r.buttons = std::move(buttons);
+  return r;
 }
 Record Mask(const char* key, std::vector<ui::CheckBox P::*> boxes) {
-  return {key, Kind::Mask, nullptr, nullptr, nullptr, {}, std::move(boxes)};
+  Record r = Make(key, Kind::Mask);
+  r.boxes = std::move(boxes);
+  return r;
 }
-Record Fixed(const char* key) { return {key, Kind::Fixed}; }
+Record Fixed(const char* key) { return Make(key, Kind::Fixed); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ enum class Kind {
 
 struct Record {
   std::string key;
-  Kind kind;
+  Kind kind = Kind::Fixed;
   ui::CheckBox TForm1Parameters::*box = nullptr;             // Check, CheckStrict, Generation
   ui::ComboBox TForm1Parameters::*list = nullptr;            // Index
   ui::Edit TForm1Parameters::*edit = nullptr;                // Text
