@@ -26,4 +26,12 @@ class TForm1Texts {
   std::string MsgSaveSettingsFile = "Save file with Tessarin settings";
   std::string MsgReplaceFile = "Replace file ?";
   std::string MsgFileExists = "File is exists";
+
+  // Entry rules of the parameter pages and the check of a settings file named at start-up.
+  std::string MsgCodeLong2DigitBlank = "Code must be long 2 digit or blank";
+  std::string MsgInputFormat = "Input format";
+  std::string MsgPasswordHave4Digit = "Password must have 4 digit";
+  std::string MsgPassword = "Password";
+  std::string MsgNoFileSelected = "No file selected";
+  std::string MsgFileNotSettings = "Selected file is not settings for Alarm Rezi ruvuzazezodo";
 };
