@@ -4,6 +4,7 @@
 #include "mainwindow/entry_rules.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
+#include "mainwindow/startup_shutdown.h"
 
 TForm1* Form1 = nullptr;
 
@@ -17,6 +18,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireDocumentHandlers();
   WireEntryRules(*this);
   AssembleMainMenu();
+  WireStartupShutdown(*this);
 }
 
 void TForm1::AssembleMainMenu() {

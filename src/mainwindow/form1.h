@@ -8,12 +8,14 @@
 #include "mainwindow/form1_display.h"
 #include "mainwindow/form1_documents.h"
 #include "mainwindow/form1_identity.h"
+#include "mainwindow/form1_language_menu.h"
 #include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_link_texts.h"
 #include "mainwindow/form1_menus.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_session.h"
+#include "mainwindow/form1_startup_state.h"
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
 #include "ui/form.h"
@@ -29,6 +31,8 @@ class TForm1 : public ui::Form,
                public TForm1Session,
                public TForm1LinkTexts,
                public TForm1Link,
+               public TForm1StartupState,
+               public TForm1LanguageMenu,
                public TForm1Documents {
  public:
   TForm1();

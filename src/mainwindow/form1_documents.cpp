@@ -7,8 +7,8 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/settings_file.h"
+#include "mainwindow/startup_collaborators.h"
 #include "platform/dialogs.h"
-#include "platform/program_dir.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ void TForm1Documents::Open1Click() {
   dialogs::FileDialogRequest request;
   request.title = f.MsgOpenSettingsFile;
   request.filter = SettingsFilter(f) + ";;*.* (*)";
-  request.initialDir = platform::ProgramDir();
+  f.UpdateAppFolder();
+  request.initialDir = f.ProgramDir;
   request.defaultSuffix = "GDL";
   const std::string previous = f.SettingsFileName;
   f.SettingsFileName = dialogs::OpenFile(request).value_or("");
@@ -115,10 +116,11 @@ void TForm1Documents::Saveas1Click() {
   request.filter = SettingsFilter(f);
   request.defaultSuffix = "GDL";
   request.confirmOverwrite = false;  // asked below, with the language texts
-  if (SaveOnClose && !f.SettingsFileName.empty())
+  f.UpdateAppFolder();
+  if (f.SaveOnClose && !f.SettingsFileName.empty())
     request.initialName = f.SettingsFileName;  // a full name: the dialog opens in its folder
   else
-    request.initialDir = platform::ProgramDir();
+    request.initialDir = f.ProgramDir;
   for (;;) {
     const std::optional<std::string> chosen = dialogs::SaveFile(request);
     if (!chosen || chosen->empty()) return;
@@ -132,3 +134,5 @@ void TForm1Documents::Saveas1Click() {
   ShowFileName(f);
   SaveSettingsFile(f);
 }
+
+void ClickSaveas1(TForm1& form) { form.Saveas1.Click(); }

@@ -19,16 +19,14 @@ class TForm1Documents {
   ui::MenuItem Save1{"Save1"};
   ui::MenuItem Saveas1{"Saveas1"};
 
-  // Set by the shut-down when the user wants to save: Save as then offers the current file.
-  bool SaveOnClose = false;
-
   // New: the factory defaults; the current file name stays.
   void New1Click();
   // Open: asks for a file, checks its name ("*.GDL", 8 characters at least) and loads it.
   void Open1Click();
   // Save: writes the current file, or runs Save as when there is none.
   void Save1Click();
-  // Save as: asks for a name (and before replacing a file) and writes the file.
+  // Save as: asks for a name (and before replacing a file) and writes the file. While
+  // SaveOnClose is set (the user wants to save at shut-down) it offers the current file.
   void Saveas1Click();
 
  protected:

@@ -34,4 +34,9 @@ class TForm1Texts {
   std::string MsgPassword = "Password";
   std::string MsgNoFileSelected = "No file selected";
   std::string MsgFileNotSettings = "Selected file is not settings for Alarm Rezi ruvuzazezodo";
+
+  // Start-up and shut-down.
+  std::string TitleText;  // built by the text loader; empty until it first runs
+  std::string MsgWantSaveDataSettings = "Want you save the data with the settings?";
+  std::string MsgSaveFile = "Save file";
 };
