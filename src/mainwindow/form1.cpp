@@ -16,6 +16,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WirePageHandlers(*this);
   WireLinkHandlers();
   WireLanguageMenu();
+  WireDocumentHandlers();
   WireEntryRules(*this);
   WireWindowCommands();
   AssembleMainMenu();
@@ -25,6 +26,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
 void TForm1::AssembleMainMenu() {
   for (ui::MenuItem* menu : {&File1, &Communicator1, &Option1, &Remotecontrol1, &alker1, &Help1})
     MainMenu1.Add(menu);
+  for (ui::MenuItem* item : {&New1, &Open1, &Save1, &Saveas1}) File1.Add(item);
   Communicator1.Add(&Readparameters1);
   Communicator1.Add(&Writeparameters1);
   Communicator1.Add(&Uploadvoicemessages1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "mainwindow/form1_display.h"
+#include "mainwindow/form1_documents.h"
 #include "mainwindow/form1_identity.h"
 #include "mainwindow/form1_language.h"
 #include "mainwindow/form1_link.h"
@@ -31,7 +32,8 @@ class TForm1 : public ui::Form,
                public TForm1Link,
                public TForm1StartupState,
                public TForm1Language,
-               public TForm1WindowCommands {
+               public TForm1WindowCommands,
+               public TForm1Documents {
  public:
   TForm1();
   ~TForm1() override = default;

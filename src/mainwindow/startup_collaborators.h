@@ -1,15 +1,7 @@
-// startup_collaborators.h - what start-up and shut-down call in the language, settings-file and
-// File-command code.
+// startup_collaborators.h - what shut-down calls in the File-command code.
 #pragma once
-
-#include <string>
 
 class TForm1;
 
-// Reads the language file named by Form1's LanguageFile into every window.
-void LoadLanguage();
-// Reads the settings file named by Form1's SettingsFileName into the parameter controls;
-// throws on a file that cannot be read.
-void LoadSettingsFile();
 // The File menu's "Save as" run from code (acts only while its item is enabled).
 void ClickSaveas1(TForm1& form);

@@ -10,6 +10,7 @@
 #include "mainwindow/factory_defaults.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/settings_argument.h"
+#include "mainwindow/settings_file.h"
 #include "mainwindow/startup_collaborators.h"
 #include "mainwindow/version_text.h"
 #include "platform/clock.h"
@@ -115,7 +116,7 @@ void OpenCommandLineSettingsFile(TForm1& f) {
       return;
     case SettingsArgument::SettingsFile:
       f.SettingsFileName = SettingsFileNameFromArgument(f.SettingsFileName);
-      LoadSettingsFile();
+      LoadSettingsFile(f);
       return;
   }
 }

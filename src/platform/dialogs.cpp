@@ -52,6 +52,7 @@ class QtBackend : public Backend {
     QFileDialog dialog(QApplication::activeWindow(), Q(r.title), Start(r), Q(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!r.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(r.defaultSuffix));
+    if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
   }

@@ -22,6 +22,7 @@ struct FileDialogRequest {
   std::string initialDir;
   std::string initialName;
   std::string defaultSuffix;  // "GDL"
+  bool confirmOverwrite = true;  // save dialogs: false when the caller asks itself
 };
 
 class Backend {

@@ -18,6 +18,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/settings_argument.h"
+#include "mainwindow/settings_file.h"
 #include "platform/atomic_file.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
@@ -233,6 +234,11 @@ TEST_F(StartupShutdownTest, LanguageMenuOffersTheFirstElevenLanguageFiles) {
 
 TEST_F(StartupShutdownTest, CommandLineArgumentNamesTheSettingsFile) {
   const std::string path = folder_ + "Lift 7.gdl";
+  {
+    TForm1 saved;  // a settings file that loads
+    saved.SetDefaultParameters();
+    WriteFile("Lift 7.gdl", EncodeSettingsFile(saved));
+  }
   struct Case {
     std::vector<std::string> arguments;
     std::string settingsFileName;
