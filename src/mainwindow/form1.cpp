@@ -3,6 +3,7 @@
 #include "mainwindow/application_title.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
+#include "mainwindow/topic_tree.h"
 
 TForm1* Form1 = nullptr;
 
@@ -12,6 +13,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   OnClose = [this] { FormClose(); };
   WireOverviewTwins(*this);
   WirePageHandlers(*this);
+  WireTopicTree(*this);
   WireLinkHandlers();
   AssembleMainMenu();
 }

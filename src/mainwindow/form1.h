@@ -11,6 +11,7 @@
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_link_texts.h"
 #include "mainwindow/form1_menus.h"
+#include "mainwindow/form1_pages.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_session.h"
 #include "mainwindow/form1_texts.h"
@@ -25,6 +26,7 @@ class TForm1 : public ui::Form,
                public TForm1ViewState,
                public TForm1Menus,
                public TForm1Display,
+               public TForm1Pages,
                public TForm1Session,
                public TForm1LinkTexts,
                public TForm1Link {
