@@ -1,8 +1,10 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/application_title.h"
+#include "mainwindow/entry_rules.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
+#include "mainwindow/startup_shutdown.h"
 #include "mainwindow/topic_tree.h"
 
 TForm1* Form1 = nullptr;
@@ -15,7 +17,9 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WirePageHandlers(*this);
   WireTopicTree(*this);
   WireLinkHandlers();
+  WireEntryRules(*this);
   AssembleMainMenu();
+  WireStartupShutdown(*this);
 }
 
 void TForm1::AssembleMainMenu() {

@@ -7,6 +7,7 @@
 
 #include "mainwindow/form1_display.h"
 #include "mainwindow/form1_identity.h"
+#include "mainwindow/form1_language_menu.h"
 #include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_link_texts.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/form1_pages.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_session.h"
+#include "mainwindow/form1_startup_state.h"
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
 #include "ui/form.h"
@@ -29,7 +31,9 @@ class TForm1 : public ui::Form,
                public TForm1Pages,
                public TForm1Session,
                public TForm1LinkTexts,
-               public TForm1Link {
+               public TForm1Link,
+               public TForm1StartupState,
+               public TForm1LanguageMenu {
  public:
   TForm1();
   ~TForm1() override = default;

@@ -17,4 +17,16 @@ class TForm1Texts {
   std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
   // Shown when a parameter edit cannot be written; no language file carries it yet.
   std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
+  // Entry rules of the parameter pages and the check of a settings file named at start-up.
+  std::string MsgCodeLong2DigitBlank = "Code must be long 2 digit or blank";
+  std::string MsgInputFormat = "Input format";
+  std::string MsgPasswordHave4Digit = "Password must have 4 digit";
+  std::string MsgPassword = "Password";
+  std::string MsgNoFileSelected = "No file selected";
+  std::string MsgFileNotSettings = "Selected file is not settings for Alarm Rezi ruvuzazezodo";
+
+  // Start-up and shut-down.
+  std::string TitleText;  // built by the text loader; empty until it first runs
+  std::string MsgWantSaveDataSettings = "Want you save the data with the settings?";
+  std::string MsgSaveFile = "Save file";
 };

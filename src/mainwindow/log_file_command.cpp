@@ -1,6 +1,5 @@
 // Menu command "LogFile": switches the communication log on (a new file) or off.
 #include "mainwindow/form1.h"
-#include "platform/program_dir.h"
 
 void TForm1Link::LogFile1Click() {
   TForm1& f = Self();
@@ -13,7 +12,10 @@ void TForm1Link::LogFile1Click() {
     f.LogText.Close();
     return;
   }
+  f.UpdateAppFolder();
+  // A log that cannot be made (folder not writable) throws here and is shown; the log and
+  // its menu caption then stay off.
+  f.LogText.Open(f.ProgramDir, f.Caption());
   f.LogFile1.SetCaption(f.TxtLogFileEnable);
-  f.LogText.Open(platform::ProgramDir(), f.Caption());
   f.LogEnabled = true;
 }

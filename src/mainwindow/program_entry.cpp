@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "mainwindow/application_title.h"
@@ -18,12 +19,18 @@ namespace {
 constexpr const char* kInstanceName = "Tessarin";
 
 // Test hook: QUENDRA_EXIT_AFTER_MS=n closes the main window after n ms, as a user would.
-void CloseMainWindowAfterRequestedTime() {
+// Such a run is unattended: messages and the save prompt get scripted answers instead of
+// waiting for a click.
+long RequestedExitAfterMs() {
   const char* value = std::getenv("QUENDRA_EXIT_AFTER_MS");
-  if (!value || !*value) return;
+  if (!value || !*value) return -1;
   char* end = nullptr;
   const long ms = std::strtol(value, &end, 10);
-  if (*end != '\0' || ms < 0) return;
+  if (*end != '\0' || ms < 0) return -1;
+  return ms;
+}
+
+void CloseMainWindowAfter(long ms) {
   QTimer::singleShot(static_cast<int>(ms), [] {
     if (Form1) Form1->Close();
   });
@@ -64,8 +71,11 @@ int RunProgram(int argc, char** argv) {
 
   QApplication app(argc, argv);
   platform::dialogs::SetApplicationTitle(kApplicationTitle);
+  const long exitAfterMs = RequestedExitAfterMs();
+  if (exitAfterMs >= 0)
+    platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
   Program program;
   program.ShowMainWindow();
-  CloseMainWindowAfterRequestedTime();
+  if (exitAfterMs >= 0) CloseMainWindowAfter(exitAfterMs);
   return program.Exec();
 }

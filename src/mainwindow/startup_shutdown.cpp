@@ -1,7 +1,140 @@
 // The main window's start-up, activation and shut-down handlers.
+#include "mainwindow/startup_shutdown.h"
+
+#include <QCoreApplication>
+#include <exception>
+
 #include "link/usb_link.h"
+#include "mainwindow/application_title.h"
+#include "mainwindow/config_ini.h"
 #include "mainwindow/factory_defaults.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/settings_argument.h"
+#include "mainwindow/startup_collaborators.h"
+#include "platform/clock.h"
+#include "platform/command_line.h"
+#include "platform/dialogs.h"
+#include "platform/program_dir.h"
+#include "remote/form11.h"
+#include "remote/form12.h"
+#include "remote/form5.h"
+#include "remote/hang_up_box.h"
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+using platform::profile::ProfileFile;
+
+// Design bounds of the main window.
+constexpr int kDesignLeft = 5, kDesignTop = 5, kDesignWidth = 1275, kDesignHeight = 765;
+
+std::string ProgramFileName() {
+  return QCoreApplication::instance() ? QCoreApplication::applicationFilePath().toStdString()
+                                      : std::string();
+}
+
+// " V" and the first four characters of the program's version text.
+std::string VersionSuffix() { return " V" + GetVersion(ProgramFileName()).substr(0, 4); }
+
+void ApplyBounds(TForm1& form, const config_ini::SizeTexts& size,
+                 const config_ini::SizeTexts& defaults) {
+  form.SetLeft(config_ini::Bound(size.left, defaults.left));
+  form.SetTop(config_ini::Bound(size.top, defaults.top));
+  form.SetWidth(config_ini::Bound(size.width, defaults.width));
+  form.SetHeight(config_ini::Bound(size.height, defaults.height));
+}
+
+config_ini::Written CurrentSettings(const TForm1& form) {
+  config_ini::Written values;
+  values.languageName = config_ini::NamePart(form.LanguageFile);
+  values.logOn = form.LogEnabled;
+  values.newGeneration = form.NewGeneration;
+  values.left = form.Left();
+  values.top = form.Top();
+  values.width = form.Width();
+  values.height = form.Height();
+  return values;
+}
+
+// Writes the ten keys; a folder or file that cannot be written gets one clear message and
+// the old file, if any, stays as it was.
+void WriteConfigIni(const std::string& path, const config_ini::Written& values) {
+  ProfileFile file(path);
+  if (!config_ini::Write(file, values)) config_ini::ShowWriteError(path);
+}
+
+// Reads "Config.ini" into the window, or creates it on the first run. Returns the [SIZE]
+// texts for the log's size line.
+config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaultLanguage) {
+  if (!config_ini::ExistsIn(f.ProgramDir)) {
+    f.LanguageFile = defaultLanguage;
+    config_ini::Written values = CurrentSettings(f);
+    values.logOn = true;
+    values.newGeneration = false;
+    WriteConfigIni(config_ini::PathIn(f.ProgramDir), values);
+    f.LogEnabled = true;
+    return {std::to_string(f.Top()), std::to_string(f.Left()), std::to_string(f.Height()),
+            std::to_string(f.Width())};
+  }
+  const ProfileFile file(config_ini::PathIn(f.ProgramDir));
+  const config_ini::Setup setup = config_ini::ReadSetup(file);
+  f.LanguageFile = f.ProgramDir + setup.languageName;
+  f.LogEnabled = setup.logOn;
+  f.CheckBox38.SetChecked(setup.newGeneration);  // runs its click handler when it changes
+  f.ShownGeneration = !setup.newGeneration;
+  const config_ini::SizeTexts size = ReadSize(file, config_ini::kStartUpSizeDefaults);
+  ApplyBounds(f, size, config_ini::kStartUpSizeDefaults);
+  return size;
+}
+
+// A log that cannot be started leaves the program running without it.
+void StartLog(TForm1& f, const config_ini::SizeTexts& size) {
+  try {
+    f.LogText.Open(f.ProgramDir, f.Caption());
+    f.LogText.WriteLine("Size of form");
+    f.LogText.WriteLine("Top = " + size.top + " , Left = " + size.left + " , Width = " +
+                        size.width + " , Height = " + size.height);
+  } catch (const std::exception& e) {
+    f.LogText.Close();
+    f.LogEnabled = false;
+    dialogs::MessageBox(e.what(), dialogs::ApplicationTitle(), dialogs::Buttons::Ok,
+                        dialogs::Icon::Error);
+  }
+}
+
+void OpenCommandLineSettingsFile(TForm1& f) {
+  const std::vector<std::string> arguments = platform::CommandLineArguments();
+  if (arguments.empty()) {
+    f.SettingsFileName.clear();
+    return;
+  }
+  f.SettingsFileName = arguments.front();
+  switch (ClassifySettingsArgument(f.SettingsFileName)) {
+    case SettingsArgument::TooShort:
+      dialogs::ShowMessage(f.MsgNoFileSelected);
+      return;
+    case SettingsArgument::NotSettings:
+      dialogs::ShowMessage(f.MsgFileNotSettings);
+      f.SettingsFileName.clear();
+      return;
+    case SettingsArgument::SettingsFile:
+      f.SettingsFileName = SettingsFileNameFromArgument(f.SettingsFileName);
+      LoadSettingsFile();
+      return;
+  }
+}
+
+}  // namespace
+
+void WireStartupShutdown(TForm1& form) {
+  form.SetLeft(kDesignLeft);
+  form.SetTop(kDesignTop);
+  form.SetWidth(kDesignWidth);
+  form.SetHeight(kDesignHeight);
+  form.Option1.Add(&form.Language1);
+}
+
+void TForm1StartupState::UpdateAppFolder() { ProgramDir = platform::ProgramDir(); }
 
 void TForm1::Forw() {
   Readparameters1.SetEnabled(false);
@@ -15,14 +148,82 @@ void TForm1::Forw() {
 
   SetDefaultParameters();
   ReplyImage = MakeReferenceImage(*this);
+  PreviousImage = ReplyImage;
+  NewImage = ReplyImage;
+
+  PageControl1.SetActivePageIndex(0);
+  if (const auto nodes = TreeView1.AllNodes(); !nodes.empty()) TreeView1.SetSelected(nodes.front());
+
+  UpdateAppFolder();
+  SaveOnClose = false;
+  SetCaption(std::string(kApplicationTitle) + VersionSuffix());
+  const std::string defaultLanguage = ProgramDir + "English.lng";
+  ListLanguageFiles(ProgramDir);
+
+  LogEnabled = false;
+  const config_ini::SizeTexts size = ReadOrCreateConfigIni(*this, defaultLanguage);
+  if (LogEnabled) StartLog(*this, size);
+  if (LanguageFile.size() > 8) LoadLanguage();
+  LogFile1.SetCaption(LogEnabled ? TxtLogFileEnable : TxtLogFileDisable);
+  SetCaption(TitleText + VersionSuffix());
 
   // The window is idle once it is shown, so the status poll may ask whatever device it finds.
   // (Only a successful first connection opened the poll before: a cable plugged in after the
   // program had started was then never identified.)
   ConnectUsbLink(*this);
   PollEnabled = true;
+
+  OpenCommandLineSettingsFile(*this);
 }
 
-void TForm1::FormActivate() {}
+void TForm1::FormActivate() {
+  UpdateAppFolder();
+  const ProfileFile file(config_ini::PathIn(ProgramDir));
+  ApplyBounds(*this, ReadSize(file, config_ini::kActivationSizeDefaults),
+              config_ini::kActivationSizeDefaults);
+}
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() {
+  if (RemoteConnected) {
+    // The hang-up blocks for seconds: the information window says why.
+    if (Form5) Form5->Show();
+    platform::CurrentClock().ProcessMessages();
+    platform::CurrentClock().Sleep(100);
+    HangUpBox();
+    Timer3.SetEnabled(false);
+    if (Form11) Form11->Timer1.SetEnabled(false);
+    if (Form12) Form12->Timer1.SetEnabled(false);
+    if (Form5) Form5->Close();
+    if (UsbLink) {
+      UsbLink.reset();
+      WriteLog("Disconnect port");
+    }
+  }
+  Timer1.SetEnabled(false);
+  Timer2.SetEnabled(false);
+  Timer3.SetEnabled(false);
+
+  if (dialogs::MessageBox(MsgWantSaveDataSettings, MsgSaveFile, dialogs::Buttons::YesNo,
+                          dialogs::Icon::Question) == dialogs::Answer::Yes) {
+    SaveOnClose = true;
+    // A failed save is shown by the command itself; the settings and the log are still kept.
+    ClickSaveas1(*this);
+  }
+
+  UpdateAppFolder();
+  WriteConfigIni(config_ini::PathIn(ProgramDir), CurrentSettings(*this));
+
+  if (LogEnabled) {
+    try {
+      WriteLog("Program closed");
+      WriteLog(LogDateTimeLine());
+      WriteLog("========================");
+      WriteLog(">>> Report ended <<<");
+    } catch (const std::exception& e) {
+      dialogs::MessageBox(e.what(), dialogs::ApplicationTitle(), dialogs::Buttons::Ok,
+                          dialogs::Icon::Error);
+    }
+    LogText.Close();
+    LogEnabled = false;
+  }
+}

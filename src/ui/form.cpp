@@ -13,6 +13,28 @@ void Form::SetCaption(const std::string& caption) {
   Changed();
 }
 
+void Form::SetBound(int& field, int value) {
+  if (field == value && boundsSet_) return;
+  field = value;
+  boundsSet_ = true;
+  Changed();
+}
+
+void Form::SetLeft(int left) { SetBound(left_, left); }
+void Form::SetTop(int top) { SetBound(top_, top); }
+void Form::SetWidth(int width) { SetBound(width_, width); }
+void Form::SetHeight(int height) { SetBound(height_, height); }
+
+void Form::UserSetBounds(int left, int top, int width, int height) {
+  if (boundsSet_ && left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  boundsSet_ = true;
+  Changed();
+}
+
 void Form::Show() {
   if (visible_) return;
   visible_ = true;

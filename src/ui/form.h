@@ -3,7 +3,7 @@
 // A form holds its caption and visibility and fires the window events of the original
 // platform: OnShow when it is shown (before it appears), OnActivate each time it becomes the
 // active window, OnClose when it is closed. A Qt view, when bound, mirrors the state
-// (Subscribe), runs the modal loop (RunModalLoop) and reports the user's closing and the
+// (Subscribe) with its bounds, runs the modal loop (RunModalLoop) and reports the user's closing and the
 // window system's activation (Close, Activate).
 #pragma once
 
@@ -38,6 +38,20 @@ class Form {
   // Shows the form and runs the view's modal loop until the form is closed; returns the modal
   // result. Without a view the loop is empty: the call returns at once, the form stays shown.
   int ShowModal();
+  // Outer bounds in screen pixels. Until code sets them the view places the window itself.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool BoundsSet() const { return boundsSet_; }
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  // The window system moved or resized the window (the user, or the view keeping it on a
+  // screen); runs no event.
+  void UserSetBounds(int left, int top, int width, int height);
+
   // Closes a visible form: OnClose, then hidden. A modal form closed without a result
   // returns mrCancel.
   void Close();
@@ -59,12 +73,18 @@ class Form {
 
  private:
   void Changed();
+  void SetBound(int& field, int value);
 
   std::string name_;
   std::string caption_;
   bool visible_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool boundsSet_ = false;
   std::map<int, std::function<void()>> listeners_;
   int nextToken_ = 1;
 };

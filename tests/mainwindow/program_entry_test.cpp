@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "firmware/form4.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
+#include "platform/command_line.h"
+#include "platform/program_dir.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
@@ -23,11 +27,28 @@
 
 namespace {
 
+// Each run starts in an empty program folder of its own, with no command-line argument.
+class ProgramEntry : public ::testing::Test {
+ protected:
+  ProgramEntry() {
+    platform::SetProgramDir(folder_.path().toStdString());
+    const std::vector<std::string> none;
+    platform::SetCommandLineArguments(&none);
+  }
+  ~ProgramEntry() override {
+    platform::SetCommandLineArguments(nullptr);
+    platform::SetProgramDir({});
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
 std::vector<ui::Form*> Globals() {
   return {Form1, Form3, Form4, Form2, Form6, Form12, Form11, Form5, Form10, Form7, Form15, Form8};
 }
 
-TEST(ProgramEntry, CreatesTheTwelveWindowsInStartUpOrderBeforeTheMainWindowShows) {
+TEST_F(ProgramEntry, CreatesTheTwelveWindowsInStartUpOrderBeforeTheMainWindowShows) {
   {
     Program program;
     std::vector<std::string> names;
@@ -60,7 +81,9 @@ TEST(ProgramEntry, CreatesTheTwelveWindowsInStartUpOrderBeforeTheMainWindowShows
     // Showing makes it the active window: its activation handler follows the start-up.
     EXPECT_EQ(seen, (std::vector<std::string>{"Forw", "FormActivate"}));
     EXPECT_TRUE(program.MainWindow().isVisible());
-    EXPECT_EQ(program.MainWindow().windowTitle(), "ORVEK  Quendra");
+    // Start-up gives the window its caption; the Qt window shows the same.
+    EXPECT_NE(Form1->Caption(), "ORVEK  Quendra");
+    EXPECT_EQ(program.MainWindow().windowTitle().toStdString(), Form1->Caption());
     for (ui::Form* form : Globals()) {
       if (form != Form1) {
         EXPECT_FALSE(form->Visible()) << form->Name();
@@ -71,7 +94,7 @@ TEST(ProgramEntry, CreatesTheTwelveWindowsInStartUpOrderBeforeTheMainWindowShows
   for (ui::Form* form : Globals()) EXPECT_EQ(form, nullptr);
 }
 
-TEST(ProgramEntry, ClosingTheMainWindowRunsItsCloseHandlerAndEndsTheLoop) {
+TEST_F(ProgramEntry, ClosingTheMainWindowRunsItsCloseHandlerAndEndsTheLoop) {
   Program program;
   int closes = 0;
   const ui::Event formClose = Form1->OnClose;

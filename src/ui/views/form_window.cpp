@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 
+#include "ui/views/screen_placement.h"
+
 namespace ui::views {
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QMainWindow(parent), form_(form) {
@@ -20,6 +22,7 @@ FormWindow::~FormWindow() {
 
 void FormWindow::Sync() {
   setWindowTitle(QString::fromStdString(form_.Caption()));
+  ApplyBounds();
   if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     show();
@@ -28,6 +31,39 @@ void FormWindow::Sync() {
     hide();
   }
   if (!form_.Visible() && modalLoop_) modalLoop_->quit();
+}
+
+void FormWindow::ApplyBounds() {
+  if (!form_.BoundsSet() || form_.Width() <= 0 || form_.Height() <= 0) return;
+  const QRect wanted(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+  // Stored bounds may come from another screen set-up; a window nobody can reach is no use.
+  const QRect placed = KeepOnScreen(wanted, AvailableScreenAreas());
+  // Bounds are the client area's: the frame is the window system's and differs between
+  // them, and before the first showing it is not even known (mixing the two made a window
+  // creep by its frame on every start).
+  if (geometry() != placed) {
+    applyingBounds_ = true;
+    setGeometry(placed);
+    applyingBounds_ = false;
+  }
+  if (placed != wanted)
+    form_.UserSetBounds(placed.left(), placed.top(), placed.width(), placed.height());
+}
+
+void FormWindow::ReportBounds() {
+  if (applyingBounds_ || !form_.BoundsSet()) return;
+  const QRect bounds = geometry();
+  form_.UserSetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  ReportBounds();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ReportBounds();
 }
 
 void FormWindow::RunModal() {

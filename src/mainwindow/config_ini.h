@@ -1,0 +1,54 @@
+// config_ini.h - "Config.ini", the program's own settings beside the program: language, log,
+// device generation, main window bounds (and the voice and firmware paths of their windows).
+#pragma once
+
+#include <string>
+
+#include "platform/profile.h"
+
+namespace config_ini {
+
+inline constexpr const char* kFileName = "Config.ini";
+
+// The settings file in `programDir` (ending in "/"): an existing file of that name in any
+// case, else programDir + "Config.ini".
+std::string PathIn(const std::string& programDir);
+bool ExistsIn(const std::string& programDir);
+
+// [SIZE] as texts, as stored.
+struct SizeTexts {
+  std::string top, left, height, width;
+};
+inline const SizeTexts kStartUpSizeDefaults{"5", "5", "765", "1275"};
+inline const SizeTexts kActivationSizeDefaults{"5", "5", "768", "1280"};
+SizeTexts ReadSize(const platform::profile::ProfileFile& file, const SizeTexts& defaults);
+
+// A bound text as a whole number; a text that is not one gives `defaultText`'s number.
+int Bound(const std::string& text, const std::string& defaultText);
+
+// [Setup]: what start-up reads.
+struct Setup {
+  std::string languageName;  // "English.lng" when absent
+  bool logOn = true;         // LOGFILE = 1 (absent or not a number: 1)
+  bool newGeneration = true; // NEW-QRT = 1 (absent or not a number: 1)
+};
+Setup ReadSetup(const platform::profile::ProfileFile& file);
+
+// The ten keys start-up (new file) and shut-down write, in their order.
+struct Written {
+  std::string languageName;
+  bool logOn = true;
+  bool newGeneration = false;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+// Writes them one after another; stops at the first key that cannot be written and returns
+// false (every write is atomic: the file keeps what it held before that key).
+bool Write(platform::profile::ProfileFile& file, const Written& values);
+
+// The name part of a path: the text after its last "/" (or "\").
+std::string NamePart(const std::string& path);
+
+// Tells the user the file could not be written: "Unable to write to <path>".
+void ShowWriteError(const std::string& path);
+
+}  // namespace config_ini

@@ -1,0 +1,384 @@
+// The main window's start-up, activation and shut-down against a program folder of its own,
+// with scripted dialogs and the virtual clock (no cable on the bus).
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/settings_argument.h"
+#include "platform/atomic_file.h"
+#include "platform/command_line.h"
+#include "platform/dialogs.h"
+#include "platform/profile.h"
+#include "platform/program_dir.h"
+#include "sim/environment.h"
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+
+// Scripted dialogs that also let a test look at the window when a message appears.
+class ObservingDialogs : public dialogs::ScriptedBackend {
+ public:
+  std::function<void(const std::string& text)> onMessage;
+  dialogs::Answer Message(const std::string& caption, const std::string& text,
+                          dialogs::Buttons buttons, dialogs::Icon icon) override {
+    if (onMessage) onMessage(text);
+    return ScriptedBackend::Message(caption, text, buttons, icon);
+  }
+};
+
+class StartupShutdownTest : public ::testing::Test {
+ protected:
+  StartupShutdownTest() {
+    auto backend = std::make_unique<ObservingDialogs>();
+    dialogs_ = backend.get();
+    previousDialogs_ = dialogs::InstallBackend(std::move(backend));
+    UseProgramDir(dir_.path().toStdString() + "/");
+    SetArguments({});
+  }
+  ~StartupShutdownTest() override {
+    Form1 = nullptr;
+    form_.reset();
+    platform::SetCommandLineArguments(nullptr);
+    platform::SetProgramDir({});
+    dialogs::InstallBackend(std::move(previousDialogs_));
+  }
+
+  void UseProgramDir(const std::string& folder) {
+    folder_ = folder;
+    platform::SetProgramDir(folder);
+  }
+  void SetArguments(std::vector<std::string> arguments) {
+    arguments_ = std::move(arguments);
+    platform::SetCommandLineArguments(&arguments_);
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(platform::WriteFileAtomically(folder_ + name, bytes));
+  }
+  std::string ReadFile(const std::string& name) {
+    return platform::ReadWholeFile(folder_ + name).value_or("<none>");
+  }
+  platform::profile::ProfileFile Ini() { return platform::profile::ProfileFile(folder_ + "Config.ini"); }
+
+  // The window as the program makes it; `beforeShow` may wrap its handlers.
+  TForm1& Make() {
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    return *form_;
+  }
+  // Shown (start-up) and activated, as the window system does.
+  TForm1& Start() {
+    if (!form_) Make();
+    form_->Show();
+    form_->Activate();
+    return *form_;
+  }
+  std::vector<std::string> Messages() const { return dialogs_->Texts(); }
+  ObservingDialogs& Dialogs() { return *dialogs_; }
+
+  QTemporaryDir dir_;
+  std::string folder_;
+  sim::SimEnvironment env_;  // before the window: its timers run on the virtual clock
+
+ private:
+  std::vector<std::string> arguments_;
+  ObservingDialogs* dialogs_ = nullptr;
+  std::unique_ptr<dialogs::Backend> previousDialogs_;
+  std::unique_ptr<TForm1> form_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+TEST_F(StartupShutdownTest, FirstRunCreatesConfigIniWithTheStartUpKeysAndStartsTheLog) {
+  TForm1& f = Start();
+
+  auto ini = Ini();
+  EXPECT_EQ(ini.ReadString("Info", "Config file with basic setting of program ORVEK  Quendra", ""),
+            "OK");
+  EXPECT_EQ(ini.ReadString("-", "-", ""), "-");
+  EXPECT_EQ(ini.ReadInteger("Setup", "USB", 0), 1);
+  EXPECT_EQ(ini.ReadString("Setup", "Lang", ""), "English.lng");
+  EXPECT_EQ(ini.ReadInteger("Setup", "LOGFILE", 9), 1);
+  EXPECT_EQ(ini.ReadInteger("Setup", "NEW-QRT", 9), 0);
+  EXPECT_EQ(ini.ReadString("SIZE", "Left", ""), std::to_string(f.Left()));
+  EXPECT_EQ(ini.ReadString("SIZE", "Top", ""), std::to_string(f.Top()));
+  EXPECT_EQ(ini.ReadString("SIZE", "Height", ""), std::to_string(f.Height()));
+  EXPECT_EQ(ini.ReadString("SIZE", "Width", ""), std::to_string(f.Width()));
+  // Sections in the order first written.
+  const std::string text = ReadFile("Config.ini");
+  EXPECT_LT(text.find("[Info]"), text.find("[-]"));
+  EXPECT_LT(text.find("[-]"), text.find("[Setup]"));
+  EXPECT_LT(text.find("[Setup]"), text.find("[SIZE]"));
+
+  EXPECT_FALSE(f.CheckBox38.Checked());
+  EXPECT_EQ(f.LanguageFile, folder_ + "English.lng");
+  EXPECT_TRUE(f.LogEnabled);
+  EXPECT_EQ(f.LogFile1.Caption(), f.TxtLogFileEnable);
+  EXPECT_TRUE(f.PollEnabled);
+  EXPECT_EQ(f.PreviousImage.size(), 436u);
+  EXPECT_EQ(f.PreviousImage, f.ReplyImage);
+  EXPECT_EQ(f.NewImage, f.ReplyImage);
+  EXPECT_TRUE(Messages().empty());
+
+  f.LogText.Close();  // flush
+  const auto lines = Lines(ReadFile("LOG_comm_file.TXT"));
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], ">>>> Start Report <<<<");
+  EXPECT_EQ(lines[1], "========================");
+  EXPECT_EQ(lines[2].substr(0, 16), "ORVEK  Quendra V");  // the caption before the texts load
+  EXPECT_EQ(lines[4], "Size of form");
+  EXPECT_EQ(lines[5], "Top = 5 , Left = 5 , Width = 1275 , Height = 765");
+}
+
+TEST_F(StartupShutdownTest, SetupKeysDecideGenerationAndLog) {
+  struct Case {
+    const char* setup;
+    bool checked;
+    int clicks;
+    bool shownGeneration;
+    bool logOn;
+  };
+  const Case cases[] = {
+      {"", true, 1, false, true},                 // NEW-QRT and LOGFILE absent: both count as 1
+      {"NEW-QRT=0\r\n", false, 0, true, true},    // older generation: no click at all
+      {"NEW-QRT=1\r\nLOGFILE=2\r\n", true, 1, false, false},  // any other number: off
+      {"NEW-QRT=x\r\nLOGFILE=yes\r\n", true, 1, false, true}, // not a number: the default
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    WriteFile("Config.ini", std::string("[Setup]\r\n") + c.setup + "[PATH]\r\nFIRM=x\r\n");
+    TForm1& f = Make();
+    int clicks = 0;
+    const ui::Event click = f.CheckBox38.OnClick;
+    f.CheckBox38.OnClick = [&] {
+      ++clicks;
+      click();
+    };
+    Start();
+    EXPECT_EQ(f.CheckBox38.Checked(), c.checked);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(f.ShownGeneration, c.shownGeneration);
+    EXPECT_EQ(f.LogEnabled, c.logOn);
+    EXPECT_EQ(f.LogFile1.Caption(), c.logOn ? f.TxtLogFileEnable : f.TxtLogFileDisable);
+    EXPECT_EQ(f.LanguageFile, folder_ + "English.lng");
+    f.LogText.Close();
+  }
+}
+
+TEST_F(StartupShutdownTest, LanguageMenuOffersTheFirstElevenLanguageFiles) {
+  {
+    TForm1& f = Start();  // no file: "none" alone
+    EXPECT_TRUE(f.az11.Visible());
+    EXPECT_EQ(f.az11.Caption(), "none");
+    EXPECT_TRUE(f.LanguageSlot1.empty());
+    for (int slot = 2; slot <= 11; ++slot) EXPECT_FALSE(f.LanguageItem(slot).Visible());
+  }
+  std::vector<std::string> names;
+  for (char c = 'A'; c < 'A' + 12; ++c) names.push_back(std::string("Lang") + c + ".lng");
+  names[3] = "LangD.LnG";  // the extension matches in any case
+  for (const auto& name : names) WriteFile(name, "[Info]\r\n");
+  WriteFile("notes.txt", "");
+  WriteFile(".lng", "");
+
+  Make();
+  TForm1& f = Start();
+  for (int slot = 1; slot <= 11; ++slot) {
+    EXPECT_TRUE(f.LanguageItem(slot).Visible()) << slot;
+    EXPECT_EQ(f.LanguageItem(slot).Caption(), names[slot - 1].substr(0, 5)) << slot;
+    EXPECT_EQ(f.LanguageSlot(slot), folder_ + names[slot - 1]) << slot;
+  }
+  EXPECT_EQ(f.LanguageSlot11, folder_ + "LangK.lng");
+  EXPECT_EQ(f.Language1.Items().size(), 11u);  // LangL.lng gets no item
+  EXPECT_EQ(f.a01.Caption(), "LangK");
+}
+
+TEST_F(StartupShutdownTest, CommandLineArgumentNamesTheSettingsFile) {
+  const std::string path = folder_ + "Lift 7.gdl";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string settingsFileName;
+    std::vector<std::string> messages;
+  };
+  const TForm1Texts texts;
+  const Case cases[] = {
+      {{}, "", {}},
+      {{"a.GDL"}, "a.GDL", {texts.MsgNoFileSelected}},        // too short: kept, not loaded
+      {{folder_ + "notes.txt"}, "", {texts.MsgFileNotSettings}},
+      {{folder_ + "GDL"}, "", {texts.MsgFileNotSettings}},       // no dot: the whole argument
+      {{path + " "}, path, {}},                                  // lower case, trailing blank
+      {{path, "second"}, path, {}},                              // only the first counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+    SetArguments(c.arguments);
+    Dialogs().shown.clear();
+    TForm1& f = Make();
+    f.SettingsFileName = "before";
+    Start();
+    EXPECT_EQ(f.SettingsFileName, c.settingsFileName);
+    EXPECT_EQ(Messages(), c.messages);
+    f.LogText.Close();
+  }
+  EXPECT_EQ(ArgumentExtension(" /x/y.Gdl \t"), "GDL");
+  EXPECT_EQ(ArgumentExtension("/a.b/settings"), "B/SETTINGS");
+}
+
+TEST_F(StartupShutdownTest, EveryActivationAppliesTheStoredBounds) {
+  WriteFile("Config.ini", "[SIZE]\r\nLeft=100\r\nTop=50\r\nWidth=900\r\nHeight=600\r\n");
+  TForm1& f = Start();
+  EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
+            (std::vector<int>{100, 50, 900, 600}));
+  f.UserSetBounds(300, 200, 700, 500);  // the user moves the window
+  f.Activate();
+  EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
+            (std::vector<int>{100, 50, 900, 600}));
+
+  // Missing keys and texts that are no number give the activation's defaults.
+  WriteFile("Config.ini", "[SIZE]\r\nLeft=abc\r\nWidth=\r\n");
+  f.Activate();
+  EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
+            (std::vector<int>{5, 5, 1280, 768}));
+}
+
+TEST_F(StartupShutdownTest, StartUpBoundsThatAreNoNumbersFallBackToTheDefaults) {
+  WriteFile("Config.ini", "[SIZE]\r\nLeft=12\r\nTop=-\r\nWidth=wide\r\n");
+  TForm1& f = Make();
+  f.Show();  // no activation
+  EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
+            (std::vector<int>{12, 5, 1275, 765}));
+  f.LogText.Close();
+  EXPECT_NE(ReadFile("LOG_comm_file.TXT").find("Top = - , Left = 12 , Width = wide , Height = 765"),
+            std::string::npos);
+}
+
+TEST_F(StartupShutdownTest, ShutDownStopsTimersAsksThenWritesConfigIniAndClosesTheLog) {
+  WriteFile("Config.ini", "[Setup]\r\nNEW-QRT=0\r\n[PATH]\r\nAUDIO1=/v/one.wav\r\n");
+  TForm1& f = Start();
+  f.Timer1.SetEnabled(true);
+  f.Timer3.SetEnabled(true);
+  f.NewGeneration = true;
+  f.UserSetBounds(321, 40, 1000, 700);
+  f.LanguageFile = folder_ + "Deutsch.lng";
+
+  bool timersOffAtPrompt = false;
+  std::string iniAtPrompt, logAtPrompt;
+  Dialogs().onMessage = [&](const std::string&) {
+    timersOffAtPrompt = !f.Timer1.Enabled() && !f.Timer2.Enabled() && !f.Timer3.Enabled();
+    iniAtPrompt = ReadFile("Config.ini");
+    logAtPrompt = ReadFile("LOG_comm_file.TXT");
+  };
+  Dialogs().answers.push_back(dialogs::Answer::No);
+  f.Close();
+
+  ASSERT_EQ(Dialogs().shown.size(), 1u);
+  EXPECT_EQ(Dialogs().shown[0].text, "Want you save the data with the settings?");
+  EXPECT_EQ(Dialogs().shown[0].caption, "Save file");
+  EXPECT_EQ(Dialogs().shown[0].buttons, dialogs::Buttons::YesNo);
+  EXPECT_EQ(Dialogs().shown[0].icon, dialogs::Icon::Question);
+  EXPECT_TRUE(timersOffAtPrompt);
+  EXPECT_EQ(iniAtPrompt.find("321"), std::string::npos);
+  EXPECT_EQ(logAtPrompt.find("Report ended"), std::string::npos);
+  EXPECT_FALSE(f.SaveOnClose);
+
+  auto ini = Ini();
+  EXPECT_EQ(ini.ReadString("Setup", "Lang", ""), "Deutsch.lng");
+  EXPECT_EQ(ini.ReadInteger("Setup", "LOGFILE", 9), 1);
+  EXPECT_EQ(ini.ReadInteger("Setup", "NEW-QRT", 9), 1);
+  EXPECT_EQ(ini.ReadString("SIZE", "Left", ""), "321");
+  EXPECT_EQ(ini.ReadString("SIZE", "Height", ""), "700");
+  EXPECT_EQ(ini.ReadString("PATH", "AUDIO1", ""), "/v/one.wav");  // not shut-down's keys
+
+  const auto lines = Lines(ReadFile("LOG_comm_file.TXT"));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "Program closed");
+  EXPECT_EQ(lines[lines.size() - 2], "========================");
+  EXPECT_EQ(lines.back(), ">>> Report ended <<<");
+  EXPECT_FALSE(f.LogEnabled);
+}
+
+TEST_F(StartupShutdownTest, ShutDownWithTheLogOffStoresItOffAndWritesNoLog) {
+  TForm1& f = Start();
+  f.LogFile1.Click();  // off
+  const std::string log = ReadFile("LOG_comm_file.TXT");
+  Dialogs().answers.push_back(dialogs::Answer::Yes);  // Save as, then cancelled
+  f.Close();
+  EXPECT_TRUE(f.SaveOnClose);
+  EXPECT_EQ(Ini().ReadInteger("Setup", "LOGFILE", 9), 0);
+  EXPECT_EQ(ReadFile("LOG_comm_file.TXT"), log);
+  EXPECT_NE(log.find(">>> Disable report <<<"), std::string::npos);
+}
+
+TEST_F(StartupShutdownTest, ClosingDuringARemoteConnectionHangsUpFirst) {
+  TForm1& f = Start();
+  f.RemoteConnected = true;
+  f.Timer3.SetEnabled(true);
+  const uint64_t before = env_.Clock().TickCount();
+  uint64_t atPrompt = 0;
+  Dialogs().onMessage = [&](const std::string&) { atPrompt = env_.Clock().TickCount(); };
+  f.Close();
+  EXPECT_GE(atPrompt - before, 100u);
+  EXPECT_FALSE(f.Timer3.Enabled());
+}
+
+// Program folder that cannot be written: one clear message per file, and the program runs on.
+TEST_F(StartupShutdownTest, AFolderThatCannotBeWrittenGivesClearMessagesAndNoCrash) {
+  const std::string configIni = folder_ + "no-such-folder/Config.ini";
+  UseProgramDir(folder_ + "no-such-folder/");
+  TForm1& f = Start();
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Unable to write to " + configIni);
+  EXPECT_NE(messages[1].find("LOG_comm_file.TXT"), std::string::npos);
+  EXPECT_FALSE(f.LogEnabled);
+  EXPECT_EQ(f.LogFile1.Caption(), f.TxtLogFileDisable);
+  EXPECT_TRUE(f.PollEnabled);  // the rest of the start-up ran
+
+  f.LogFile1.Click();  // switching the log on fails the same clear way
+  EXPECT_NE(Messages().back().find("LOG_comm_file.TXT"), std::string::npos);
+  EXPECT_FALSE(f.LogEnabled);
+  EXPECT_EQ(f.LogFile1.Caption(), f.TxtLogFileDisable);
+
+  Dialogs().answers.push_back(dialogs::Answer::No);
+  f.Close();
+  EXPECT_EQ(Messages().back(), "Unable to write to " + configIni);
+  EXPECT_FALSE(f.Visible());
+}
+
+// A shut-down whose Config.ini write fails (here: no room for a bigger file) keeps the old one.
+TEST_F(StartupShutdownTest, AFailedWriteAtShutDownKeepsTheOldConfigIni) {
+  const std::string old = "[Setup]\r\nLOGFILE=0\r\n";
+  WriteFile("Config.ini", old);
+  TForm1& f = Start();
+  Dialogs().answers.push_back(dialogs::Answer::No);
+
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = old.size();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  f.Close();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadFile("Config.ini"), old);
+  EXPECT_EQ(Messages().back(), "Unable to write to " + folder_ + "Config.ini");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Config.ini"});
+}
+
+}  // namespace
