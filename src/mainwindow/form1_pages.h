@@ -1,9 +1,8 @@
-// form1_pages.h - the page control with the 22 parameter pages (tabs hidden), the title label
-// above it that names the chosen topic, and the tree's pop-up menu. The tree of topics itself
-// is TreeView1 (TForm1Display); topic_tree.h ties its nodes to the pages.
+// form1_pages.h - the title label above the parameter pages that names the chosen topic, and
+// the tree's pop-up menu. The tree of topics is TreeView1 (TForm1Display), the page control
+// PageControl1 (TForm1StartupState); topic_tree.h ties the nodes to the pages.
 #pragma once
 
-#include "ui/containers.h"
 #include "ui/menu_item.h"
 #include "ui/text_controls.h"
 
@@ -14,7 +13,6 @@ class TForm1Pages {
   TForm1Pages(const TForm1Pages&) = delete;
   TForm1Pages& operator=(const TForm1Pages&) = delete;
 
-  ui::PageControl PageControl1{"PageControl1"};
   ui::Label Label1{"Label1"};  // text of the selected tree node, above the pages
 
   // Pop-up menu of the tree.

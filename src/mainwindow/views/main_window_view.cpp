@@ -7,11 +7,15 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/topic_tree.h"
@@ -125,7 +129,7 @@ QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* layout = new QVBoxLayout(right);
   layout->addWidget(BuildHeader(f, bound, right));
   layout->addWidget(BuildPages(f, bound, right), 3);
-  layout->addWidget(BuildTree(f, bound, right), 2);
+  layout->addWidget(BuildTree(f, bound, right), 1);
   return right;
 }
 
@@ -155,7 +159,12 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   overview->setWidget(BuildOverviewPanel(form, noted, overview));
   split->addWidget(overview);
   split->addWidget(BuildRightHalf(form, noted, split));
-  split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 1);
-  window.resize(1400, 900);
+  // The overview as wide as its two columns need, the pages the rest; the window as large as
+  // the screen allows.
+  const int overviewWidth = overview->widget()->sizeHint().width() +
+                            overview->verticalScrollBar()->sizeHint().width();
+  const QRect screen = window.screen()->availableGeometry();
+  const QSize size(std::min(screen.width(), overviewWidth + 720), std::min(screen.height(), 960));
+  window.resize(size);
+  split->setSizes({overviewWidth, size.width() - overviewWidth});
 }

@@ -62,7 +62,11 @@ Cell::Cell(controls::TLuxLabel& lamp, const char* caption)
 Cell::Cell(ui::ComboBox& box)
     : make_([&box](BoundControls& bound, QWidget* parent) -> QWidget* {
         auto* widget = new QComboBox(parent);
-        widget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Wide enough for the longest item it starts with (lists are refilled later).
+        size_t longest = 2;
+        for (const std::string& item : box.Items()) longest = std::max(longest, item.size());
+        widget->setMinimumContentsLength(static_cast<int>(longest));
+        widget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         ui::Bind(box, widget);
         bound.Add(box, widget);
         return widget;
@@ -96,11 +100,21 @@ Cell::Cell(ui::Button& button, const char* caption)
         return widget;
       }) {}
 
+namespace {
+
+// A library group box sized by the rows laid out in it rather than by its design bounds.
+class LaidOutLuxGroupBox : public controls::LuxGroupBoxWidget {
+ public:
+  using controls::LuxGroupBoxWidget::LuxGroupBoxWidget;
+  QSize sizeHint() const override { return QWidget::sizeHint(); }
+};
+
+}  // namespace
+
 QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
                          QWidget* parent) {
   DesignCaption(box, caption);
-  auto* widget = new controls::LuxGroupBoxWidget(box, parent);
-  widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  auto* widget = new LaidOutLuxGroupBox(box, parent);
   bound.Add(box, widget);
   return widget;
 }
@@ -145,9 +159,13 @@ QGridLayout* PageBuilder::Grid() {
 void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
   QGridLayout* grid = Grid();
   int column = 0;
+  // The caption takes the width left over (and wraps in it); the rest keep their own size.
   for (const Cell* cell : {&caption, &value, &unit, &extra}) {
-    if (*cell)
-      grid->addWidget(cell->Make(bound_, RowParent()), row_, column, Qt::AlignLeft | Qt::AlignVCenter);
+    if (*cell) {
+      QWidget* widget = cell->Make(bound_, RowParent());
+      if (column == 0) grid->addWidget(widget, row_, column);
+      else grid->addWidget(widget, row_, column, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     ++column;
   }
   ++row_;
