@@ -5,6 +5,7 @@
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
 #include "mainwindow/startup_shutdown.h"
+#include "mainwindow/topic_tree.h"
 
 TForm1* Form1 = nullptr;
 
@@ -14,6 +15,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   OnClose = [this] { FormClose(); };
   WireOverviewTwins(*this);
   WirePageHandlers(*this);
+  WireTopicTree(*this);
   WireLinkHandlers();
   WireLanguageMenu();
   WireDocumentHandlers();

@@ -12,6 +12,7 @@
 #include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_menus.h"
+#include "mainwindow/form1_pages.h"
 #include "mainwindow/form1_parameters.h"
 #include "mainwindow/form1_session.h"
 #include "mainwindow/form1_startup_state.h"
@@ -28,6 +29,7 @@ class TForm1 : public ui::Form,
                public TForm1ViewState,
                public TForm1Menus,
                public TForm1Display,
+               public TForm1Pages,
                public TForm1Session,
                public TForm1Link,
                public TForm1StartupState,

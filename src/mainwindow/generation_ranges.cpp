@@ -21,6 +21,8 @@ void Reselect(ui::ComboBox& list, int index) {
 }  // namespace
 
 void changeComboRanges(TForm1& f) {
+  // The first page is shown again: the tree selects its node 0.
+  if (!f.TreeView1.Roots().empty()) f.TreeView1.SetSelected(f.TreeView1.Roots().front().get());
   const int press1 = f.ComboBox22.ItemIndex();
   const int press2 = f.ComboBox23.ItemIndex();
   const int filtering = f.ComboBox60.ItemIndex();
@@ -44,6 +46,5 @@ void changeComboRanges(TForm1& f) {
 }
 
 void CheckBox38Click(TForm1& f) {
-  // The first page is shown first (the tree selects its node 0) once the tree exists.
   changeComboRanges(f);
 }

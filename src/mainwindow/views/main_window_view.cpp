@@ -1,27 +1,158 @@
 #include "mainwindow/views/main_window_view.h"
 
-#include <QFormLayout>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "mainwindow/form1.h"
+#include "mainwindow/topic_tree.h"
+#include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/page_builder.h"
+#include "mainwindow/views/pages.h"
+#include "mainwindow/views/topic_tree_widget.h"
 #include "ui/views/bind.h"
+#include "ui/views/control_view.h"
 
-void BuildMainWindowView(TForm1& form, QMainWindow& window) {
+namespace mainwindow::views {
+
+namespace {
+
+using PageBuild = void (*)(TForm1&, PageBuilder&);
+
+// By page index.
+constexpr PageBuild kPages[kPageCount] = {
+    BuildBasicPage,       BuildParallelPage,         BuildConfirmCodesPage,
+    BuildSystemPage,      BuildLiftPage,             BuildRepeatPage,
+    BuildTimePage,        BuildDialPage,             BuildHandsFreePage,
+    BuildNumbersPage,     BuildOptionPage,           BuildInputsPage,
+    BuildOutputsPage,     BuildInput3Page,           BuildNewerInputPage,
+    BuildFailuresPage,    BuildRepetitionCountsPage, BuildNewerNumbersPage,
+    BuildInputOutputPage, BuildVoicePage,            BuildDevicePage,
+    BuildTestsPowerPage,
+};
+
+// A page the program hides or shows as a whole: its contents follow the control.
+class SheetView : public ui::views::ControlView {
+ public:
+  SheetView(ui::Control& control, QWidget* contents)
+      : ControlView(control, contents, QWidget::staticMetaObject) {
+    Start();
+  }
+
+ protected:
+  void Refresh() override {}
+};
+
+QScrollArea* Scrolling(QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  return area;
+}
+
+QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent) {
+  auto* tabs = new QTabWidget(parent);
+  tabs->setDocumentMode(true);
+  auto* view = ui::Bind(f.PageControl1, tabs);
+  bound.Add(f.PageControl1, tabs);
+  for (int i = 0; i < kPageCount; ++i) {
+    auto* page = new QVBoxLayout(view->Page(i));
+    page->setContentsMargins(0, 0, 0, 0);
+    QScrollArea* area = Scrolling(view->Page(i));
+    page->addWidget(area);
+    auto* contents = new QWidget(area);
+    contents->setObjectName(QString::fromStdString(PageName(i)) + QStringLiteral("Contents"));
+    PageBuilder builder(bound, contents);
+    kPages[i](f, builder);
+    builder.Finish();
+    area->setWidget(contents);
+    for (ui::Control* sheet : {&f.TabSheet8, &f.TabSheet20}) {
+      if (sheet->Name() != PageName(i)) continue;
+      new SheetView(*sheet, contents);
+      bound.Add(*sheet, contents);
+    }
+  }
+  return tabs;
+}
+
+// The title of the chosen topic and, at the right, the kind of device and the generation box.
+QWidget* BuildHeader(TForm1& f, BoundControls& bound, QWidget* parent) {
+  auto* header = new QWidget(parent);
+  auto* layout = new QHBoxLayout(header);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* title = new QLabel(header);
+  QFont bold = title->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.25);
+  title->setFont(bold);
+  ui::Bind(f.Label1, title);
+  bound.Add(f.Label1, title);
+  layout->addWidget(title, 1);
+
+  auto* connect = new QGroupBox(QStringLiteral("Connect"), header);
+  auto* box = new QHBoxLayout(connect);
+  auto* kind = new QLabel(connect);
+  kind->setMinimumWidth(kind->fontMetrics().horizontalAdvance(QStringLiteral("Switch  ")));
+  ui::Bind(f.Label108, kind);
+  bound.Add(f.Label108, kind);
+  box->addWidget(kind);
+  box->addWidget(Cell(f.CheckBox38, "VZ4102").Make(bound, connect));
+  layout->addWidget(connect);
+  return header;
+}
+
+QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
+  auto* box = new QGroupBox(QStringLiteral("Hidden Settings"), parent);
+  auto* layout = new QVBoxLayout(box);
+  auto* tree = new TopicTreeWidget(f.PopupMenu1, box);
+  ui::Bind(f.TreeView1, tree);
+  bound.Add(f.TreeView1, tree);
+  layout->addWidget(tree);
+  return box;
+}
+
+QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
+  auto* right = new QWidget(parent);
+  auto* layout = new QVBoxLayout(right);
+  layout->addWidget(BuildHeader(f, bound, right));
+  layout->addWidget(BuildPages(f, bound, right), 3);
+  layout->addWidget(BuildTree(f, bound, right), 1);
+  return right;
+}
+
+}  // namespace
+
+}  // namespace mainwindow::views
+
+void BuildMainWindowView(TForm1& form, QMainWindow& window,
+                         mainwindow::views::BoundControls* bound) {
+  using namespace mainwindow::views;
+  BoundControls ownBound;
+  BoundControls& noted = bound ? *bound : ownBound;
+
   ui::views::BuildMenuBar(form.MainMenu1, window.menuBar());
-
-  auto* progress = new QProgressBar;
+  auto* progress = new QProgressBar(&window);
   progress->setTextVisible(false);
   progress->setMaximumWidth(200);
   ui::Bind(form.StatusBar1, window.statusBar());
+  noted.Add(form.StatusBar1, window.statusBar());
   window.statusBar()->addPermanentWidget(progress);
   ui::Bind(form.pbPB, progress);
+  noted.Add(form.pbPB, progress);
   auto* servicePopup = new QMenu(window.statusBar());
   ui::views::BuildMenu(form.PopupMenu2, servicePopup);
   window.statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -30,18 +161,18 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window) {
                      servicePopup->popup(bar->mapToGlobal(at));
                    });
 
-  auto* central = new QWidget;
-  auto* layout = new QVBoxLayout(central);
-  auto* device = new QGroupBox(QStringLiteral("Device"));
-  auto* fields = new QFormLayout(device);
-  auto* kind = new QLabel;
-  auto* serial = new QLabel;
-  fields->addRow(QStringLiteral("Connected:"), kind);
-  fields->addRow(QStringLiteral("Serial number:"), serial);
-  ui::Bind(form.Label108, kind);
-  ui::Bind(form.Label5, serial);
-  layout->addWidget(device);
-  layout->addStretch(1);
-  window.setCentralWidget(central);
-  window.resize(900, 600);
+  auto* split = new QSplitter(Qt::Horizontal, &window);
+  window.setCentralWidget(split);
+  QScrollArea* overview = Scrolling(split);
+  overview->setWidget(BuildOverviewPanel(form, noted, overview));
+  split->addWidget(overview);
+  split->addWidget(BuildRightHalf(form, noted, split));
+  // The overview as wide as its two columns need, the pages the rest; the window as large as
+  // the screen allows.
+  const int overviewWidth = overview->widget()->sizeHint().width() +
+                            overview->verticalScrollBar()->sizeHint().width();
+  const QRect screen = window.screen()->availableGeometry();
+  const QSize size(std::min(screen.width(), overviewWidth + 720), std::min(screen.height(), 960));
+  window.resize(size);
+  split->setSizes({overviewWidth, size.width() - overviewWidth});
 }

@@ -1,0 +1,132 @@
+// The overview panel: the device's state, then the group boxes whose controls are twins of page
+// controls. The newer generation's telephone numbers cover the right column when shown.
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/views/page_builder.h"
+#include "mainwindow/views/pages.h"
+#include "mainwindow/views/phone_rows.h"
+
+namespace mainwindow::views {
+
+namespace {
+
+QWidget* DeviceState(TForm1& f, BoundControls& bound, QWidget* parent) {
+  auto* state = new QWidget(parent);
+  PageBuilder b(bound, state);
+  b.Group("");
+  b.Row("Serial number:", f.Label5, {f.LuxLabel1, "S"}, {f.LuxLabel4, "A"});
+  b.Row("Time of service call:", f.Label7, "Hrs");
+  b.Group("Last call numbers:");
+  b.Row(f.Label38);
+  b.Row(f.Label39);
+  b.Group(f.LuxGroupBox12, "Counter of  start lift:");
+  b.Row(f.Label35);
+  b.Group(f.GroupBox16, "External power");
+  b.Row("Current voltage", f.Label218, "V");
+  b.Row("Reference voltage", f.Label220, "V");
+  return state;
+}
+
+void TwinsLeft(TForm1& f, PageBuilder& b) {
+  b.Group(f.LuxGroupBox26, "Paralel mode");
+  b.Check(f.CheckBox23, "45 Activate parallel mode");
+  b.Row({f.Label126, "46 Number of communicator or number of rings:"}, f.ComboBox61);
+  b.Row("4* Constant time detection (waiting time t) for DTMF answer select communicator "
+        "(No 1-5):",
+        f.ComboBox62, "sec");
+  b.Group(f.LuxGroupBox27, "System settings");
+  b.Check(f.CheckBox25, "65 Baby call function");
+  b.Check(f.CheckBox37, "011 EN81-28 mode");
+  b.Group(f.LuxGroupBox28, "Automatic test");
+  b.Check(f.CheckBox24, "05 Automated test of acoustic path");
+  b.Check(f.CheckBox26, "06 Automated stucked button test");
+  b.Check(f.CheckBox145, "013 Line failure indication:");
+  b.Group(f.LuxGroupBox29, "Operation time");
+  b.Row("51 Maximum call duration:", f.ComboBox63, "min");
+  b.Row("52 Time of press Pushbutton 1:", f.ComboBox64, "sec");
+  b.Row("53 Time of press Pushbutton 2:", f.ComboBox65, "sec");
+  b.Group(f.LuxGroupBox30, "34 Polarity of blocking");
+  b.Radio(f.RadioButton23, "Blocking of dialing from Pushbutton 2 is done by shorting the terminals");
+  b.Radio(f.RadioButton24, "Blocking of dialing from Pushbutton 2 is done by opening the terminals");
+  b.Radio(f.RadioButton25,
+          "Input Block is for send information of presence the engineer in Lift cabin");
+  b.Radio(f.RadioButton38,
+          "Blocking of dialing from Pushbutton 2 is done by shorting the terminals + send info");
+  b.Radio(f.RadioButton39,
+          "Blocking of dialing from Pushbutton 2 is done by opening the terminals + send info");
+  b.Group(f.LuxGroupBox31, "33 Polarity of Pushbutton 2 (in the car)");
+  b.Radio(f.RadioButton26, "Emergency call is done by shorting button terminals");
+  b.Radio(f.RadioButton27, "Emergency call is done by opening button terminals");
+  b.Group(f.LuxGroupBox32, "39 Polarity of Pushbutton 1 (up/under the car");
+  b.Radio(f.RadioButton28, "Emergency call is done by shorting button terminals");
+  b.Radio(f.RadioButton29, "Emergency call is done by opening button terminals");
+  b.Finish();
+}
+
+void TwinsRight(TForm1& f, PageBuilder& b) {
+  b.Group(f.LuxGroupBox33, "Audio level settings");
+  b.Row("71 Receive volume (speaker volume):", f.ComboBox66);
+  b.Row("72 TransmitlLevel (microphone volume):", f.ComboBox67);
+  b.Row("73 Level ratio MIC / SPK (threshold):", f.ComboBox68);
+  b.Group(f.LuxGroupBox38, "31 Service call setting");
+  b.Radio(f.RadioButton30, "Off - never call");
+  b.Radio(f.RadioButton31, "On - call after setting timeout");
+  b.Radio(f.RadioButton32, "On - call after setting timeout and after first line conection");
+  b.Row("59 Number between service dialing:", f.ComboBox70, "day");
+  b.Group(f.LuxGroupBox35, "Emergency call");
+  b.Row("11 Telephone number 1:", f.Edit27, {f.CheckBox28, "Confirming"});
+  b.Row("12 Telephone number 2:", f.Edit28, {f.CheckBox29, "Confirming"});
+  b.Row("13 Telephone number 3:", f.Edit29, {f.CheckBox30, "Confirming"});
+  b.Row("14 Telephone number 4:", f.Edit31, {f.CheckBox31, "Confirming"});
+  b.Row("15 Telephone number 5:", f.Edit32, {f.CheckBox32, "Confirming"});
+  b.Row("16 Telephone number 6:", f.Edit33, {f.CheckBox33, "Confirming"});
+  b.Group(f.LuxGroupBox34, "Service call");
+  b.Row("22 Telephone number:", f.Edit25, {f.CheckBox27, "Confirming"});
+  b.Group(f.LuxGroupBox36, "Technical call");
+  b.Row("21 Telephone number:", f.Edit34, {f.CheckBox34, "Confirming"});
+  b.Group(f.LuxGroupBox37, "Call from counter INP3");
+  b.Row("23 Telephone number:", f.Edit35, {f.CheckBox35, "Confirming"});
+  b.Finish();
+}
+
+void NewerNumbers(TForm1& f, PageBuilder& b) {
+  b.Row("", "", "Confirm", "Enable");
+  for (const PhoneRow& row : PhoneRows(f))
+    b.Row(row.caption, *row.overviewNumber, *row.overviewConfirm, *row.overviewEnabled);
+  b.Finish();
+}
+
+}  // namespace
+
+QWidget* BuildOverviewPanel(TForm1& f, BoundControls& bound, QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* layout = new QGridLayout(panel);
+  layout->addWidget(DeviceState(f, bound, panel), 0, 0, 1, 2);
+
+  auto* left = new QWidget(panel);
+  PageBuilder leftBuilder(bound, left);
+  TwinsLeft(f, leftBuilder);
+  layout->addWidget(left, 1, 0, Qt::AlignTop);
+
+  // Both in one cell: the newer numbers lie over the older call boxes while they are shown.
+  auto* right = new QWidget(panel);
+  PageBuilder rightBuilder(bound, right);
+  TwinsRight(f, rightBuilder);
+  layout->addWidget(right, 1, 1);
+  QGroupBox* newer = MakeGroupBox(bound, f.GroupBox15, "Telephone numbers", panel);
+  newer->setAutoFillBackground(true);
+  PageBuilder newerBuilder(bound, newer);
+  NewerNumbers(f, newerBuilder);
+  layout->addWidget(newer, 1, 1);
+  newer->raise();
+  layout->setRowStretch(1, 1);
+  return panel;
+}
+
+}  // namespace mainwindow::views

@@ -1,0 +1,194 @@
+#include "mainwindow/views/page_builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "controls/group_box.h"
+#include "controls/label.h"
+#include "controls/lux_widgets.h"
+#include "mainwindow/views/bound_controls.h"
+#include "ui/buttons.h"
+#include "ui/lists.h"
+#include "ui/text_controls.h"
+#include "ui/views/bind.h"
+
+namespace mainwindow::views {
+
+namespace {
+
+// The design caption, until the text loader (or the generation view) gives another.
+void DesignCaption(ui::CaptionControl& control, const char* caption) {
+  if (caption && control.Caption().empty()) control.SetCaption(caption);
+}
+
+QLabel* FixedText(const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+Cell::Cell(const char* text) : make_([text](BoundControls&, QWidget* parent) -> QWidget* { return FixedText(text, parent); }) {}
+
+Cell::Cell(ui::Label& label, const char* caption)
+    : make_([&label, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
+        DesignCaption(label, caption);
+        auto* widget = new QLabel(parent);
+        widget->setWordWrap(true);
+        ui::Bind(label, widget);
+        bound.Add(label, widget);
+        return widget;
+      }) {}
+
+Cell::Cell(controls::TLuxLabel& lamp, const char* caption)
+    : make_([&lamp, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
+        DesignCaption(lamp, caption);
+        auto* widget = new controls::LuxLabelWidget(lamp, parent);
+        widget->setMinimumSize(48, 20);
+        bound.Add(lamp, widget);
+        return widget;
+      }) {}
+
+Cell::Cell(ui::ComboBox& box)
+    : make_([&box](BoundControls& bound, QWidget* parent) -> QWidget* {
+        auto* widget = new QComboBox(parent);
+        // Wide enough for the longest item it starts with (lists are refilled later).
+        size_t longest = 2;
+        for (const std::string& item : box.Items()) longest = std::max(longest, item.size());
+        widget->setMinimumContentsLength(static_cast<int>(longest));
+        widget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        ui::Bind(box, widget);
+        bound.Add(box, widget);
+        return widget;
+      }) {}
+
+Cell::Cell(ui::Edit& edit)
+    : make_([&edit](BoundControls& bound, QWidget* parent) -> QWidget* {
+        auto* widget = new QLineEdit(parent);
+        const int chars = std::clamp(edit.MaxLength(), 4, 24) + 3;
+        widget->setMaximumWidth(widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars);
+        ui::Bind(edit, widget);
+        bound.Add(edit, widget);
+        return widget;
+      }) {}
+
+Cell::Cell(ui::CheckBox& box, const char* caption)
+    : make_([&box, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
+        DesignCaption(box, caption);
+        auto* widget = new QCheckBox(parent);
+        ui::Bind(box, widget);
+        bound.Add(box, widget);
+        return widget;
+      }) {}
+
+Cell::Cell(ui::Button& button, const char* caption)
+    : make_([&button, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
+        DesignCaption(button, caption);
+        auto* widget = new QPushButton(parent);
+        ui::Bind(button, widget);
+        bound.Add(button, widget);
+        return widget;
+      }) {}
+
+namespace {
+
+// A library group box sized by the rows laid out in it rather than by its design bounds.
+class LaidOutLuxGroupBox : public controls::LuxGroupBoxWidget {
+ public:
+  using controls::LuxGroupBoxWidget::LuxGroupBoxWidget;
+  QSize sizeHint() const override { return QWidget::sizeHint(); }
+};
+
+}  // namespace
+
+QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
+                         QWidget* parent) {
+  DesignCaption(box, caption);
+  auto* widget = new LaidOutLuxGroupBox(box, parent);
+  bound.Add(box, widget);
+  return widget;
+}
+
+QGroupBox* MakeGroupBox(BoundControls& bound, ui::GroupBox& box, const char* caption,
+                        QWidget* parent) {
+  DesignCaption(box, caption);
+  auto* widget = new QGroupBox(parent);
+  ui::Bind(box, widget);
+  bound.Add(box, widget);
+  return widget;
+}
+
+PageBuilder::PageBuilder(BoundControls& bound, QWidget* parent)
+    : bound_(bound), parent_(parent), column_(new QVBoxLayout(parent)) {}
+
+void PageBuilder::StartGroup(QWidget* frame) {
+  column_->addWidget(frame);
+  grid_ = new QGridLayout(frame);
+  grid_->setColumnStretch(0, 1);
+  row_ = 0;
+}
+
+void PageBuilder::Group(ui::GroupBox& box, const char* caption) {
+  StartGroup(MakeGroupBox(bound_, box, caption, parent_));
+}
+
+void PageBuilder::Group(controls::TLuxGroupBox& box, const char* caption) {
+  StartGroup(MakeLuxGroupBox(bound_, box, caption, parent_));
+}
+
+void PageBuilder::Group(const char* caption) { StartGroup(new QGroupBox(QString::fromUtf8(caption), parent_)); }
+
+QGridLayout* PageBuilder::Grid() {
+  if (!grid_) {
+    auto* plain = new QWidget(parent_);
+    StartGroup(plain);
+  }
+  return grid_;
+}
+
+void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
+  QGridLayout* grid = Grid();
+  int column = 0;
+  // The caption takes the width left over (and wraps in it); the rest keep their own size.
+  for (const Cell* cell : {&caption, &value, &unit, &extra}) {
+    if (*cell) {
+      QWidget* widget = cell->Make(bound_, RowParent());
+      if (column == 0) grid->addWidget(widget, row_, column);
+      else grid->addWidget(widget, row_, column, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    ++column;
+  }
+  ++row_;
+}
+
+void PageBuilder::Check(ui::CheckBox& box, const char* caption) {
+  Wide(Cell(box, caption).Make(bound_, RowParent()));
+}
+
+void PageBuilder::Radio(ui::RadioButton& button, const char* caption) {
+  DesignCaption(button, caption);
+  auto* widget = new QRadioButton(RowParent());
+  ui::Bind(button, widget);
+  bound_.Add(button, widget);
+  Wide(widget);
+}
+
+QWidget* PageBuilder::RowParent() { return Grid()->parentWidget(); }
+
+void PageBuilder::Wide(QWidget* widget) {
+  Grid()->addWidget(widget, row_++, 0, 1, 4);
+}
+
+void PageBuilder::Finish() { column_->addStretch(1); }
+
+}  // namespace mainwindow::views

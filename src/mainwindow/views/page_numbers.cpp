@@ -1,0 +1,34 @@
+// Pages of the telephone numbers: the older page by call type, the newer one by event.
+#include <QLabel>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/views/page_builder.h"
+#include "mainwindow/views/pages.h"
+#include "mainwindow/views/phone_rows.h"
+
+namespace mainwindow::views {
+
+void BuildNumbersPage(TForm1& f, PageBuilder& b) {
+  b.Group("Emergency call");
+  b.Row("11 Telephone number 1:", f.Edit8, {f.CheckBox2, "Confirming"});
+  b.Row("12 Telephone number 2:", f.Edit9, {f.CheckBox5, "Confirming"});
+  b.Row("13 Telephone number 3:", f.Edit10, {f.CheckBox6, "Confirming"});
+  b.Row("14 Telephone number 4:", f.Edit11, {f.CheckBox7, "Confirming"});
+  b.Row("15 Telephone number 5:", f.Edit12, {f.CheckBox13, "Confirming"});
+  b.Row("16 Telephone number 6:", f.Edit13, {f.CheckBox14, "Confirming"});
+  b.Group("Service call");
+  b.Row("22 Telephone number:", f.Edit14, {f.CheckBox15, "Confirming"});
+  b.Group("Technical call");
+  b.Row("21 Telephone number:", f.Edit15, {f.CheckBox16, "Confirming"});
+  b.Group("Call from counter INP3");
+  b.Row("23 Telephone number:", f.Edit16, {f.CheckBox17, "Confirming"});
+}
+
+void BuildNewerNumbersPage(TForm1& f, PageBuilder& b) {
+  b.Group("Telephone numbers");
+  b.Row("", "", "Confirm", "Enable");
+  for (const PhoneRow& row : PhoneRows(f))
+    b.Row(row.caption, *row.number, *row.confirm, *row.enabled);
+}
+
+}  // namespace mainwindow::views

@@ -1,0 +1,27 @@
+// phone_rows.h - the newer generation's telephone numbers, one row per call type: the page's
+// number, Confirm and Enabled controls and their twins on the overview.
+#pragma once
+
+#include <vector>
+
+class TForm1;
+namespace ui {
+class CheckBox;
+class Edit;
+}  // namespace ui
+
+namespace mainwindow::views {
+
+struct PhoneRow {
+  const char* caption;
+  ui::Edit* number;
+  ui::CheckBox* confirm;
+  ui::CheckBox* enabled;
+  ui::Edit* overviewNumber;
+  ui::CheckBox* overviewConfirm;
+  ui::CheckBox* overviewEnabled;
+};
+
+std::vector<PhoneRow> PhoneRows(TForm1& f);
+
+}  // namespace mainwindow::views

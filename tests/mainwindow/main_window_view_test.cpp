@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/main_window_view.h"
+
+namespace {
+
+using mainwindow::views::BoundControls;
+
+std::vector<std::string> Numbered(const std::string& family, int last) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= last; ++n) names.push_back(family + std::to_string(n));
+  return names;
+}
+
+// Every control of the parameter part of the window.
+std::vector<std::string> ParameterControlNames() {
+  std::vector<std::string> names;
+  for (auto [family, last] : {std::pair{"CheckBox", 146}, {"RadioButton", 49}, {"ComboBox", 88},
+                              {"Edit", 86}}) {
+    auto family_names = Numbered(family, last);
+    names.insert(names.end(), family_names.begin(), family_names.end());
+  }
+  for (const char* name :
+       {"Label5", "Label7", "Label12", "Label15", "Label17", "Label19", "Label116", "Label38",
+        "Label39", "Label108", "Label158", "Label159", "Label162", "Label163", "Label165",
+        "Label197", "Label200", "Label201", "Label206", "Label207", "Label208", "LuxLabel1",
+        "LuxLabel4", "LuxGroupBox41", "GroupBox15", "Button4", "Button5", "StatusBar1", "pbPB"})
+    names.push_back(name);
+  auto boxes = Numbered("LuxGroupBox", 38);
+  names.insert(names.end(), boxes.begin() + 25, boxes.end());  // LuxGroupBox26..38
+  return names;
+}
+
+class MainWindowView : public ::testing::Test {
+ protected:
+  MainWindowView() { BuildMainWindowView(form, window, &bound); }
+
+  template <class W>
+  W* Widget(const std::string& name) {
+    auto* widget = qobject_cast<W*>(bound.WidgetOf(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  TForm1 form;
+  QMainWindow window;
+  BoundControls bound;
+};
+
+TEST_F(MainWindowView, EveryParameterControlHasExactlyOneWidget) {
+  for (const std::string& name : ParameterControlNames())
+    EXPECT_EQ(bound.Count(name), 1) << name;
+  EXPECT_TRUE(bound.Duplicates().empty()) << bound.Duplicates().front();
+}
+
+TEST_F(MainWindowView, EveryNodeOfTheTreeShowsItsPage) {
+  window.show();
+  auto* tree = Widget<QTreeWidget>("TreeView1");
+  auto* pages = Widget<QTabWidget>("PageControl1");
+  ASSERT_TRUE(tree && pages);
+  ASSERT_EQ(pages->count(), 22);
+  const std::vector<ui::TreeNode*> nodes = form.TreeView1.AllNodes();
+  std::vector<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) items.push_back(*it);
+  ASSERT_EQ(items.size(), nodes.size());
+  for (bool newer : {false, true}) {
+    form.NewGeneration = newer;
+    for (size_t i = 0; i < items.size(); ++i) {
+      tree->setCurrentItem(items[(i + 1) % items.size()]);
+      tree->setCurrentItem(items[i]);
+      QApplication::processEvents();
+      EXPECT_EQ(form.TreeView1.Selected(), nodes[i]);
+      EXPECT_EQ(pages->currentIndex(), form.PageControl1.ActivePageIndex()) << i;
+      EXPECT_FALSE(pages->currentWidget()->findChildren<QWidget*>().isEmpty()) << i;
+    }
+  }
+}
+
+TEST_F(MainWindowView, TypingInTheTreeMovesNowhere) {
+  auto* tree = Widget<QTreeWidget>("TreeView1");
+  ASSERT_TRUE(tree);
+  tree->keyboardSearch(QStringLiteral("T"));
+  EXPECT_EQ(form.TreeView1.Selected(), nullptr);
+}
+
+TEST_F(MainWindowView, UserChangesReachTheControls) {
+  auto* parallel = Widget<QCheckBox>("CheckBox1");
+  auto* rings = Widget<QComboBox>("ComboBox16");
+  auto* password = Widget<QLineEdit>("Edit1");
+  auto* overviewNumber = Widget<QLineEdit>("Edit49");
+  ASSERT_TRUE(parallel && rings && password && overviewNumber);
+  parallel->click();
+  EXPECT_TRUE(form.CheckBox1.Checked());
+  rings->setCurrentIndex(3);
+  emit rings->activated(3);
+  EXPECT_EQ(form.ComboBox16.ItemIndex(), 3);
+  password->setText(QStringLiteral("1234"));
+  emit password->textEdited(QStringLiteral("1234"));
+  EXPECT_EQ(form.Edit1.Text(), "1234");
+  // The overview's number reaches its page twin, which checks the row's Enabled boxes.
+  overviewNumber->setText(QStringLiteral("5"));
+  emit overviewNumber->textEdited(QStringLiteral("5"));
+  EXPECT_EQ(form.Edit36.Text(), "5");
+  EXPECT_TRUE(form.CheckBox96.Checked());
+  EXPECT_TRUE(Widget<QCheckBox>("CheckBox96")->isChecked());
+}
+
+TEST_F(MainWindowView, HiddenControlsHideTheirWidgets) {
+  window.show();
+  form.TabSheet20.SetVisible(false);
+  form.GroupBox15.SetVisible(false);
+  EXPECT_FALSE(bound.WidgetOf("TabSheet20")->isVisibleTo(&window));
+  EXPECT_FALSE(bound.WidgetOf("GroupBox15")->isVisibleTo(&window));
+  form.GroupBox15.SetVisible(true);
+  EXPECT_TRUE(bound.WidgetOf("GroupBox15")->isVisibleTo(&window));
+}
+
+}  // namespace
