@@ -11,7 +11,9 @@
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_link_texts.h"
 #include "mainwindow/form1_menus.h"
+#include "mainwindow/form1_page_labels.h"
 #include "mainwindow/form1_parameters.h"
+#include "mainwindow/form1_report.h"
 #include "mainwindow/form1_session.h"
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
@@ -27,7 +29,9 @@ class TForm1 : public ui::Form,
                public TForm1Display,
                public TForm1Session,
                public TForm1LinkTexts,
-               public TForm1Link {
+               public TForm1Link,
+               public TForm1PageLabels,
+               public TForm1Report {
  public:
   TForm1();
   ~TForm1() override = default;

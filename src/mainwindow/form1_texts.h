@@ -17,4 +17,10 @@ class TForm1Texts {
   std::string TxtRepeatedlyCounter = "ON repeatedly on counter";
   // Shown when a parameter edit cannot be written; no language file carries it yet.
   std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
+  // Printed report: job name, page title (TxtPrint + MsgPrintReportTitle) and two row texts.
+  std::string TxtPrint = "Print";
+  std::string MsgPrintJobTitle = "Tessarin print";
+  std::string MsgPrintReportTitle = " settings of Alarm Rezi ruvuzazezodo";
+  std::string TxtDialingModeFixedDTMF = "Dialing mode is fixed to DTMF.";
+  std::string TxtTimeSwitchOutputCode051 = "051 Time to switch ON the output:";
 };
