@@ -1,6 +1,7 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/application_title.h"
+#include "mainwindow/entry_rules.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
 #include "mainwindow/report_command.h"
@@ -15,6 +16,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WirePageHandlers(*this);
   WireLinkHandlers();
   WireReport(*this);
+  WireEntryRules(*this);
   AssembleMainMenu();
 }
 

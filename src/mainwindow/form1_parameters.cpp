@@ -140,16 +140,15 @@ TForm1Parameters::TForm1Parameters() {
   for (ui::Edit* e : {&Edit2, &Edit7, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit23,
                       &Edit24, &Edit26, &Edit30})
     e->SetMaxLength(2);
-  for (ui::Edit* e : {&Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
-                      &Edit16, &Edit25, &Edit27, &Edit28, &Edit29, &Edit31, &Edit32, &Edit33,
-                      &Edit34, &Edit35})
-    e->SetMaxLength(16);
   ui::Edit* const phoneEdits[] = {
-      &Edit36, &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45,
-      &Edit46, &Edit47, &Edit48, &Edit49, &Edit50, &Edit51, &Edit52, &Edit53, &Edit54, &Edit55,
-      &Edit56, &Edit57, &Edit58, &Edit59, &Edit60, &Edit61, &Edit62, &Edit63, &Edit64, &Edit65,
-      &Edit66, &Edit67, &Edit68, &Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75};
-  for (ui::Edit* e : phoneEdits) e->SetMaxLength(17);
+      &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit25,
+      &Edit27, &Edit28, &Edit29, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36, &Edit37,
+      &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45, &Edit46, &Edit47,
+      &Edit48, &Edit49, &Edit50, &Edit51, &Edit52, &Edit53, &Edit54, &Edit55, &Edit56, &Edit57,
+      &Edit58, &Edit59, &Edit60, &Edit61, &Edit62, &Edit63, &Edit64, &Edit65, &Edit66, &Edit67,
+      &Edit68, &Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75};
+  // A number record holds 16 digits; a 17th would be typed in and then silently dropped.
+  for (ui::Edit* e : phoneEdits) e->SetMaxLength(16);
 
   StatusBar1.SetPanelText(3, "Reset:");
   StatusBar1.SetPanelText(4, "Local");

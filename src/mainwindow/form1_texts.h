@@ -23,4 +23,11 @@ class TForm1Texts {
   std::string MsgPrintReportTitle = " settings of Alarm Rezi ruvuzazezodo";
   std::string TxtDialingModeFixedDTMF = "Dialing mode is fixed to DTMF.";
   std::string TxtTimeSwitchOutputCode051 = "051 Time to switch ON the output:";
+  // Entry rules of the parameter pages and the check of a settings file named at start-up.
+  std::string MsgCodeLong2DigitBlank = "Code must be long 2 digit or blank";
+  std::string MsgInputFormat = "Input format";
+  std::string MsgPasswordHave4Digit = "Password must have 4 digit";
+  std::string MsgPassword = "Password";
+  std::string MsgNoFileSelected = "No file selected";
+  std::string MsgFileNotSettings = "Selected file is not settings for Alarm Rezi ruvuzazezodo";
 };

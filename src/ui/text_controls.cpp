@@ -77,7 +77,33 @@ bool Edit::InsertAtCaret(const std::string& piece) {
 }
 
 void Edit::UserSetText(const std::string& text) {
-  ApplyUserText(text, static_cast<int>(text.size()));
+  const std::string filtered = OnKeyPress ? FilterInsertion(text) : text;
+  ApplyUserText(filtered, static_cast<int>(filtered.size()));
+}
+
+std::string Edit::FilterInsertion(const std::string& text) const {
+  // What is new is what lies between the part both texts start with and the part both end
+  // with; the rest was there before and stays as it is (a text set from code may hold
+  // characters the filter would refuse).
+  const size_t limit = std::min(text_.size(), text.size());
+  size_t prefix = 0;
+  while (prefix < limit && text_[prefix] == text[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (suffix < limit - prefix &&
+         text_[text_.size() - 1 - suffix] == text[text.size() - 1 - suffix])
+    ++suffix;
+  prefix = static_cast<size_t>(BackToCharStart(text, static_cast<int>(prefix)));
+  while (suffix > 0 && (static_cast<unsigned char>(text[text.size() - suffix]) & 0xC0) == 0x80)
+    --suffix;
+  std::string result = text.substr(0, prefix);
+  for (size_t i = prefix; i < text.size() - suffix; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) continue;  // no key filter can judge it, as with typed text
+    const char key = RunKeyFilter(OnKeyPress, static_cast<char>(c));
+    if (static_cast<unsigned char>(key) >= 32 && key != 127) result += key;
+  }
+  result += text.substr(text.size() - suffix);
+  return result;
 }
 
 void Edit::ApplyUserText(const std::string& text, int caret) {

@@ -35,7 +35,9 @@ class Edit : public Control {
   // The user types text that no key filter can judge (a character outside ASCII): refused when
   // there is a key filter, else it goes in like a key. Returns whether the text changed.
   bool UserTypeText(const std::string& text);
-  // The user replaces the whole text (a paste or the view's editor): runs OnChange.
+  // The user replaces the whole text (a paste or the view's editor): runs OnChange. What the
+  // new text adds passes the key filter as typed keys would (refused characters are dropped,
+  // replaced ones replaced), so a paste cannot bring in what typing could not.
   void UserSetText(const std::string& text);
 
   KeyEvent OnKeyPress;
@@ -43,6 +45,7 @@ class Edit : public Control {
 
  private:
   bool InsertAtCaret(const std::string& piece);
+  std::string FilterInsertion(const std::string& text) const;
   void ApplyUserText(const std::string& text, int caret);
   std::string text_;
   int maxLength_ = 0;

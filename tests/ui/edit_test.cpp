@@ -72,6 +72,21 @@ TEST(Edit, TypingReplacesTheSelectionAtTheCaretAndRunsOnChangePerKey) {
   EXPECT_EQ(seen, (std::vector<std::string>{"194", "14", "4"}));
 }
 
+TEST(Edit, WhatAPasteAddsPassesTheFilterAndTheRestStays) {
+  ui::Edit filtered("Edit8"), plain("Edit9");
+  filtered.OnKeyPress = PhoneKeys;
+  std::vector<std::string> seen;
+  filtered.OnChange = [&] { seen.push_back(filtered.Text()); };
+  filtered.SetText("A1");  // from code: kept although the filter would refuse "A"
+  filtered.UserSetText("A1xh2\xC3\xA4" "3");
+  EXPECT_EQ(filtered.Text(), "A1*23");
+  filtered.UserSetText("xA1*23");  // added in front
+  EXPECT_EQ(filtered.Text(), "A1*23");
+  EXPECT_EQ(seen, (std::vector<std::string>{"A1*23"}));  // nothing changed the second time
+  plain.UserSetText("xh\xC3\xA4");
+  EXPECT_EQ(plain.Text(), "xh\xC3\xA4");
+}
+
 TEST(Edit, ReadOnlyOrDisabledEditTakesNoKeys) {
   ui::Edit edit("Edit2");
   int filtered = 0;
