@@ -45,6 +45,7 @@ constexpr bool kElse = true;
 #define CHECK(c) ReportSource([](const TForm1& f) { return CheckMark(f.c); })
 #define PAIR(a, b) ReportSource([](const TForm1& f) { return Shown(f.a) + " " + Shown(f.b); })
 #define VOLTS(c) ReportSource([](const TForm1& f) { return Shown(f.c) + " V"; })
+#define PASSWORD(c) ReportSource([](const TForm1& f) { return "# " + Shown(f.c); })
 #define FIELD(t) ReportSource([](const TForm1& f) { return f.t; })
 #define RB(n) &TForm1Parameters::RadioButton##n
 // A check box labelled by its own caption.
@@ -78,7 +79,7 @@ std::vector<ReportBlock> BuildBlocks() {
            Row(F, CAPTION(GroupBox1), Radio({RB(1), RB(2)}, kElse), W::NotP),
            Row(C, CAPTION(Label13), TEXT(Edit2)),
            Row(F, CAPTION(GroupBox3), Radio({RB(5), RB(6)}, kElse)),
-           Row(C, CAPTION(Label10), ReportSource([](const TForm1& f) { return "# " + f.Edit1.Text(); })),
+           Row(C, CAPTION(Label10), PASSWORD(Edit1)),
        }},
       {1, W::Always, {
            CHECKROW(C, CheckBox1),
@@ -323,6 +324,17 @@ std::vector<ReportBlock> BuildBlocks() {
        }},
   };
 }
+
+#undef CAPTION
+#undef CAPTION15
+#undef TEXT
+#undef CHECK
+#undef PAIR
+#undef VOLTS
+#undef PASSWORD
+#undef FIELD
+#undef RB
+#undef CHECKROW
 
 std::string Text(const ReportSource& source, const TForm1& form) {
   return source ? source(form) : std::string();

@@ -29,9 +29,10 @@ constexpr double kMinHeightMm = 45;
 ReportLayout::ReportLayout(Printer& printer) : printer_(printer) {}
 
 std::string ReportLayout::CheckPrinter(int pixelsPerInch, int width, int height) {
-  const std::string figures = "The report cannot be printed: the chosen printer reports " +
-                              std::to_string(pixelsPerInch) + " pixels per inch and a printable area of " +
-                              std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  const std::string figures =
+      "The report cannot be printed: the chosen printer reports " + std::to_string(pixelsPerInch) +
+      " pixels per inch and a printable area of " + std::to_string(width) + " x " +
+      std::to_string(height) + " pixels";
   // Below 6 pixels per inch a line would be 0 pixels high.
   if (pixelsPerInch < 6 || width <= 0 || height <= 0) return figures + ".";
   const double k = PixelsPerMmOf(pixelsPerInch);

@@ -7,9 +7,13 @@ namespace platform::printing {
 
 namespace {
 
-QColor ToQColor(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor ToQColor(Rgb rgb) {
+  return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -34,7 +38,8 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   ApplyFont();
   painter_.setPen(ToQColor(fontColor_));
   painter_.setBackground(ToQColor(brushColor_));
-  painter_.setBackgroundMode(brushStyle_ == BrushStyle::Solid ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter_.setBackgroundMode(brushStyle_ == BrushStyle::Solid ? Qt::OpaqueMode
+                                                               : Qt::TransparentMode);
   painter_.drawText(x, y + painter_.fontMetrics().ascent(), ToQString(text));
 }
 
