@@ -6,6 +6,7 @@
 #include "mainwindow/page_handlers.h"
 #include "mainwindow/startup_shutdown.h"
 #include "mainwindow/topic_tree.h"
+#include "mainwindow/report_command.h"
 
 TForm1* Form1 = nullptr;
 
@@ -19,6 +20,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireLinkHandlers();
   WireLanguageMenu();
   WireDocumentHandlers();
+  WireReport(*this);
   WireEntryRules(*this);
   WireWindowCommands();
   AssembleMainMenu();
@@ -28,7 +30,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
 void TForm1::AssembleMainMenu() {
   for (ui::MenuItem* menu : {&File1, &Communicator1, &Option1, &Remotecontrol1, &alker1, &Help1})
     MainMenu1.Add(menu);
-  for (ui::MenuItem* item : {&New1, &Open1, &Save1, &Saveas1}) File1.Add(item);
+  for (ui::MenuItem* item : {&New1, &Open1, &Save1, &Saveas1, &Print1}) File1.Add(item);
   Communicator1.Add(&Readparameters1);
   Communicator1.Add(&Writeparameters1);
   Communicator1.Add(&Uploadvoicemessages1);

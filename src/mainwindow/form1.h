@@ -13,7 +13,9 @@
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_menus.h"
 #include "mainwindow/form1_pages.h"
+#include "mainwindow/form1_page_labels.h"
 #include "mainwindow/form1_parameters.h"
+#include "mainwindow/form1_report.h"
 #include "mainwindow/form1_session.h"
 #include "mainwindow/form1_startup_state.h"
 #include "mainwindow/form1_texts.h"
@@ -35,7 +37,9 @@ class TForm1 : public ui::Form,
                public TForm1StartupState,
                public TForm1Language,
                public TForm1WindowCommands,
-               public TForm1Documents {
+               public TForm1Documents,
+               public TForm1PageLabels,
+               public TForm1Report {
  public:
   TForm1();
   ~TForm1() override = default;
