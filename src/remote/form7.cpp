@@ -1,3 +1,95 @@
 #include "remote/form7.h"
 
+#include "link/alarm_image_codec.h"
+#include "mainwindow/form1.h"
+#include "remote/image_compare.h"
+#include "remote/parameter_names.h"
+
 TForm7* Form7 = nullptr;
+
+TForm7::TForm7() : ui::Form("Form7", "Compare reading values") {
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button5.OnClick = [this] { Button5Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
+}
+
+void TForm7::FormShow() {
+  TForm1& f = *Form1;
+  ParameterNames = BuildParameterNames(f);
+  // The comparison looks at normalised copies; the images themselves keep every bit, since
+  // a take decodes them into the controls (the normalised bytes include telephone digits).
+  comparedPrevious_ = f.PreviousImage;
+  comparedNew_ = f.NewImage;
+  NormaliseImage(comparedPrevious_);
+  NormaliseImage(comparedNew_);
+  f.WriteLog(CompareRuleLine());
+  f.WriteLog("Begin compare - result:");
+  f.WriteLog(CompareDashLine());
+  f.WriteLog(CompareLogHeading());
+  ListDifferences(false);
+  f.WriteLog(CompareDashLine());
+}
+
+void TForm7::Button1Click() {
+  TForm1& f = *Form1;
+  f.WriteLog(CompareDashLine());
+  f.WriteLog("Begin compare, FILTER ALL - result:");
+  f.WriteLog(CompareLogHeading());
+  ListDifferences(false);
+  f.WriteLog(CompareDashLine());
+}
+
+void TForm7::Button5Click() {
+  TForm1& f = *Form1;
+  f.WriteLog(CompareDashLine());
+  f.WriteLog("Begin compare, FILTER IMPORTANT - result:");
+  f.WriteLog(CompareLogHeading());
+  ListDifferences(true);
+  f.WriteLog(CompareDashLine());
+}
+
+void TForm7::ListDifferences(bool importantOnly) {
+  TForm1& f = *Form1;
+  if (ParameterNames.size() != 257) ParameterNames = BuildParameterNames(f);
+  std::vector<std::string> lines{CompareHeading(f.MsgParameter, f.MsgOrig, f.MsgNew)};
+  for (int byte : DifferingBytes(comparedPrevious_, comparedNew_, importantOnly)) {
+    const int previous = static_cast<unsigned char>(comparedPrevious_[byte - 1]);
+    const int current = static_cast<unsigned char>(comparedNew_[byte - 1]);
+    lines.push_back(DifferenceLine(ParameterNames[byte], previous, current));
+    f.WriteLog(DifferenceLogLine(byte, ParameterNames[byte], previous, current));
+  }
+  ListBox1.SetItems(std::move(lines));
+}
+
+void TForm7::TakeImage(const std::string& image) {
+  TForm1& f = *Form1;
+  f.ReplyImage = image;
+  // The decoder takes an image of the current transfer's length only; a remote read's image
+  // is 256 items whatever the cable's last transfer was.
+  if (image.size() == 256 || image.size() == 436) f.ImageLength = static_cast<int>(image.size());
+  DecodeAlarmImage(f);
+  f.PreviousImage = image;
+  f.NewImage = image;
+  Close();
+}
+
+void TForm7::Button3Click() {
+  Form1->WriteLog("Return previous parameters");
+  TakeImage(Form1->PreviousImage);
+}
+
+void TForm7::Button2Click() {
+  Form1->WriteLog("Use new reading parameters");
+  TakeImage(Form1->NewImage);
+}
+
+void TForm7::Button4Click() { Close(); }
+
+void TForm7::FormClose() {
+  Form1->WriteLog("End of Compare");
+  Form1->WriteLog(CompareRuleLine());
+}
