@@ -10,6 +10,7 @@ namespace {
 
 // A transmit queue that never empties (a stuck driver) must not hold the run forever.
 constexpr uint64_t kTransmitLimitMs = 5000;
+constexpr uint64_t kByteLimitBackstopMs = 1500;
 
 }  // namespace
 
@@ -72,6 +73,7 @@ uint8_t BootLink::AwaitByte() {
   auto& clock = platform::CurrentClock();
   ByteTimeout = false;
   byteTimer_.SetEnabled(true);
+  const uint64_t start = clock.TickCount();
   uint8_t byte = 0;
   while (true) {
     const int waiting = WaitingBytes();
@@ -81,7 +83,8 @@ uint8_t BootLink::AwaitByte() {
       byteTimer_.SetEnabled(false);
       return byte;
     }
-    if (ByteTimeout) throw Exc_FWTimeOut();
+    // The clock bounds the wait too, should the byte timer be stopped (the window closing).
+    if (ByteTimeout || clock.TickCount() - start > kByteLimitBackstopMs) throw Exc_FWTimeOut();
     clock.SleepProcessingMessages(1);
   }
 }
