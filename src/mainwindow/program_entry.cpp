@@ -17,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
+#include "voice/form6.h"
+#include "voice/views/tone_window_view.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ Program::Program() {
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
     if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
+    if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
