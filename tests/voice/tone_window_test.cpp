@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/form1.h"
+#include "platform/atomic_file.h"
 #include "platform/program_dir.h"
 #include "platform/recording_audio.h"
 #include "support/scripted_dialogs.h"
@@ -63,6 +65,24 @@ TEST_F(ToneWindow, AFileTheAudioSystemRefusesGetsItsReason) {
   form_.Button9.UserClick();
   ASSERT_EQ(dialogs_.Texts().size(), 1u);
   EXPECT_NE(dialogs_.Texts()[0].find("Unsupported media format"), std::string::npos);
+}
+
+TEST_F(ToneWindow, EveryPlayIsLoggedTheMissingOnesToo) {
+  auto main = std::make_unique<TForm1>();
+  Form1 = main.get();
+  const std::string folder = platform::ProgramDir();
+  main->LogText.Open(folder, "caption");
+  main->LogEnabled = true;
+  wav_bytes::WriteFile(Path("Confirm.WAV"), wav_bytes::Wav(std::string(40, '\x80')));
+  form_.Show();
+  form_.Button3.UserClick();
+  form_.Button1.UserClick();
+  main->LogText.Close();
+  Form1 = nullptr;
+  const std::string log = platform::ReadWholeFile(folder + "LOG_comm_file.TXT").value_or("");
+  EXPECT_NE(log.find("\r\nplay: " + folder + "Confirm.WAV\r\nplay: " + folder + "Pickup1.WAV\r\n"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(ToneWindow, TwelveTonesCancelCloses) {
