@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/atomic_file.h"
+
 namespace voice {
 
 namespace {
@@ -87,6 +89,23 @@ std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format) {
   const WavHeader header = ParseWavHeader(bytes);
   if (!header.info) return header.error;
   return CheckVoiceFormat(*header.info, format);
+}
+
+VoiceSamples ReadVoiceSamples(const std::string& path, VoiceFormat format) {
+  VoiceSamples result;
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  if (!bytes) {
+    result.error = "The file " + path + " can not be opened.";
+    return result;
+  }
+  const WavHeader header = ParseWavHeader(*bytes);
+  std::string problem = header.info ? CheckVoiceFormat(*header.info, format) : header.error;
+  if (!problem.empty()) {
+    result.error = path + ":\n" + problem;
+    return result;
+  }
+  result.samples = bytes->substr(header.info->dataOffset, header.info->dataSize);
+  return result;
 }
 
 }  // namespace voice

@@ -41,4 +41,13 @@ std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format);
 // Both checks on the bytes of a file; empty when it suits the device.
 std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format);
 
+struct VoiceSamples {
+  std::string samples;  // one byte per sample, in file order
+  std::string error;    // empty when the file could be read and suits the device
+};
+
+// The samples of a voice WAV file, found by its data chunk (not at a fixed offset, so a
+// file with extra chunks before its samples does not send them as sound).
+VoiceSamples ReadVoiceSamples(const std::string& path, VoiceFormat format);
+
 }  // namespace voice

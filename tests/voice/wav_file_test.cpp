@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "support/wav_bytes.h"
@@ -60,6 +61,26 @@ TEST(WavFile, FindsTheSamplesAfterOtherChunks) {
   const auto plain = voice::ParseWavHeader(Wav("xyz"));
   ASSERT_TRUE(plain.info);
   EXPECT_EQ(plain.info->dataOffset, 44u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WavFile, ReadsTheSamplesOfAVoiceFile) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("msg.wav").toStdString();
+  const std::string list = "LIST" + Le32(4) + "abcd";
+  WriteFile(path, Wav("\x10\x20\xFF", {}, list) + "trailing chunk");
+  voice::VoiceSamples read = voice::ReadVoiceSamples(path, VoiceFormat::NewerDevice);
+  EXPECT_EQ(read.error, "");
+  EXPECT_EQ(read.samples, "\x10\x20\xFF");
+
+  read = voice::ReadVoiceSamples(path, VoiceFormat::VoiceModule);
+  EXPECT_NE(read.error.find(path + ":\n"), std::string::npos) << read.error;
+  EXPECT_EQ(read.samples, "");
+  read = voice::ReadVoiceSamples(dir.filePath("none.wav").toStdString(), VoiceFormat::NewerDevice);
+  EXPECT_NE(read.error.find("can not be opened"), std::string::npos);
 }
 
 }  // namespace
