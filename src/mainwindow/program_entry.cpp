@@ -19,6 +19,8 @@
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
+#include "voice/form6.h"
+#include "voice/views/tone_window_view.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ Program::Program() {
     if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
     if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
+    if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
