@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "firmware/form4.h"
+#include "firmware/views/firmware_window_view.h"
 #include "mainwindow/application_title.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
@@ -17,6 +19,8 @@
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
+#include "voice/form6.h"
+#include "voice/views/tone_window_view.h"
 
 namespace {
 
@@ -47,6 +51,8 @@ Program::Program() {
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
     if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
+    if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
+    if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
