@@ -1,3 +1,329 @@
 #include "remote/form12.h"
 
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
 TForm12* Form12 = nullptr;
+
+namespace {
+
+struct WriteGroup {
+  ui::CheckBox TForm12::*box;
+  RemoteScript (*build)(const TForm1&);
+  int intervalMs;
+};
+
+// The groups in the order they are written.
+const WriteGroup kWriteGroups[TForm12::kGroups + 1] = {
+    {nullptr, nullptr, 0},
+    {&TForm12::CheckBox4, BuildNumbersScript, 600},
+    {&TForm12::CheckBox1, BuildBasicScript, 120},
+    {&TForm12::CheckBox2, BuildTimeScript, 120},
+    {&TForm12::CheckBox7, BuildSystemScript, 120},
+    {&TForm12::CheckBox8, BuildLiftScript, 120},
+    {&TForm12::CheckBox3, BuildHandsFreeScript, 120},
+    {&TForm12::CheckBox6, BuildOptionScript, 120},
+};
+
+constexpr const char* kEnd = "Kon";
+
+bool EndsWith(const std::string& text, const std::string& tail) { return text.ends_with(tail); }
+
+void Wait(int ms) { platform::CurrentClock().Sleep(ms); }
+
+}  // namespace
+
+TForm12::TForm12() : ui::Form("Form12", "Write selected data to the communicator") {
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  CheckBox5.OnClick = [this] { CheckBox5Click(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+std::array<ui::CheckBox*, TForm12::kGroups + 1> TForm12::GroupBoxes() {
+  std::array<ui::CheckBox*, kGroups + 1> boxes{};
+  for (int g = 1; g <= kGroups; ++g) boxes[g] = &(this->*kWriteGroups[g].box);
+  return boxes;
+}
+
+bool TForm12::Gsm() const { return Line && Line->Gsm(); }
+
+const std::string& TForm12::Command() const {
+  static const std::string none;
+  return ScriptStep >= 0 && ScriptStep < static_cast<int>(Script.size()) ? Script[ScriptStep].command
+                                                                         : none;
+}
+
+void TForm12::SendCommand() {
+  if (Line) Line->Send(Command());
+}
+
+void TForm12::Drain() {
+  if (Line) RemoteReceived += Line->Receive();
+  RemoteReceived.clear();
+}
+
+void TForm12::Report(const std::string& line) {
+  if (CheckBox5.Checked()) report_.Line(line);
+}
+
+void TForm12::ReportSent(const std::string& command) {
+  if (CheckBox5.Checked()) report_.Sent(command);
+}
+
+void TForm12::CreateReport() {
+  const std::string name = (ReportFolder.empty() ? "" : ReportFolder + "/") + Edit1.Text() + ".TXT";
+  if (!report_.Create(name, Line ? Line->TelephoneNumber() : "", Line ? Line->ParallelNumber() : "",
+                      Gsm()))
+    platform::dialogs::ShowMessage("Cannot create the write report " + name);
+}
+
+void TForm12::FormShow() {
+  LogClickArmed = false;
+  WriteFinished = false;
+  Label2.SetCaption("");
+  Label1Lamp = Lamp::ButtonFace;
+  ProgressBar1.SetRange(0, 10);
+  ProgressBar1.SetPosition(0);
+  for (int g = 1; g <= kGroups; ++g) GroupBoxes()[g]->SetChecked(true);
+  CheckBox5.SetChecked(true);
+  Edit1.SetText("LF-W-" + ReportDate + "-" + ReportTime);
+  CreateReport();
+  LogClickArmed = true;
+}
+
+void TForm12::CheckBox5Click() {
+  if (!LogClickArmed) return;
+  if (!CheckBox5.Checked()) {
+    report_.Close();
+    return;
+  }
+  if (Edit1.Text().size() < 2) {
+    platform::dialogs::ShowMessage(Form1->MsgPleasFillNameFileLog);
+    LogClickArmed = false;
+    CheckBox5.SetChecked(false);
+    Edit1.SetFocus();
+    LogClickArmed = true;
+    return;
+  }
+  CreateReport();
+}
+
+void TForm12::SetGroupControlsEnabled(bool on) {
+  for (int g = 1; g <= kGroups; ++g) GroupBoxes()[g]->SetEnabled(on);
+  CheckBox5.SetEnabled(on);
+  Edit1.SetEnabled(on);
+  Button1.SetEnabled(on);
+}
+
+void TForm12::Button1Click() {
+  ProgressBar1.SetPosition(1);
+  if (Line) Line->PauseKeepAlive();
+  RepeatCountA = RepeatCountB = RemoteRetries = RemoteWriteRepeats = DtmfAckTicks = DialTicks = 0;
+  RemoteRepeatLimit = 10;
+  Drain();
+  Wait(100);
+  autopora();
+  if (WriteFinished) {
+    Close();
+    return;
+  }
+  if (!Visible()) return;  // the first group could not start
+  SetGroupControlsEnabled(false);
+  Label2.SetCaption(std::to_string(ScriptStep));
+}
+
+void TForm12::Button2Click() { Close(); }
+
+void TForm12::autopora() {
+  Timer1.SetEnabled(false);
+  WriteFinished = true;
+  for (int g = 1; g <= kGroups; ++g) {
+    WriteGroups[g] = GroupBoxes()[g]->Checked();
+    if (WriteGroups[g]) WriteFinished = false;
+  }
+  WriteGroupIndex = 0;
+  if (WriteFinished) return;
+  Report("START sequence\r\n");
+  autoporadi();
+}
+
+void TForm12::autoporadi() {
+  int g = WriteGroupIndex + 1;
+  while (g <= kGroups && !WriteGroups[g]) ++g;
+  if (g > kGroups) {
+    WriteFinished = true;
+    Close();
+    return;
+  }
+  WriteGroupIndex = g;
+  Script = kWriteGroups[g].build(*Form1);
+  ScriptLength = static_cast<int>(Script.size());
+  Script.push_back({kEnd, kEnd});
+  Timer1.SetInterval(kWriteGroups[g].intervalMs);
+
+  Label1.SetCaption(std::to_string(g));
+  ProgressBar1.SetRange(0, ScriptLength);
+  ProgressBar1.SetPosition(1);
+  Wait(Gsm() ? 2500 : 1300);
+  ScriptStep = 0;
+  Label2.SetCaption("0");
+  if (Command() == kEnd) {  // nothing to send in this group
+    autoporadi();
+    return;
+  }
+  ReportSent(Command());
+  SendCommand();
+  Timer1.SetEnabled(true);
+}
+
+void TForm12::Fail(const std::string& message) {
+  Timer1.SetEnabled(false);
+  platform::dialogs::ShowMessage(message);
+  Close();
+}
+
+bool TForm12::AskBox(const std::string& command, const std::string& failure) {
+  if (Line) Line->Send(command + "\r\n");
+  Report(command + "\r\n");
+  RemoteReceived.clear();
+  RemoteRetries = 0;
+  for (;;) {
+    Wait(1);
+    if (++RemoteRetries > 100) {
+      Report(failure);
+      Fail(Form1->MsgRemoteError + failure);
+      return false;
+    }
+    if (Line) RemoteReceived += Line->Receive();
+    if (EndsWith(RemoteReceived, "OK\r\n")) return true;
+  }
+}
+
+void TForm12::Timer1Timer() {
+  Timer1.SetEnabled(false);
+  if (!Visible()) return;
+  TForm1& f = *Form1;
+  const int waitLimit = Line ? Line->ReplyWaitLimit() : 110;
+  ++DialTicks;
+
+  if (DialTicks > waitLimit) {  // silent time-out
+    Label1Lamp = Lamp::Green;
+    ReportSent(Command());
+    SendCommand();
+    DialTicks = 0;
+    if (++RepeatCountA > RemoteRepeatLimit) {
+      Fail(f.MsgCannotConnectCommunicator + " '" + f.MsgTimeoutRepeat + "'");
+      return;
+    }
+    Drain();
+    Timer1.SetEnabled(true);
+    return;
+  }
+
+  if (Line) RemoteReceived += Line->Receive();
+  if (!EndsWith(RemoteReceived, "\r\n")) {
+    RemoteReceived.clear();
+    Timer1.SetEnabled(true);
+    return;
+  }
+  ProgressBar1.SetPosition(ScriptStep + 2);
+  Report("< " + RemoteReceived);
+  RepeatCountA = 0;
+  DialTicks = 0;
+  const std::string line = RemoteReceived.substr(0, RemoteReceived.size() - 2);
+
+  if (line == "ERR") {
+    Label1Lamp = Lamp::Red;
+    RemoteReceived.clear();
+    Wait(1000);
+    ReportSent(Command());
+    SendCommand();
+    if (++RepeatCountB > RemoteRepeatLimit) {
+      Fail(f.MsgCannotConnectCommunicator + " '" + f.MsgTimeoutERR + "'");
+      return;
+    }
+    Timer1.SetEnabled(true);
+    return;
+  }
+  RepeatCountB = 0;
+
+  if (line != Script[ScriptStep].reply) {
+    RemoteReceived.clear();
+    if (++RemoteRetries > RemoteRepeatLimit) {
+      Fail(f.MsgCannotConnectCommunicator + " '" + f.MsgNotReplay + " " + MaskedCommand(Command()) +
+           "'");
+      return;
+    }
+    Drain();
+    Timer1.SetEnabled(true);
+    return;
+  }
+
+  // The box took the command; wait for the communicator's acknowledgement.
+  RemoteReceived.clear();
+  DtmfAckTicks = 0;
+  Label1Lamp = Lamp::ButtonFace;
+  for (;;) {
+    if (!AskBox("AT@RECE", "TX - RECE   not receive OK")) return;
+    Report("< " + RemoteReceived);
+    Wait(200);
+    if (!AskBox("AT@RECN", "TX - RECN   not receive OK")) return;
+    Report("< " + RemoteReceived);
+    ++DtmfAckTicks;
+    if (EndsWith(RemoteReceived, "BOK\r\n")) break;
+    if (DtmfAckTicks > (Gsm() ? 200 : 80)) {
+      Report("TX - RECN dtmf   not receive DTMF -  R E P E A T");
+      Wait(Gsm() ? 2500 : 1300);
+      Label2.SetCaption(std::to_string(ScriptStep));
+      ReportSent(Command());
+      SendCommand();
+      if (++RemoteWriteRepeats > 2) {
+        Report("TX - max. repeat");
+        Fail(f.MsgRemoteError + "TX - max. repeat");
+        return;
+      }
+      Drain();
+      Timer1.SetEnabled(true);
+      return;
+    }
+  }
+  AfterAcknowledged();
+}
+
+void TForm12::AfterAcknowledged() {
+  RemoteWriteRepeats = 0;
+  Report("< " + RemoteReceived);
+  Drain();
+  Wait(Gsm() ? 2000 : 1000);
+  ++ScriptStep;
+  Label2.SetCaption(std::to_string(ScriptStep));
+  if (ScriptStep >= ScriptLength) {
+    autoporadi();
+    return;
+  }
+  Wait(50);
+  if (Command() == kEnd) {
+    autoporadi();
+    return;
+  }
+  ReportSent(Command());
+  SendCommand();
+  RemoteReceived.clear();
+  Timer1.SetEnabled(true);
+}
+
+void TForm12::FormClose() {
+  Timer1.SetEnabled(false);
+  SetGroupControlsEnabled(true);
+  if (CheckBox5.Checked()) report_.Finish();
+  report_.Close();
+  RemoteReceived.clear();
+  ScriptStep = 0;
+  RepeatCountA = RepeatCountB = RemoteRetries = RemoteWriteRepeats = DtmfAckTicks = DialTicks = 0;
+  RemoteRepeatLimit = 10;
+  if (Line) Line->ResumeKeepAlive();
+}

@@ -1,15 +1,98 @@
-// form12.h - the remote write window (headless).
+// form12.h - the remote write window: the user ticks which parameter groups to send; each
+// group's programming codes go to the communicator one by one over the remote connection,
+// every command waiting for the box's "OK" and then for the communicator's DTMF
+// acknowledgement ("BOK") before the next. Every step can go to a write report.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "platform/timer.h"
+#include "remote/programming_scripts.h"
+#include "remote/remote_write_line.h"
+#include "remote/write_report.h"
+#include "ui/buttons.h"
 #include "ui/form.h"
+#include "ui/indicators.h"
+#include "ui/text_controls.h"
 
 class TForm12 : public ui::Form {
  public:
-  TForm12() : ui::Form("Form12", "TForm12") {}
+  TForm12();
 
-  // Steps the remote write script (100 ms); the main window's shut-down switches it off.
+  static constexpr int kGroups = 7;
+
+  ui::GroupBox GroupBox1{"GroupBox1"};  // choice of write
+  ui::CheckBox CheckBox4{"CheckBox4"};  // 1 telephone numbers
+  ui::CheckBox CheckBox1{"CheckBox1"};  // 2 basic parameters
+  ui::CheckBox CheckBox2{"CheckBox2"};  // 3 time parameters
+  ui::CheckBox CheckBox7{"CheckBox7"};  // 4 system parameters
+  ui::CheckBox CheckBox8{"CheckBox8"};  // 5 lift parameters
+  ui::CheckBox CheckBox3{"CheckBox3"};  // 6 hands-free parameters
+  ui::CheckBox CheckBox6{"CheckBox6"};  // 7 option parameters
+  ui::ProgressBar ProgressBar1{"ProgressBar1"};
+  ui::Label Label1{"Label1"};  // group number; its lamp colour tells the last reply
+  ui::Label Label2{"Label2"};  // command number
+  ui::GroupBox GroupBox6{"GroupBox6"};  // write report
+  ui::CheckBox CheckBox5{"CheckBox5"};  // "Log File"
+  ui::Edit Edit1{"Edit1"};              // report name without extension
+  ui::GroupBox GroupBox2{"GroupBox2"};
+  ui::Button Button1{"Button1"};  // "Write data"
+  ui::Button Button2{"Button2"};  // "Cancel"
+
+  // The write runner; its interval is set per group.
   platform::Timer Timer1{100, false};
+
+  enum class Lamp { ButtonFace, Green, Red };
+  Lamp Label1Lamp = Lamp::ButtonFace;
+
+  // The connection to write over; set while a remote connection is up.
+  RemoteWriteLine* Line = nullptr;
+  // Name parts of the report, set by the "Write data" command before the window shows.
+  std::string ReportDate, ReportTime;
+  // Folder of the report ("" = the current directory).
+  std::string ReportFolder;
+
+  int WriteGroupIndex = 0;
+  std::array<bool, kGroups + 1> WriteGroups{};  // 1..7
+  bool WriteFinished = false;
+  bool LogClickArmed = false;
+
+  // The group's script: commands 0..ScriptLength-1, then a "Kon" entry.
+  RemoteScript Script;
+  int ScriptLength = 0;
+  int ScriptStep = 0;
+  std::string RemoteReceived;
+  int DialTicks = 0, RepeatCountA = 0, RepeatCountB = 0, RemoteRetries = 0;
+  int RemoteRepeatLimit = 10;
+  int DtmfAckTicks = 0, RemoteWriteRepeats = 0;
+
+  void FormShow();
+  void FormClose();
+  void Button1Click();
+  void Button2Click();
+  void CheckBox5Click();
+  void Timer1Timer();
+  void autopora();
+  void autoporadi();
+
+  std::array<ui::CheckBox*, kGroups + 1> GroupBoxes();  // element 0 unused
+
+ private:
+  bool Gsm() const;
+  const std::string& Command() const;
+  void SendCommand();
+  void Drain();
+  void Report(const std::string& line);
+  void ReportSent(const std::string& command);
+  void CreateReport();
+  void Fail(const std::string& message);
+  void SetGroupControlsEnabled(bool on);
+  // One "AT@RECE" or "AT@RECN" exchange, polled up to 100 times; false when it went unanswered.
+  bool AskBox(const std::string& command, const std::string& failure);
+  void AfterAcknowledged();
+
+  WriteReport report_;
 };
 
 // Created at start-up (null before).

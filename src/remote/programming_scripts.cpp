@@ -19,21 +19,20 @@ struct CodeRow {
 
 // --- value conversions -----------------------------------------------------------------
 
+// At most the last n characters.
+std::string LastChars(const std::string& text, size_t n) {
+  return text.size() > n ? text.substr(text.size() - n) : text;
+}
+
 std::string Flag(const ui::CheckBox& box) { return box.Checked() ? "1" : "0"; }
 std::string Number(int n) { return std::to_string(n); }
-std::string TwoDigits(int n) {
-  const std::string text = "00" + Number(n);
-  return text.substr(text.size() - 2);
-}
-std::string LastDigit(int n) { return Number(n).substr(Number(n).size() - 1); }
+std::string TwoDigits(int n) { return LastChars("00" + Number(n), 2); }
+std::string LastDigit(int n) { return LastChars("0" + Number(n), 1); }
 std::string Plus(const ui::ComboBox& box, int k) { return Number(box.ItemIndex() + k); }
 std::string PlusTenIsZero(const ui::ComboBox& box, int k) {
   return box.ItemIndex() == 9 ? "0" : Plus(box, k);
 }
-std::string StarText(const ui::Edit& edit) {
-  const std::string text = "*" + edit.Text();
-  return text.substr(text.size() - 2);
-}
+std::string StarText(const ui::Edit& edit) { return LastChars("*" + edit.Text(), 2); }
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -186,8 +185,7 @@ const CodeRow kOptionHead[] = {
 };
 
 std::string InputFilterValue(const TForm1& f) {
-  const std::string seconds = "00" + f.ComboBox79.Text();
-  return Number(f.ComboBox80.ItemIndex()) + seconds.substr(seconds.size() - 2);
+  return Number(f.ComboBox80.ItemIndex()) + LastChars("00" + f.ComboBox79.Text(), 2);
 }
 
 const CodeRow kOptionNewer[] = {

@@ -116,6 +116,8 @@ TEST_F(ProgrammingScripts, BasicParameters) {
   EXPECT_EQ(Commands(BuildBasicScript(F())),
             Expected({"411", "42*", "43*5", "441234", "4*13", "451", "469", "4766B", "4867B",
                       "49B", "4069B", "0770B", "4#" + confirm}));
+  F().Edit2.SetText("");  // an empty code goes as the star alone
+  EXPECT_EQ(Commands(BuildBasicScript(F()))[2], "ATDE43*\r\n");
 }
 
 TEST_F(ProgrammingScripts, TimeParameters) {

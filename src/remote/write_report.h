@@ -1,0 +1,28 @@
+// write_report.h - the plain-text report of a remote write ("LF-W-<date>-<time>.TXT"): lines
+// ended by CR LF, commands and replies as they went over the line, the service password
+// masked.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+class WriteReport {
+ public:
+  // Creates the file anew (an old one is overwritten) and writes the two header lines.
+  // False when it cannot be created.
+  bool Create(const std::string& path, const std::string& telephoneNumber,
+              const std::string& parallelNumber, bool gsm);
+  // One line; "> " + a command is written with the password masked.
+  void Line(const std::string& text);
+  void Sent(const std::string& command);
+  // Writes "End of report ..." and closes; nothing when it is not open.
+  void Finish();
+  void Close();
+  bool IsOpen() const { return file_.is_open(); }
+
+ private:
+  std::ofstream file_;
+};
+
+// The current date in the short date form and the time with seconds, joined by "-".
+std::string ReportDateTime();
