@@ -17,6 +17,9 @@
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
+#include "voice/form15.h"
+#include "voice/form8.h"
+#include "voice/views/voice_window_views.h"
 
 namespace {
 
@@ -47,6 +50,8 @@ Program::Program() {
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
     if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
+    if (form == Form8) BuildForm8View(*Form8, *views_.back());
+    if (form == Form15) BuildForm15View(*Form15, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
