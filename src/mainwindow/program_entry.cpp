@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "firmware/form4.h"
+#include "firmware/views/firmware_window_view.h"
 #include "mainwindow/application_title.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
@@ -17,6 +19,8 @@
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
+#include "voice/form6.h"
+#include "voice/views/tone_window_view.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/views/voice_window_views.h"
@@ -50,6 +54,8 @@ Program::Program() {
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
     if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
+    if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
+    if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
     if (form == Form8) BuildForm8View(*Form8, *views_.back());
     if (form == Form15) BuildForm15View(*Form15, *views_.back());
   }

@@ -8,6 +8,7 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "voice/voice_coding.h"
 #include "voice/voice_link.h"
 
 TForm15* Form15 = nullptr;
@@ -47,6 +48,11 @@ TForm15::TForm15() : ui::Form("Form15", "Dozozu settings") {
   ComboBox2.SetItems({"0", "1", "2", "3", "4", "5", "6", "7"});
   ComboBox2.SetText("0");
   ProgressBar1.SetVisible(false);
+  CompressVoiceMessage = [](const std::string& path, int tolerance) {
+    const VoiceCodingResult result = ::CompressVoiceMessage(path, tolerance);
+    if (!result.Error.empty()) throw std::runtime_error(result.Error);
+    return VoiceCodingCounts{result.BytesRead, result.CodedCount, result.LineCount};
+  };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };

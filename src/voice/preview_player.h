@@ -1,8 +1,7 @@
 // preview_player.h - what the voice windows need of the preview player: create one for a file
 // on an output device, play it, and watch its position reach its duration.
 //
-// The player itself (TcbAudioPlay over the platform's media back end) installs its maker here
-// at start-up; without one a preview plays nothing and ends at the next tick.
+// By default the player is TcbAudioPlay; tests install their own back end.
 #pragma once
 
 #include <cstdint>
