@@ -21,6 +21,9 @@
 #include "ui/views/form_window.h"
 #include "voice/form6.h"
 #include "voice/views/tone_window_view.h"
+#include "voice/form15.h"
+#include "voice/form8.h"
+#include "voice/views/voice_window_views.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ Program::Program() {
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
     if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
     if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
+    if (form == Form8) BuildForm8View(*Form8, *views_.back());
+    if (form == Form15) BuildForm15View(*Form15, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.
