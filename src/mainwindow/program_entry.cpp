@@ -18,6 +18,9 @@
 #include "mainwindow/views/main_window_view.h"
 #include "platform/dialogs.h"
 #include "platform/instance.h"
+#include "remote/form12.h"
+#include "remote/form7.h"
+#include "remote/views/remote_window_views.h"
 #include "ui/views/form_window.h"
 #include "voice/form6.h"
 #include "voice/views/tone_window_view.h"
@@ -58,6 +61,8 @@ Program::Program() {
     if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
     if (form == Form8) BuildForm8View(*Form8, *views_.back());
     if (form == Form15) BuildForm15View(*Form15, *views_.back());
+    if (form == Form7) BuildCompareWindowView(*Form7, *views_.back());
+    if (form == Form12) BuildRemoteWriteWindowView(*Form12, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.

@@ -168,7 +168,7 @@ TEST_F(CompareWindow, TakingASideSetsTheControlsAndMakesBothImagesEqual) {
 }
 
 TEST_F(CompareWindow, TheLogGetsTheBlocksWithThePasswordMasked) {
-  const auto folder = std::filesystem::temp_directory_path() / "compare_window_log";
+  const auto folder = std::filesystem::temp_directory_path() / "compare_window_log_test";
   std::filesystem::create_directories(folder);
   F().LogText.Open(folder.string() + "/", "test");
   F().LogEnabled = true;

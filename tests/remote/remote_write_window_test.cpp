@@ -119,7 +119,10 @@ class RemoteWriteWindow : public ::testing::Test {
   ScriptedDialogs dialogs_;
   std::unique_ptr<ProgramWindows> windows_;
   ScriptedLine line_;
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "remote_write_window";
+  // One folder per test: CTest runs the tests in parallel processes.
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() /
+      ("remote_write_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 }  // namespace
