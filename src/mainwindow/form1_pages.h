@@ -19,4 +19,6 @@ class TForm1Pages {
   ui::MenuItem PopupMenu1{"PopupMenu1"};
   ui::MenuItem Packtree1{"Packtree1"};
   ui::MenuItem Unpacktree1{"Unpacktree1"};
+  ui::MenuItem TreeMenuSeparator{"TreeMenuSeparator"};
+  ui::MenuItem Help2{"Help2"};  // opens the help window (Help2Click)
 };
