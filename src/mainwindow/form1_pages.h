@@ -14,6 +14,7 @@ class TForm1Pages {
   TForm1Pages& operator=(const TForm1Pages&) = delete;
 
   ui::Label Label1{"Label1"};  // text of the selected tree node, above the pages
+  ui::Memo Memo1{"Memo1"};     // how the parallel mode works (filled by the text loader)
 
   // Pop-up menu of the tree.
   ui::MenuItem PopupMenu1{"PopupMenu1"};

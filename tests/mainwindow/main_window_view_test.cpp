@@ -42,7 +42,8 @@ std::vector<std::string> ParameterControlNames() {
        {"Label5", "Label7", "Label12", "Label15", "Label17", "Label19", "Label116", "Label38",
         "Label39", "Label108", "Label158", "Label159", "Label162", "Label163", "Label165",
         "Label197", "Label200", "Label201", "Label206", "Label207", "Label208", "LuxLabel1",
-        "LuxLabel4", "LuxGroupBox41", "GroupBox15", "Button4", "Button5", "StatusBar1", "pbPB"})
+        "LuxLabel4", "LuxGroupBox41", "GroupBox15", "Button4", "Button5", "StatusBar1", "pbPB",
+        "Memo1"})
     names.push_back(name);
   auto boxes = Numbered("LuxGroupBox", 38);
   names.insert(names.end(), boxes.begin() + 25, boxes.end());  // LuxGroupBox26..38

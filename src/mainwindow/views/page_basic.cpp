@@ -1,5 +1,9 @@
 // Pages of the basic parameters: dialling and passwords, parallel mode, confirm codes.
+#include <QPlainTextEdit>
+
 #include "mainwindow/form1.h"
+#include "mainwindow/views/bound_controls.h"
+#include "ui/views/bind.h"
 #include "mainwindow/views/page_builder.h"
 #include "mainwindow/views/pages.h"
 
@@ -29,6 +33,11 @@ void BuildParallelPage(TForm1& f, PageBuilder& b) {
          "4* Constant time detection (waiting time t) for DTMF answer select communicator "
          "(No 1-5):"},
         f.ComboBox18, "sec");
+  auto* memo = new QPlainTextEdit(b.RowParent());
+  memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 12);
+  ui::Bind(f.Memo1, memo);
+  b.Bound().Add(f.Memo1, memo);
+  b.Wide(memo);
 }
 
 void BuildConfirmCodesPage(TForm1& f, PageBuilder& b) {
