@@ -174,6 +174,7 @@ void WireEntryRules(TForm1& form) {
         break;
     }
   }
+  form.Memo1.OnKeyPress = Memo1KeyPress;
   for (const ListRule& rule : kListRules) {
     ui::ComboBox& box = form.*rule.box;
     box.OnKeyPress = Memo1KeyPress;

@@ -14,9 +14,12 @@ class TForm1Pages {
   TForm1Pages& operator=(const TForm1Pages&) = delete;
 
   ui::Label Label1{"Label1"};  // text of the selected tree node, above the pages
+  ui::Memo Memo1{"Memo1"};     // how the parallel mode works (filled by the text loader)
 
   // Pop-up menu of the tree.
   ui::MenuItem PopupMenu1{"PopupMenu1"};
   ui::MenuItem Packtree1{"Packtree1"};
   ui::MenuItem Unpacktree1{"Unpacktree1"};
+  ui::MenuItem TreeMenuSeparator{"TreeMenuSeparator"};
+  ui::MenuItem Help2{"Help2"};  // opens the help window (Help2Click)
 };

@@ -69,8 +69,13 @@ void WireTopicTree(TForm1& f) {
   f.Unpacktree1.SetCaption("Unpack Tree");
   f.Packtree1.OnClick = [&f] { Packtree1Click(f); };
   f.Unpacktree1.OnClick = [&f] { Unpacktree1Click(f); };
+  f.TreeMenuSeparator.SetCaption("-");
+  f.Help2.SetCaption("Help");
+  f.Help2.OnClick = [&f] { f.Help2Click(); };
   f.PopupMenu1.Add(&f.Packtree1);
   f.PopupMenu1.Add(&f.Unpacktree1);
+  f.PopupMenu1.Add(&f.TreeMenuSeparator);
+  f.PopupMenu1.Add(&f.Help2);
 }
 
 void TreeView1Change(TForm1& f, ui::TreeNode* node) {

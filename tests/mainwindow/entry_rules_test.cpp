@@ -106,6 +106,11 @@ TEST_F(EntryRules, ListsCanOnlyBeChosenFrom) {
     EXPECT_FALSE(box->UserKeyPress(box->Items()[2][0])) << box->Name();
     EXPECT_EQ(box->ItemIndex(), 1) << box->Name();
   }
+  // The parallel-mode explanation only shows its text.
+  char typed = 'a';
+  ASSERT_TRUE(f->Memo1.OnKeyPress);
+  f->Memo1.OnKeyPress(typed);
+  EXPECT_EQ(typed, 0);
   // The input function list has no filter: a key picks the item it starts with.
   f->ComboBox83.SetItemIndex(0);
   EXPECT_TRUE(f->ComboBox83.UserKeyPress('C'));

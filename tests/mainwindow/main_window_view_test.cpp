@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/views/bound_controls.h"
+#include "mainwindow/text_table.h"
 #include "mainwindow/views/main_window_view.h"
 
 namespace {
@@ -37,10 +42,26 @@ std::vector<std::string> ParameterControlNames() {
        {"Label5", "Label7", "Label12", "Label15", "Label17", "Label19", "Label116", "Label38",
         "Label39", "Label108", "Label158", "Label159", "Label162", "Label163", "Label165",
         "Label197", "Label200", "Label201", "Label206", "Label207", "Label208", "LuxLabel1",
-        "LuxLabel4", "LuxGroupBox41", "GroupBox15", "Button4", "Button5", "StatusBar1", "pbPB"})
+        "LuxLabel4", "LuxGroupBox41", "GroupBox15", "Button4", "Button5", "StatusBar1", "pbPB",
+        "Memo1"})
     names.push_back(name);
   auto boxes = Numbered("LuxGroupBox", 38);
   names.insert(names.end(), boxes.begin() + 25, boxes.end());  // LuxGroupBox26..38
+  return names;
+}
+
+// The caption controls of the pages (TForm1PageLabels): every caption target of the table of
+// texts that lies inside that part of the form, and the one unit label the table leaves out.
+std::set<std::string> PageCaptionNames(TForm1& form) {
+  const auto* part = reinterpret_cast<const char*>(static_cast<TForm1PageLabels*>(&form));
+  std::set<std::string> names{"Label222"};
+  for (const TextRow& row : TextTable()) {
+    if (std::string_view(row.target.window) != "TForm1" || !row.target.control) continue;
+    const ui::Control* control = row.target.control(form);
+    const auto* at = reinterpret_cast<const char*>(control);
+    if (control && at >= part && at < part + sizeof(TForm1PageLabels))
+      names.insert(control->Name());
+  }
   return names;
 }
 
@@ -64,6 +85,37 @@ TEST_F(MainWindowView, EveryParameterControlHasExactlyOneWidget) {
   for (const std::string& name : ParameterControlNames())
     EXPECT_EQ(bound.Count(name), 1) << name;
   EXPECT_TRUE(bound.Duplicates().empty()) << bound.Duplicates().front();
+}
+
+TEST_F(MainWindowView, EveryPageCaptionHasExactlyOneWidget) {
+  const std::set<std::string> names = PageCaptionNames(form);
+  EXPECT_EQ(names.size(), 160u);  // the whole part, or the scan above missed some
+  for (const std::string& name : names) EXPECT_EQ(bound.Count(name), 1) << name;
+}
+
+// Without a language file the pages show the English texts of the table, codes included.
+TEST_F(MainWindowView, PageCaptionsStartWithTheEnglishTexts) {
+  const std::set<std::string> names = PageCaptionNames(form);
+  for (const TextRow& row : TextTable()) {
+    if (row.target.kind != TextTargetKind::Caption || !row.target.control) continue;
+    auto* control = dynamic_cast<ui::CaptionControl*>(row.target.control(form));
+    if (!control || !names.count(control->Name())) continue;
+    EXPECT_EQ(control->Caption(), ComposeText(row, row.english)) << control->Name();
+  }
+}
+
+// The text loader and the generation view set captions on the controls; the widgets follow.
+TEST_F(MainWindowView, ANewCaptionReachesItsWidget) {
+  for (ui::Label* label : {&form.Label61, &form.StaticText1, &form.Label245}) {
+    label->SetCaption("51 Maximale Gesprächsdauer:");
+    auto* widget = Widget<QLabel>(label->Name());
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->text(), QStringLiteral("51 Maximale Gesprächsdauer:")) << label->Name();
+  }
+  form.GroupBox3.SetCaption("42 Gespräch verlängern");
+  auto* group = Widget<QGroupBox>("GroupBox3");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->title(), QStringLiteral("42 Gespräch verlängern"));
 }
 
 TEST_F(MainWindowView, EveryNodeOfTheTreeShowsItsPage) {

@@ -87,4 +87,13 @@ TEST(TopicTree, PopupFoldsAndUnfoldsEveryNode) {
   for (ui::TreeNode* node : form.TreeView1.AllNodes()) EXPECT_FALSE(node->Expanded());
 }
 
+TEST(TopicTree, PopupHasPackUnpackALineAndHelp) {
+  TForm1 form;
+  std::vector<std::string> captions;
+  for (const ui::MenuItem* item : form.PopupMenu1.Items()) captions.push_back(item->Caption());
+  EXPECT_EQ(captions, (std::vector<std::string>{"Pack Tree", "Unpack Tree", "-", "Help"}));
+  EXPECT_EQ(form.PopupMenu1.Items().back(), &form.Help2);
+  EXPECT_TRUE(form.Help2.OnClick);
+}
+
 }  // namespace

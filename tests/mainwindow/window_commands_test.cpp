@@ -72,6 +72,7 @@ TEST_F(WindowCommands, EachCommandOpensItsWindowModally) {
   F().Compare1.SetEnabled(true);
   for (Case c : {Case{F().About1, false, Form2, Position::MainFormCenter},
                  Case{F().Sampleoftones1, false, Form6, Position::MainFormCenter},
+                 Case{F().Help2, false, Form3, Position::MainFormCenter},
                  Case{F().Firmwareupgrade1, false, Form4, Position::MainFormCenter},
                  Case{F().Compare1, false, Form7, Position::Designed},
                  Case{F().Uploadvoicemessages1, false, Form8, Position::Designed},

@@ -33,6 +33,10 @@ namespace {
 
 using PageBuild = void (*)(TForm1&, PageBuilder&);
 
+constexpr int kDesignWidth = 1275;
+constexpr int kDesignHeight = 765;
+constexpr int kOverviewPercent = 55;
+
 // By page index.
 constexpr PageBuild kPages[kPageCount] = {
     BuildBasicPage,       BuildParallelPage,         BuildConfirmCodesPage,
@@ -164,15 +168,18 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   auto* split = new QSplitter(Qt::Horizontal, &window);
   window.setCentralWidget(split);
   QScrollArea* overview = Scrolling(split);
+  // The overview follows the width it is given (long captions wrap) and scrolls only down.
+  overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   overview->setWidget(BuildOverviewPanel(form, noted, overview));
   split->addWidget(overview);
   split->addWidget(BuildRightHalf(form, noted, split));
-  // The overview as wide as its two columns need, the pages the rest; the window as large as
-  // the screen allows.
-  const int overviewWidth = overview->widget()->sizeHint().width() +
-                            overview->verticalScrollBar()->sizeHint().width();
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 1);
+  // The window's design size until "Config.ini" gives its own bounds; the overview takes a
+  // little more than half of it.
   const QRect screen = window.screen()->availableGeometry();
-  const QSize size(std::min(screen.width(), overviewWidth + 720), std::min(screen.height(), 960));
+  const QSize size(std::min(screen.width(), kDesignWidth), std::min(screen.height(), kDesignHeight));
   window.resize(size);
+  const int overviewWidth = size.width() * kOverviewPercent / 100;
   split->setSizes({overviewWidth, size.width() - overviewWidth});
 }

@@ -1,5 +1,6 @@
 // The overview panel: the device's state, then the group boxes whose controls are twins of page
 // controls. The newer generation's telephone numbers cover the right column when shown.
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,7 +70,9 @@ void TwinsLeft(TForm1& f, PageBuilder& b) {
   b.Finish();
 }
 
-void TwinsRight(TForm1& f, PageBuilder& b) {
+// The right column's head: the service-call setting stays above the telephone numbers of
+// either generation (it moves up when the audio levels are hidden).
+void TwinsRightHead(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox33, "Audio level settings");
   b.Row("71 Receive volume (speaker volume):", f.ComboBox66);
   b.Row("72 TransmitlLevel (microphone volume):", f.ComboBox67);
@@ -79,6 +82,9 @@ void TwinsRight(TForm1& f, PageBuilder& b) {
   b.Radio(f.RadioButton31, "On - call after setting timeout");
   b.Radio(f.RadioButton32, "On - call after setting timeout and after first line conection");
   b.Row("59 Number between service dialing:", f.ComboBox70, "day");
+}
+
+void OlderNumbers(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox35, "Emergency call");
   b.Row("11 Telephone number 1:", f.Edit27, {f.CheckBox28, "Confirming"});
   b.Row("12 Telephone number 2:", f.Edit28, {f.CheckBox29, "Confirming"});
@@ -92,8 +98,24 @@ void TwinsRight(TForm1& f, PageBuilder& b) {
   b.Row("21 Telephone number:", f.Edit34, {f.CheckBox34, "Confirming"});
   b.Group(f.LuxGroupBox37, "Call from counter INP3");
   b.Row("23 Telephone number:", f.Edit35, {f.CheckBox35, "Confirming"});
-  b.Finish();
 }
+
+// Hides the older call boxes while the newer telephone numbers are shown in their place.
+class CoverFilter : public QObject {
+ public:
+  CoverFilter(QWidget* cover, QWidget* covered) : QObject(cover), covered_(covered) {
+    cover->installEventFilter(this);
+    covered_->setHidden(cover->isVisibleTo(cover->parentWidget()));
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) covered_->hide();
+    if (event->type() == QEvent::HideToParent) covered_->show();
+    return false;
+  }
+
+ private:
+  QWidget* covered_;
+};
 
 void NewerNumbers(TForm1& f, PageBuilder& b) {
   b.Row("", "", "Confirm", "Enable");
@@ -114,18 +136,28 @@ QWidget* BuildOverviewPanel(TForm1& f, BoundControls& bound, QWidget* parent) {
   TwinsLeft(f, leftBuilder);
   layout->addWidget(left, 1, 0, Qt::AlignTop);
 
-  // Both in one cell: the newer numbers lie over the older call boxes while they are shown.
   auto* right = new QWidget(panel);
-  PageBuilder rightBuilder(bound, right);
-  TwinsRight(f, rightBuilder);
-  layout->addWidget(right, 1, 1);
-  QGroupBox* newer = MakeGroupBox(bound, f.GroupBox15, "Telephone numbers", panel);
-  newer->setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(right);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* head = new QWidget(right);
+  PageBuilder headBuilder(bound, head);
+  TwinsRightHead(f, headBuilder);
+  column->addWidget(head);
+  auto* older = new QWidget(right);
+  PageBuilder olderBuilder(bound, older);
+  OlderNumbers(f, olderBuilder);
+  column->addWidget(older);
+  QGroupBox* newer = MakeGroupBox(bound, f.GroupBox15, "Telephone numbers", right);
   PageBuilder newerBuilder(bound, newer);
   NewerNumbers(f, newerBuilder);
-  layout->addWidget(newer, 1, 1);
-  newer->raise();
+  column->addWidget(newer);
+  new CoverFilter(newer, older);
+  column->addStretch(1);
+  layout->addWidget(right, 1, 1, Qt::AlignTop);
   layout->setRowStretch(1, 1);
+  // Both columns alike, so the telephone numbers keep room for their edits.
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
   return panel;
 }
 

@@ -16,6 +16,7 @@
 #include "controls/label.h"
 #include "controls/lux_widgets.h"
 #include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/wrapping_button.h"
 #include "ui/buttons.h"
 #include "ui/lists.h"
 #include "ui/text_controls.h"
@@ -76,7 +77,10 @@ Cell::Cell(ui::Edit& edit)
     : make_([&edit](BoundControls& bound, QWidget* parent) -> QWidget* {
         auto* widget = new QLineEdit(parent);
         const int chars = std::clamp(edit.MaxLength(), 4, 24) + 3;
-        widget->setMaximumWidth(widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars);
+        const int digit = widget->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        widget->setMaximumWidth(digit * chars);
+        // A telephone number stays readable in a narrow column.
+        widget->setMinimumWidth(digit * std::min(chars, 12));
         ui::Bind(edit, widget);
         bound.Add(edit, widget);
         return widget;
@@ -172,12 +176,16 @@ void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
 }
 
 void PageBuilder::Check(ui::CheckBox& box, const char* caption) {
-  Wide(Cell(box, caption).Make(bound_, RowParent()));
+  DesignCaption(box, caption);
+  auto* widget = new WrappingCheckBox(RowParent());
+  ui::Bind(box, widget);
+  bound_.Add(box, widget);
+  Wide(widget);
 }
 
 void PageBuilder::Radio(ui::RadioButton& button, const char* caption) {
   DesignCaption(button, caption);
-  auto* widget = new QRadioButton(RowParent());
+  auto* widget = new WrappingRadioButton(RowParent());
   ui::Bind(button, widget);
   bound_.Add(button, widget);
   Wide(widget);

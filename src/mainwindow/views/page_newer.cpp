@@ -24,19 +24,19 @@ QWidget* LampRow(PageBuilder& b, std::initializer_list<Cell> lamps) {
 }  // namespace
 
 void BuildInputOutputPage(TForm1& f, PageBuilder& b) {
-  b.Group("Output");
+  b.Group(f.LuxGroupBox42, "Output");
   b.Row({f.Label205, "Select output number"}, f.ComboBox87);
   b.Row({f.Label206, "041 Switch output OFF by code:"}, f.Edit80);
   b.Row({f.Label207, "031 Switch output ON by code:"}, f.Edit81);
-  b.Row({f.Label208, "051 for:"}, f.Edit82, "seconds");
-  b.Group("Input");
+  b.Row({f.Label208, "051 for:"}, f.Edit82, {f.Label209, "seconds"});
+  b.Group(f.LuxGroupBox39, "Input");
   b.Row({f.Label167, "Select input number"}, f.ComboBox84);
   b.Row({f.Label162, "081 Function of input:"}, f.ComboBox83);
-  b.Row({f.Label163, "061 Filter input changes for:"}, f.Edit76, "seconds");
+  b.Row({f.Label163, "061 Filter input changes for:"}, f.Edit76, {f.Label164, "seconds"});
   b.Row({f.Label158, "091 Counter value:"}, f.Edit77);
   b.Row({f.Label159, "021 Reset counter by code:"}, f.Edit78);
-  b.Group("I/O Status");
-  b.Row("080 Code to query status:", f.Edit83);
+  b.Group(f.LuxGroupBox43, "I/O Status");
+  b.Row({f.Label210, "080 Code to query status:"}, f.Edit83);
   b.Wide(LampRow(b, {{f.LuxLabel11, "IN 1"}, {f.LuxLabel12, "IN 2"}, {f.LuxLabel13, "IN 3"},
                      {f.LuxLabel14, "IN 4"}, {f.LuxLabel15, "IN 5"}, {f.LuxLabel16, "IN 6"},
                      {f.LuxLabel17, "IN 7"}, {f.LuxLabel18, "IN 8"}}));
@@ -49,7 +49,7 @@ void BuildInputOutputPage(TForm1& f, PageBuilder& b) {
 void BuildVoicePage(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox44, "Voice reporting");
   b.Check(f.CheckBox128, "01# Parameter values are reported by voice");
-  b.Group("Voice announcements");
+  b.Group(f.LuxGroupBox45, "Voice announcements");
   b.Check(f.CheckBox129, "          <Lift address>");
   b.Check(f.CheckBox130, "0101 \"The location of the elevator is\" + <Lift address>");
   b.Check(f.CheckBox131, "0102 \"Please wait for connection\"");
@@ -63,10 +63,10 @@ void BuildVoicePage(TForm1& f, PageBuilder& b) {
 
 void BuildDevicePage(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox40, "Device configuration");
-  b.Row("Current firmware version:", f.Label169);
-  b.Row("Initial firmware version:", f.Label170);
-  b.Row("Bootloader firmware version:", f.Label199);
-  b.Row("Default mode version:", f.Label186);
+  b.Row({f.Label160, "Current firmware version:"}, f.Label169);
+  b.Row({f.Label168, "Initial firmware version:"}, f.Label170);
+  b.Row({f.Label198, "Bootloader firmware version:"}, f.Label199);
+  b.Row({f.Label161, "Default mode version:"}, f.Label186);
   b.Row({f.Label166, "PowerCPU firmware version:"}, f.Label187);
   b.Row({f.Label200, "Option firmware version:"}, f.Label201);
   b.Row({f.Label165, "Paralel mode:"}, f.Label197);
@@ -78,20 +78,20 @@ void BuildDevicePage(TForm1& f, PageBuilder& b) {
   b.Check(f.CheckBox126, "Option connected:");
   b.Check(f.CheckBox127, "Line polarity check:");
   b.Group(f.LuxGroupBox41, "Device informations");
-  b.Row("Model:", f.ComboBox85);
-  b.Row("Client:", f.ComboBox86);
-  b.Row("Serial number:", f.Edit79);
+  b.Row({f.Label202, "Model:"}, f.ComboBox85);
+  b.Row({f.Label203, "Client:"}, f.ComboBox86);
+  b.Row({f.Label204, "Serial number:"}, f.Edit79);
 }
 
 void BuildTestsPowerPage(TForm1& f, PageBuilder& b) {
-  b.Group("Failures");
+  b.Group(f.LuxGroupBox46, "Failures");
   b.Check(f.CheckBox138, "019 Acoustic test:");
   b.Check(f.CheckBox139, "01* Stuck button test:");
   b.Check(f.CheckBox137, "013 Line failure indication:");
   b.Group(f.LuxGroupBox47, "External power");
-  b.Row("016 Reference voltage:", f.Edit84, "V");
-  b.Row("017 Power Low voltage:", f.Edit85, "V");
-  b.Row("018 Power Lost voltage:", f.Edit86, "V");
+  b.Row({f.Label211, "016 Reference voltage:"}, f.Edit84, "V");
+  b.Row({f.Label212, "017 Power Low voltage:"}, f.Edit85, "V");
+  b.Row({f.Label213, "018 Power Lost voltage:"}, f.Edit86, "V");
   b.Check(f.CheckBox140, "014 Power Low call:");
   b.Check(f.CheckBox141, "015 Power Lost call:");
 }

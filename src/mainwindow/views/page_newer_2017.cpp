@@ -7,8 +7,8 @@
 namespace mainwindow::views {
 
 void BuildNewerInputPage(TForm1& f, PageBuilder& b) {
-  b.Group("03 Input ");
-  b.Row("09* Filter Input  (time delay for change):", f.ComboBox79, f.ComboBox80);
+  b.Group(f.GroupBox4, "03 Input ");
+  b.Row({f.Label157, "09* Filter Input  (time delay for change):"}, f.ComboBox79, f.ComboBox80);
   b.Radio(f.RadioButton40, "Not call if Input changed");
   b.Radio(f.RadioButton41, "Call if Input is close");
   b.Radio(f.RadioButton42, "Call if Input is open");
@@ -16,13 +16,13 @@ void BuildNewerInputPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildFailuresPage(TForm1& f, PageBuilder& b) {
-  b.Group("091 Call failure ");
+  b.Group(f.GroupBox13, "091 Call failure ");
   b.Check(f.CheckBox39, "If failure, so LED flashes according to the new standard");
   b.Check(f.CheckBox40, "Failure");
-  b.Group("092 Call disconnect line ");
+  b.Group(f.GroupBox12, "092 Call disconnect line ");
   b.Radio(f.RadioButton48, "If disconned telephone line - not call");
   b.Radio(f.RadioButton49, "After connect again disconned line - call (external power)");
-  b.Group("04 External power 12V ");
+  b.Group(f.GroupBox7, "04 External power 12V ");
   b.Radio(f.RadioButton44, "Present external  power not call");
   b.Radio(f.RadioButton45, "Call if external power disconnect (1min timeout)");
   b.Radio(f.RadioButton46, "Call if external power connect (1min timeout)");
@@ -31,17 +31,18 @@ void BuildFailuresPage(TForm1& f, PageBuilder& b) {
 
 void BuildRepetitionCountsPage(TForm1& f, PageBuilder& b) {
   b.Group("Repeat of call");
-  b.Row("35 Number of repetition cycles of emergency calls:", f.ComboBox69);
-  b.Row("38 Number of repetition cycles of service call:", f.ComboBox71);
-  b.Row("098 Number of repetition cycles of call Service call error:", f.ComboBox72);
-  b.Row("093 Number of repetition cycles of input call:", f.ComboBox73);
-  b.Row("096 Number of repetition cycles of engineer in cabin calls:", f.ComboBox74);
-  b.Row("097 Number of repetition cycles of end of alarm call:", f.ComboBox75);
-  b.Row("094 Number of repetition cycles of permanent activate button call:", f.ComboBox76);
-  b.Row("095 Number of repetition cycles of acoustic test call:", f.ComboBox77);
-  b.Row("37 Number of repetition cycles of first connect call:", f.ComboBox78);
-  b.Row("099 Number of repetition cycles of call Power error:", f.ComboBox81);
-  b.Row("090 Number of repetition cycles of call Connect line error:", f.ComboBox82);
+  b.Row({f.Label136, "35 Number of repetition cycles of emergency calls:"}, f.ComboBox69);
+  b.Row({f.Label137, "38 Number of repetition cycles of service call:"}, f.ComboBox71);
+  b.Row({f.Label150, "098 Number of repetition cycles of call Service call error:"}, f.ComboBox72);
+  b.Row({f.Label151, "093 Number of repetition cycles of input call:"}, f.ComboBox73);
+  b.Row({f.Label152, "096 Number of repetition cycles of engineer in cabin calls:"}, f.ComboBox74);
+  b.Row({f.Label153, "097 Number of repetition cycles of end of alarm call:"}, f.ComboBox75);
+  b.Row({f.Label154, "094 Number of repetition cycles of permanent activate button call:"},
+        f.ComboBox76);
+  b.Row({f.Label155, "095 Number of repetition cycles of acoustic test call:"}, f.ComboBox77);
+  b.Row({f.Label156, "37 Number of repetition cycles of first connect call:"}, f.ComboBox78);
+  b.Row({f.Label188, "099 Number of repetition cycles of call Power error:"}, f.ComboBox81);
+  b.Row({f.Label189, "090 Number of repetition cycles of call Connect line error:"}, f.ComboBox82);
 }
 
 }  // namespace mainwindow::views

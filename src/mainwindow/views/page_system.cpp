@@ -7,7 +7,7 @@ namespace mainwindow::views {
 
 void BuildSystemPage(TForm1& f, PageBuilder& b) {
   b.Group("Accoustic signalization");
-  b.Row("62 Pickup and hangup line signalization:", f.ComboBox15);
+  b.Row({f.Label122, "62 Pickup and hangup line signalization:"}, f.ComboBox15);
   b.Check(f.CheckBox8, "63 Tick to the conversation");
   b.Check(f.CheckBox9, "61 Other tones signalization");
   b.Group("System settings");
@@ -26,7 +26,7 @@ void BuildSystemPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildLiftPage(TForm1& f, PageBuilder& b) {
-  b.Group("34 Polarity of blocking");
+  b.Group(f.GroupBox14, "34 Polarity of blocking");
   b.Radio(f.RadioButton8, "Blocking of dialing from Pushbutton 2 is done by shorting the terminals");
   b.Radio(f.RadioButton9, "Blocking of dialing from Pushbutton 2 is done by opening the terminals");
   b.Radio(f.RadioButton22,
@@ -35,18 +35,18 @@ void BuildLiftPage(TForm1& f, PageBuilder& b) {
           "Blocking of dialing from Pushbutton 2 is done by shorting the terminals + send info");
   b.Radio(f.RadioButton37,
           "Blocking of dialing from Pushbutton 2 is done by opening the terminals + send info");
-  b.Group("33 Polarity of Pushbutton 2 (in the car)");
+  b.Group(f.GroupBox10, "33 Polarity of Pushbutton 2 (in the car)");
   b.Radio(f.RadioButton12, "Emergency call is done by shorting button terminals");
   b.Radio(f.RadioButton13, "Emergency call is done by opening button terminals");
-  b.Group("39 Polarity of Pushbutton 1 (up/under the car");
+  b.Group(f.LuxGroupBox22, "39 Polarity of Pushbutton 1 (up/under the car");
   b.Radio(f.RadioButton3, "Emergency call is done by shorting button terminals");
   b.Radio(f.RadioButton4, "Emergency call is done by opening button terminals");
-  b.Group("31 Service call setting");
+  b.Group(f.GroupBox11, "31 Service call setting");
   b.Radio(f.RadioButton7, "Off - never call");
   b.Radio(f.RadioButton10, "On - call after setting timeout");
   b.Radio(f.RadioButton11, "On - call after setting timeout and after first line conection");
   b.Group("Time delay for service call");
-  b.Row("32 Non authorized service call is repeat after [min]:", f.ComboBox24);
+  b.Row({f.Label22, "32 Non authorized service call is repeat after [min]:"}, f.ComboBox24);
   b.Group(f.LuxGroupBox48, "Alarm handling");
   b.Check(f.CheckBox143, "30 Enable Alarm calls on Shaft Button");
   b.Check(f.CheckBox142, "012 Alarm status ends when call ends");
@@ -54,11 +54,11 @@ void BuildLiftPage(TForm1& f, PageBuilder& b) {
 
 void BuildRepeatPage(TForm1& f, PageBuilder& b) {
   b.Group("Repeating of emergency call");
-  b.Row("35 Number of repetition cycles of emergency calls:", f.ComboBox19);
+  b.Row({f.Label20, "35 Number of repetition cycles of emergency calls:"}, f.ComboBox19);
   b.Group("Repeating of service call");
-  b.Row("38 Number of repetition cycles of service calls:", f.ComboBox31);
+  b.Row({f.Label21, "38 Number of repetition cycles of service calls:"}, f.ComboBox31);
   b.Group("Repeating of technical call");
-  b.Row("36 Number of repetition cycles of technical calls:", f.ComboBox20);
+  b.Row({f.Label23, "36 Number of repetition cycles of technical calls:"}, f.ComboBox20);
   b.Group(f.LuxGroupBox4, "Repeating of INP3 call");
   b.Row({f.Label24, "37 Number of repetition cycles of INP3 calls:"}, f.ComboBox21);
 }

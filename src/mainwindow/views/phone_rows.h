@@ -8,12 +8,14 @@ class TForm1;
 namespace ui {
 class CheckBox;
 class Edit;
+class Label;
 }  // namespace ui
 
 namespace mainwindow::views {
 
 struct PhoneRow {
-  const char* caption;
+  const char* caption;      // design caption
+  ui::Label* pageCaption;   // the page's caption control (the overview's captions are fixed)
   ui::Edit* number;
   ui::CheckBox* confirm;
   ui::CheckBox* enabled;

@@ -1,0 +1,110 @@
+#include "mainwindow/views/wrapping_button.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QAbstractButton>
+
+#include <algorithm>
+
+namespace mainwindow::views {
+
+namespace {
+
+// What the two kinds differ in: their style elements.
+struct Elements {
+  QStyle::ControlElement control;
+  QStyle::SubElement contents;
+  QStyle::PixelMetric indicator;
+  QStyle::PixelMetric spacing;
+};
+constexpr Elements kCheck{QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents,
+                          QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing};
+constexpr Elements kRadio{QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents,
+                          QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing};
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+int IndicatorWidth(const QAbstractButton& button, const Elements& e) {
+  return button.style()->pixelMetric(e.indicator, nullptr, &button) +
+         button.style()->pixelMetric(e.spacing, nullptr, &button) + 2;
+}
+
+int TextHeight(const QAbstractButton& button, const Elements& e, int width) {
+  const int textWidth = std::max(1, width - IndicatorWidth(button, e));
+  const QRect bounds = button.fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
+                                                         kTextFlags, button.text());
+  return bounds.height();
+}
+
+// The single-line hint, but no narrower than the indicator and a few characters.
+QSize MinimumHint(const QAbstractButton& button, const QSize& hint, const Elements& e) {
+  const int width = IndicatorWidth(button, e) + button.fontMetrics().averageCharWidth() * 12;
+  return {std::min(hint.width(), width), hint.height()};
+}
+
+int HeightForWidth(const QAbstractButton& button, const QSize& hint, const Elements& e,
+                   int width) {
+  return std::max(hint.height(), TextHeight(button, e, width) + 4);
+}
+
+void Paint(QAbstractButton& button, QStyleOptionButton& option, const QSize& hint,
+           const Elements& e) {
+  const QString text = option.text;
+  option.text.clear();
+  QPainter painter(&button);
+  // The indicator alone, centred on the first line.
+  QStyleOptionButton indicator = option;
+  indicator.rect.setHeight(std::min(option.rect.height(), hint.height()));
+  button.style()->drawControl(e.control, &indicator, &painter, &button);
+  const int top = std::max(0, (hint.height() - button.fontMetrics().height()) / 2);
+  const QRect contents(IndicatorWidth(button, e), top, button.width() - IndicatorWidth(button, e),
+                       button.height() - top);
+  button.style()->drawItemText(&painter, contents, kTextFlags, option.palette,
+                               button.isEnabled(), text, QPalette::WindowText);
+}
+
+// Narrower than the caption, and as tall as its lines.
+QSizePolicy Shrinking() {
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  policy.setHeightForWidth(true);
+  return policy;
+}
+
+}  // namespace
+
+WrappingCheckBox::WrappingCheckBox(QWidget* parent) : QCheckBox(parent) {
+  setSizePolicy(Shrinking());
+}
+
+WrappingRadioButton::WrappingRadioButton(QWidget* parent) : QRadioButton(parent) {
+  setSizePolicy(Shrinking());
+}
+
+QSize WrappingCheckBox::sizeHint() const { return QCheckBox::sizeHint(); }
+QSize WrappingCheckBox::minimumSizeHint() const {
+  return MinimumHint(*this, QCheckBox::sizeHint(), kCheck);
+}
+int WrappingCheckBox::heightForWidth(int width) const {
+  return HeightForWidth(*this, QCheckBox::sizeHint(), kCheck, width);
+}
+void WrappingCheckBox::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  Paint(*this, option, QCheckBox::sizeHint(), kCheck);
+}
+
+QSize WrappingRadioButton::sizeHint() const { return QRadioButton::sizeHint(); }
+QSize WrappingRadioButton::minimumSizeHint() const {
+  return MinimumHint(*this, QRadioButton::sizeHint(), kRadio);
+}
+int WrappingRadioButton::heightForWidth(int width) const {
+  return HeightForWidth(*this, QRadioButton::sizeHint(), kRadio, width);
+}
+void WrappingRadioButton::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  Paint(*this, option, QRadioButton::sizeHint(), kRadio);
+}
+
+}  // namespace mainwindow::views
