@@ -26,6 +26,11 @@ class TForm1Display {
 
   // The transfer pump: 1 ms asked for, so it ticks at the window timers' floor.
   platform::Timer Timer1{1, false};
+  // Captions of the serial number, the time of the service call and the last call numbers
+  // (the compare window names image bytes by them).
+  ui::Label Label4{"Label4"}, Label6{"Label6"};
+  controls::TLuxGroupBox LuxGroupBox11{"LuxGroupBox11"};
+
   // The status poll: first tick 2 s after the window exists, then every 1120 ms.
   platform::Timer Timer2{2000, true};
 

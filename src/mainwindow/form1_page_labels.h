@@ -45,10 +45,6 @@ class TForm1PageLabels {
       Label211{"Label211"}, Label212{"Label212"}, Label213{"Label213"}, Label222{"Label222"},
       Label245{"Label245"}, Label246{"Label246"}, Label247{"Label247"}, Label248{"Label248"};
 
-  // Serial-number and service-call-time captions, and the title of the last call numbers.
-  ui::Label Label4{"Label4"}, Label6{"Label6"};
-  controls::TLuxGroupBox LuxGroupBox11{"LuxGroupBox11"};
-
   // Static texts of the telephone-number table of the newer generation.
   ui::Label StaticText1{"StaticText1"}, StaticText2{"StaticText2"}, StaticText3{"StaticText3"},
       StaticText4{"StaticText4"}, StaticText5{"StaticText5"}, StaticText6{"StaticText6"},
