@@ -35,6 +35,9 @@ class RemoteTest : public ::testing::Test {
     folder_ = std::filesystem::temp_directory_path() /
               ("remote_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(folder_);
+    // Reports go to the current folder.
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
   }
   ~RemoteTest() override {
     Form11 = nullptr;
@@ -45,6 +48,7 @@ class RemoteTest : public ::testing::Test {
     form_.reset();
     platform::dialogs::InstallBackend(std::move(previousDialogs_));
     std::error_code ignored;
+    std::filesystem::current_path(previousFolder_, ignored);
     std::filesystem::remove_all(folder_, ignored);
   }
 
@@ -103,6 +107,14 @@ class RemoteTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
+  std::filesystem::path previousFolder_;
+
+  static std::string FileContents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
 
  private:
   sim::SimEnvironment env_;
