@@ -7,11 +7,14 @@
 #include <cstdlib>
 
 #include "platform/dialogs.h"
+#include "platform/recording_audio.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
+  // Nor may a test play a sound.
+  platform::audio::InstallBackend(std::make_unique<platform::audio::RecordingBackend>());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,3 +1,211 @@
 #include "firmware/form4.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "link/usb_link.h"
+#include "mainwindow/config_ini.h"
+#include "mainwindow/form1.h"
+#include "platform/busy_cursor.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/profile.h"
+
 TForm4* Form4 = nullptr;
+
+namespace {
+
+// A firmware file is far smaller; a bigger one is not read into the window at all.
+constexpr std::streamoff kMaxHexFileBytes = 4 * 1024 * 1024;
+
+std::string UpperTrimmedExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  std::string ext = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+  const size_t first = ext.find_first_not_of(" \t");
+  const size_t last = ext.find_last_not_of(" \t");
+  ext = first == std::string::npos ? std::string() : ext.substr(first, last - first + 1);
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) {
+  Button1.SetCaption("Open file *.HEX");
+  Button2.SetCaption("Write to Voralis");
+  Button3.SetCaption("Cancel");
+  Label3.SetCaption("Tessarin");
+  Button2.SetEnabled(false);
+  ProgressBar1.SetStep(1);
+  ProgressBar2.SetStep(1);
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  Memo1.OnKeyPress = [](char& key) { key = 0; };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer2.OnTimer = [this] { Timer2Timer(); };
+}
+
+TForm4::~TForm4() = default;
+
+TForm1& TForm4::Main() const { return *Form1; }
+
+std::string TForm4::HexText() const {
+  std::string text;
+  for (const std::string& line : Memo1.Lines()) text += line + "\r\n";
+  return text;
+}
+
+void TForm4::FormShow() {
+  TForm1& f = Main();
+  f.WriteLog("Go to FIRMWARE programing");
+  f.UpdateAppFolder();
+  platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
+  FirmwareFile = ini.ReadString("PATH", "FIRM", f.ProgramDir);
+  if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
+  Label1.SetCaption("--------");
+  HexTextLength = 0;
+  Button3.SetCaption("Cancel");
+  Button1.SetEnabled(true);
+  Button2.SetEnabled(false);
+  Button3.SetEnabled(true);
+  Memo1.Clear();
+  Label2.SetCaption("");
+  ConnectUsbLink(f);
+  if (f.UsbConnected && f.UsbLink) {
+    f.ReplyImage = ReadUsbReply(f);
+    ProgressBar1.SetPosition(0);
+    ProgressBar2.SetPosition(0);
+    Memo2.Clear();
+    Label3.SetCaption(f.NewProtocol ? f.MsgIntercomCaption : f.MsgDeviceCaption);
+    Label4.SetCaption("");
+    Label5.SetCaption("");
+  }
+}
+
+void TForm4::FormClose() {
+  TForm1& f = Main();
+  Timer1.SetEnabled(false);
+  Timer2.SetEnabled(false);
+  FirmwareLog.Close();  // an upload cut short by closing keeps what it logged
+  f.FirmwareAbove37 = false;
+  f.UpdateAppFolder();
+  platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
+  ini.WriteString("PATH", "FIRM", FirmwareFile);
+  f.WriteLog("Leave the FIRMWARE programing");
+}
+
+void TForm4::Button1Click() {
+  TForm1& f = Main();
+  platform::dialogs::FileDialogRequest request;
+  request.initialDir = FolderOf(FirmwareFile);
+  request.defaultSuffix = "HEX";
+  request.title = f.MsgHexFileFilterTitle;
+  request.filter = f.MsgFileProgramm + " *.HEX (*.HEX *.hex)";
+  const auto chosen = platform::dialogs::OpenFile(request);
+  if (!chosen || chosen->empty()) return;
+  HexFileName = *chosen;
+  FirmwareFile = *chosen;
+  Label2.SetCaption(*chosen);
+  if (chosen->size() < 8 || UpperTrimmedExtension(*chosen) != "HEX") {
+    platform::dialogs::ShowMessage(f.MsgErrorFile);
+    return;
+  }
+  std::ifstream in(*chosen, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() > kMaxHexFileBytes) {
+    platform::dialogs::ShowMessage(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
+    return;
+  }
+  in.seekg(0);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  Memo1.SetLines(std::move(lines));
+  Memo1.SetFocus();
+  HexTextLength = static_cast<int>(HexText().size());
+  // The file is checked here, so that a corrupt one never reaches the device.
+  const std::string problem = HexFileProblem();
+  if (!problem.empty()) {
+    Button2.SetEnabled(false);
+    Label1.SetCaption(problem);
+    platform::dialogs::ShowMessage(problem);
+    return;
+  }
+  Button2.SetEnabled(!f.FirmwareVersionText.empty());
+  Label1.SetCaption(f.MsgHEXFileChecked);
+  f.WriteLog("Source : " + HexFileName);
+}
+
+bool TForm4::SendText(const std::string& text) {
+  TForm1& f = Main();
+  f.LastWriteOk = f.UsbLink ? SendUsbString(f, text) : false;
+  return f.LastWriteOk;
+}
+
+void TForm4::StartLog() {
+  TForm1& f = Main();
+  f.UpdateAppFolder();
+  FirmwareLog.Start(f.ProgramDir + kFirmwareLogName);
+  FirmwareLog.WriteLine(FirmwareLogTimeStamp());
+  FirmwareLog.WriteLine("========================");
+  FirmwareLog.WriteLine(f.MsgSend + "<=>" + f.MsgReceive);
+}
+
+void TForm4::ShowLog() {
+  FirmwareLog.Close();
+  Memo2.SetLines(FirmwareLog.ReadLines());
+}
+
+void TForm4::Button2Click() {
+  TForm1& f = Main();
+  const std::string timeText = f.NewProtocol ? f.MsgUpgradeTimeAbout3Minutes
+                                             : f.MsgUpgradeTimeCca10minutes;
+  const std::string question = timeText + "\n" + f.MsgDoNotInterruptConnection + "\n" +
+                               f.MsgDoNotInterruptPower + "\n\n" + f.MsgAreSureUpgradeNewFirmware;
+  const std::string caption = f.NewProtocol ? f.MsgIntercomCaption : f.MsgDeviceCaption2;
+  if (platform::dialogs::MessageBox(question, caption, platform::dialogs::Buttons::YesNo,
+                                    platform::dialogs::Icon::Error) !=
+      platform::dialogs::Answer::Yes)
+    return;
+  {
+    platform::BusyCursor busy;
+    Button1.SetEnabled(false);
+    Button2.SetEnabled(false);
+    Button3.SetEnabled(false);
+    auto& clock = platform::CurrentClock();
+    if (!f.NewProtocol && f.FirmwareAbove37) {
+      SendText("F");
+      clock.SleepProcessingMessages(10);
+    }
+    SendText("x");
+    clock.SleepProcessingMessages(10);
+    StartLog();
+    BlockIndex = 1;
+    ByteIndex = 1;
+    ConnectTries = 0;
+    ResendCount = 0;
+    SilentTicks = 0;
+    SendNow = false;
+  }
+  if (f.NewProtocol) {
+    UpdateFirmware();
+    return;
+  }
+  if (!HexFileToFirmwareBlocks()) {
+    EndBlockUpload();
+    return;
+  }
+  ProgressBar1.SetRange(0, std::max(0, FirmwareBlockCount / 10 - 1));
+  ProgressBar2.SetRange(0, 10);
+  Timer1.SetEnabled(true);
+}

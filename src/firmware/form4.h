@@ -1,11 +1,87 @@
-// form4.h - the firmware upgrade window (headless).
+// form4.h - the firmware upgrade window: loads an Intel HEX file and upgrades the connected
+// device, by ten-byte block upload (communicator family, its 1 ms Timer1) or through the
+// bootloader (NewProtocol set, run inside the start button's click).
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "firmware/boot_link.h"
+#include "firmware/boot_memory_map.h"
+#include "firmware/firmware_log.h"
+#include "firmware/firmware_pages.h"
+#include "platform/timer.h"
+#include "ui/buttons.h"
 #include "ui/form.h"
+#include "ui/indicators.h"
+#include "ui/text_controls.h"
+
+class TForm1;
 
 class TForm4 : public ui::Form {
  public:
-  TForm4() : ui::Form("Form4", "TForm4") {}
+  TForm4();
+  ~TForm4() override;
+
+  ui::Button Button1{"Button1"};  // choose and load the HEX file
+  ui::Button Button2{"Button2"};  // start the upgrade
+  ui::Button Button3{"Button3"};  // close
+  ui::Memo Memo1{"Memo1"};        // the HEX file's lines
+  ui::Memo Memo2{"Memo2"};        // the firmware log after a run
+  ui::Label Label1{"Label1"};     // status; also the phase of the block upload
+  ui::Label Label2{"Label2"};     // chosen file
+  ui::Label Label3{"Label3"};     // device caption
+  ui::Label Label4{"Label4"};     // block index
+  ui::Label Label5{"Label5"};     // byte index
+  ui::ProgressBar ProgressBar1{"ProgressBar1"};
+  ui::ProgressBar ProgressBar2{"ProgressBar2"};
+  platform::Timer Timer1{1, false};     // block upload
+  platform::Timer Timer2{1000, false};  // bootloader byte time limit
+
+  // The last chosen HEX file ("Config.ini" [PATH] FIRM).
+  std::string FirmwareFile;
+  std::string HexFileName;
+  int HexTextLength = 0;
+  std::vector<std::string> FirmwareBlocks;  // ten bytes each; [0] is block 1
+  int FirmwareBlockCount = 0;
+  FirmwareLogFile FirmwareLog;
+  std::string LastSentHex;
+  int ConnectTries = 0, ResendCount = 0, SilentTicks = 0, ByteIndex = 1, BlockIndex = 1;
+  bool SendNow = false;
+
+  // Event handlers.
+  void FormShow();
+  void FormClose();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click() { Close(); }
+  void Timer1Timer();
+  void Timer2Timer() { Boot.ByteTimeout = true; }
+
+  // Memo1's text: its lines, each followed by CR LF.
+  std::string HexText() const;
+  // Converts Memo1's text into FirmwareBlocks; false (with the message shown) on a bad file.
+  bool HexFileToFirmwareBlocks();
+  // The message for a HEX text this device family cannot take; empty when it is sound.
+  std::string HexFileProblem() const;
+
+  // The bootloader run (NewProtocol set).
+  void UpdateFirmware();
+  int RunBootloaderSession();
+  BootLink Boot;
+  BootloaderRecord Bootloader;
+  BootMemoryMap MemoryMap;
+  std::vector<FirmwarePage> PageList;
+
+ private:
+  TForm1& Main() const;
+  void EndBlockUpload();
+  void FailBlockUpload(const std::string& status, const std::string& message);
+  void StartLog();
+  void ShowLog();
+  bool SendText(const std::string& text);
+  int BootExchange(const BootRequest& request, ReplyCheck mode, uint16_t sum);
 };
 
 // Created at start-up (null before).

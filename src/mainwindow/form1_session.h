@@ -17,6 +17,10 @@ class TForm1Session {
   std::string SettingsFileName;
   // A remote connection over the interface box is up.
   bool RemoteConnected = false;
+  // WAV files of the voice messages 1..8 ("Config.ini" [PATH] AUDIO1..AUDIO8); the voice
+  // windows read them when shown and write them when closed.
+  std::string VoicePath1, VoicePath2, VoicePath3, VoicePath4, VoicePath5, VoicePath6,
+      VoicePath7, VoicePath8;
 
   // The communication log; nothing is written while LogEnabled is clear.
   CommunicationLog LogText;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "firmware/form4.h"
+#include "firmware/views/firmware_window_view.h"
 #include "mainwindow/application_title.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
@@ -21,6 +23,11 @@
 #include "remote/views/remote_views.h"
 #include "platform/instance.h"
 #include "ui/views/form_window.h"
+#include "voice/form6.h"
+#include "voice/views/tone_window_view.h"
+#include "voice/form15.h"
+#include "voice/form8.h"
+#include "voice/views/voice_window_views.h"
 
 namespace {
 
@@ -54,6 +61,10 @@ Program::Program() {
     if (form == Form10) BuildSelectionWindowView(*Form10, *views_.back());
     if (form == Form11) BuildRemoteReadWindowView(*Form11, *views_.back());
     if (form == Form5) BuildInfoWindowView(*Form5, *views_.back());
+    if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
+    if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
+    if (form == Form8) BuildForm8View(*Form8, *views_.back());
+    if (form == Form15) BuildForm15View(*Form15, *views_.back());
   }
   BuildMainWindowView(*Form1, *views_.front());
   // The main window ends the program however it is closed; other windows never do.

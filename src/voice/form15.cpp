@@ -1,3 +1,198 @@
+// The older voice window: settings on show and close, file choice, preview, and the write of
+// a message up to the start of its upload.
 #include "voice/form15.h"
 
+#include <charconv>
+#include <stdexcept>
+
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "voice/voice_coding.h"
+#include "voice/voice_link.h"
+
 TForm15* Form15 = nullptr;
+
+const std::array<TForm15::Message, TForm15::kMessages>& TForm15::Messages() {
+  static const std::array<Message, kMessages> rows{{
+      {&TForm15::Edit1, &TForm15::Button1, &TForm15::BitBtn1, &TForm15::Button2, 1, '4', 944,
+       943, 5.0, 0.0, "Change msg4: ", "Write msg4 to Dozozu module", "Error write msg4: "},
+      {&TForm15::Edit2, &TForm15::Button3, &TForm15::BitBtn2, &TForm15::Button4, 2, '1', 288,
+       288, 1.5, 0.3, "Change msg1: ", "Write msg1 to Dozozu module", "Error write msg1: "},
+      {&TForm15::Edit3, &TForm15::Button5, &TForm15::BitBtn3, &TForm15::Button6, 3, '3', 384,
+       383, 2.0, 0.0, "Change msg3: ", "Write msg2 to Dozozu module", "Error write msg2: "},
+      {&TForm15::Edit4, &TForm15::Button7, &TForm15::BitBtn4, &TForm15::Button8, 4, '2', 384,
+       383, 2.0, 0.0, "Change msg4: ", "Write msg3 to Dozozu module", "Error write msg3: "},
+  }};
+  return rows;
+}
+
+TForm15::TForm15() : ui::Form("Form15", "Dozozu settings") {
+  for (int row = 0; row < kMessages; ++row) {
+    const Message& m = Messages()[row];
+    (this->*m.select).SetCaption("Select file");
+    (this->*m.write).SetCaption("Write to Dozozu");
+    (this->*m.select).OnClick = [this, row] { SelectFile(row); };
+    (this->*m.play).OnClick = [this, row] { PlayMessage(row); };
+    (this->*m.write).OnClick = [this, row] { WriteMessage(row); };
+  }
+  Label1.SetCaption("Messages");
+  GroupBox1.SetCaption("Location (address)");
+  GroupBox2.SetCaption("Other messages");
+  Label7.SetCaption("H1 - Ater dial  [Pleas wait]");
+  Label8.SetCaption("H2 - LED green (call is confirmed)  [Lift location is]");
+  Label9.SetCaption("H3 - End of call   [Call will be terminate]");
+  Label11.SetCaption("File description:\r\nType: WAV-8bit\r\n11 kHz / mono");
+  Label6.SetCaption("Audio device for play");
+  Label14.SetCaption("Compres ratio:");
+  ComboBox2.SetItems({"0", "1", "2", "3", "4", "5", "6", "7"});
+  ComboBox2.SetText("0");
+  ProgressBar1.SetVisible(false);
+  CompressVoiceMessage = [](const std::string& path, int tolerance) {
+    const VoiceCodingResult result = ::CompressVoiceMessage(path, tolerance);
+    if (!result.Error.empty()) throw std::runtime_error(result.Error);
+    return VoiceCodingCounts{result.BytesRead, result.CodedCount, result.LineCount};
+  };
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer2.OnTimer = [this] { Timer2Timer(); };
+}
+
+TForm15::~TForm15() = default;
+
+void TForm15::FormShow() {
+  TForm1& f = *Form1;
+  voice::ReadVoicePaths(f, kMessages);
+  for (const Message& m : Messages()) (this->*m.edit).SetText(voice::VoicePath(f, m.pathNumber));
+  for (int n = 1; n <= kMessages; ++n)
+    f.WriteLog("Open msg" + std::to_string(n) + ": " + voice::VoicePath(f, n));
+  ComboBox1.SetItems(voice::PreviewDeviceNames());
+  if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
+  Label10.SetCaption("");
+  Label12.SetCaption("");
+  f.Timer1.SetEnabled(false);
+  buttenable();
+  Label16.SetCaption("Firmware: " + f.FirmwareVersionText);
+}
+
+void TForm15::FormClose() {
+  TForm1& f = *Form1;
+  ProgressBar1.SetVisible(false);
+  Label10.SetVisible(false);
+  Timer1.SetEnabled(false);
+  EndUpload();
+  voice::WriteVoicePaths(f, kMessages);
+  f.Timer1.SetEnabled(true);
+  f.Timer2.SetEnabled(true);
+  f.Label108.SetCaption("");
+  f.WriteLog(">>>> Dozozu close <<<<");
+}
+
+void TForm15::SelectFile(int row) {
+  TForm1& f = *Form1;
+  const Message& m = Messages()[row];
+  std::string& path = voice::VoicePath(f, m.pathNumber);
+  platform::dialogs::FileDialogRequest request;
+  request.initialDir = path.size() < 4 ? f.ProgramDir + "messages/" : path;
+  request.title = "Recorder of message to Vantrelo";
+  request.filter = "File with audio (*.WAV *.wav);;All files (*)";
+  (this->*m.edit).SetText("");
+  const std::optional<std::string> chosen = platform::dialogs::OpenFile(request);
+  path = chosen.value_or("");
+  (this->*m.edit).SetText(path);
+  if (chosen) f.WriteLog(m.changeLog + path);
+}
+
+void TForm15::PlayMessage(int row) {
+  OpenAudioPlay(voice::VoicePath(*Form1, Messages()[row].pathNumber));
+  buttdisable();
+  Timer1.SetEnabled(true);
+  if (AudioPlay) AudioPlay->Play();
+}
+
+void TForm15::OpenAudioPlay(const std::string& path) {
+  FreeAudioPlay();
+  AudioPlay = voice::CreatePreviewPlayer(*this, path, AudioDeviceIndex);
+}
+
+void TForm15::FreeAudioPlay() { AudioPlay.reset(); }
+
+void TForm15::Timer1Timer() {
+  if (!AudioPlay || AudioPlay->GetPosition() >= AudioPlay->Duration()) {
+    FreeAudioPlay();
+    buttenable();
+    Timer1.SetEnabled(false);
+  }
+}
+
+void TForm15::buttdisable() {
+  for (ui::Button* b : {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7,
+                        &Button8, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4})
+    b->SetEnabled(false);
+}
+
+void TForm15::buttenable() {
+  for (ui::Button* b : {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7,
+                        &Button8, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4})
+    b->SetEnabled(true);
+}
+
+std::string TForm15::HexFileName(const std::string& wavPath) {
+  return wavPath.substr(0, wavPath.size() - std::min<size_t>(3, wavPath.size())) + "TXT";
+}
+
+void TForm15::WriteMessage(int row) {
+  TForm1& f = *Form1;
+  const Message& m = Messages()[row];
+  const std::string path = voice::VoicePath(f, m.pathNumber);
+  f.WriteLog(m.writeLog);
+  UploadTicks = 0;
+  CapacityLines = m.capacityLines;
+  buttdisable();
+  platform::CurrentClock().SleepProcessingMessages(10);
+
+  // A tolerance that is no whole number from 0 to 7, a file that cannot be coded: the
+  // message, and the window stays usable.
+  const std::string& toleranceText = ComboBox2.Text();
+  int tolerance = -1;
+  const auto parsed = std::from_chars(toleranceText.data(),
+                                      toleranceText.data() + toleranceText.size(), tolerance);
+  if (parsed.ec != std::errc() || parsed.ptr != toleranceText.data() + toleranceText.size() ||
+      tolerance < 0 || tolerance > 7) {
+    platform::dialogs::ShowMessage("'" + toleranceText + "' is not a valid compression ratio");
+    buttenable();
+    return;
+  }
+  VoiceCodingCounts counts;
+  try {
+    if (path.empty()) throw std::runtime_error("No file is chosen for this message");
+    if (!CompressVoiceMessage) throw std::runtime_error("Voice coding is not available");
+    counts = CompressVoiceMessage(path, tolerance);
+  } catch (const std::exception& error) {
+    platform::dialogs::ShowMessage(error.what());
+    buttenable();
+    return;
+  }
+  const double ratio =
+      counts.codedCount > 0 ? static_cast<double>(counts.bytesRead) / counts.codedCount : 0.0;
+  Label13.SetCaption("Compr: " + std::to_string(static_cast<int64_t>(ratio * 100)) + "%");
+  Label10.SetCaption(
+      std::to_string(static_cast<int64_t>(counts.lineCount) * 100 / CapacityLines) + " %");
+  Label10.SetVisible(true);
+  LengthText = " - " +
+               std::to_string(static_cast<int64_t>(ratio * m.secondsPerRatio + m.secondsOffset)) +
+               " sec";
+  f.WriteLog(Label10.Caption());
+  f.WriteLog("Original: " + std::to_string(counts.bytesRead));
+  f.WriteLog("Compresed: " + std::to_string(counts.codedCount));
+  f.WriteLog("Compres ratio: " + toleranceText);
+  if (counts.lineCount > m.mostLines) {
+    platform::dialogs::ShowMessage("File is too big size\r- not performed!");
+    f.WriteLog(m.refusalLog + path + " file is too big");
+    buttenable();
+    return;
+  }
+  hexPath_ = HexFileName(path);
+  StartUpload(row);
+}

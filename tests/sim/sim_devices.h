@@ -2,6 +2,7 @@
 // either generation, the option module, the switch board and the voice module.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "sim/sim_parameter_device.h"
@@ -41,10 +42,83 @@ class SimSwitch : public SimParameterDevice {
   SimSwitch();
 };
 
-// The voice module ("Dozozu"): kind letter 'L'; it only tells who it is.
+// Faults of a voice upload; all off by default.
+struct VoiceFaults {
+  bool silent = false;      // takes every byte, answers nothing
+  int errorAtBlock = 0;     // answers the error letter instead of the reply to this block
+                            // (1-based); the module has no error letter and answers "X"
+  size_t pullAfter = 0;     // the cable is pulled as the PC's byte number `pullAfter` of the
+                            // upload arrives (counted from the upload's first command byte)
+};
+
+// The voice module ("Dozozu"): kind letter 'L' to the identification request, and the upload
+// side of both module protocols:
+// - newer module: 'M', slot digit '1'..'8'; "A", then a 16-byte block per request, "O" after
+//   each; the message ends at its first 0xFF byte; "K" when the slot's memory is full;
+// - older module: 'N', 'M', message digit '1'..'4'; "A", then a 64-byte block per request,
+//   "O" after each, "K" after the message's capacity of blocks.
+// A pause of more than 200 ms in the middle of a block ends the upload on the module's side.
 class SimVoiceModule : public SimParameterDevice {
  public:
+  static constexpr size_t kNewerSlotMemory = 65536;
+
   SimVoiceModule();
+  void Receive(uint8_t byte, uint64_t nowMs) override;
+
+  // Newer module: slot 1..8's message as stored (up to its first 0xFF).
+  const std::string& Message(int slot) const { return messages_.at(slot - 1); }
+  // Older module: every byte of the blocks of message digit '1'..'4', as they came.
+  const std::string& Blocks(char digit) const { return blocks_.at(digit - '1'); }
+  int BlockCount() const { return blockCount_; }
+  VoiceFaults& VoiceFault() { return voiceFaults_; }
+  // The older module's capacity of 64-byte blocks for message digit '1'..'4'.
+  static size_t OlderCapacity(char digit);
+
+ private:
+  enum class Upload { None, GotN, GotNM, GotM, Newer, Older };
+  void Answer(const char* letter, uint64_t nowMs);
+  void BlockDone(uint64_t nowMs);
+
+  Upload upload_ = Upload::None;
+  int target_ = 0;            // slot (newer) or digit index (older), 0-based
+  std::string block_;
+  int blockCount_ = 0;
+  size_t taken_ = 0;          // bytes taken into the current message's memory
+  bool ended_ = false;        // newer: the 0xFF end mark came
+  uint64_t lastByteMs_ = 0;
+  size_t uploadBytes_ = 0;
+  std::array<std::string, 8> messages_;
+  std::array<std::string, 4> blocks_;
+  VoiceFaults voiceFaults_;
+};
+
+// The newer communicator with its own message memory: 'W', 'm', message number 0..7, length
+// low and high byte (below 48000); "A", then the message in blocks of 16 bytes (the first
+// always 16 long), "O" after each block and "K" after the last. A bad number or length gets
+// "E" at once.
+class SimMessageAlarm : public SimAlarm {
+ public:
+  static constexpr size_t kMemory = 48000;
+
+  SimMessageAlarm();
+  void Receive(uint8_t byte, uint64_t nowMs) override;
+
+  const std::string& Message(int number) const { return messages_.at(number); }
+  VoiceFaults& VoiceFault() { return voiceFaults_; }
+
+ private:
+  void Answer(const char* letter, uint64_t nowMs);
+
+  std::string header_;        // 'W' and the command bytes so far
+  bool receiving_ = false;
+  int number_ = 0;
+  size_t length_ = 0;
+  size_t received_ = 0;
+  size_t inBlock_ = 0;
+  int blockCount_ = 0;
+  size_t uploadBytes_ = 0;
+  std::array<std::string, 8> messages_;
+  VoiceFaults voiceFaults_;
 };
 
 }  // namespace sim

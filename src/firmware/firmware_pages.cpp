@@ -1,0 +1,87 @@
+#include "firmware/firmware_pages.h"
+
+#include "firmware/intel_hex_record.h"
+
+namespace {
+
+bool InMemoryMap(uint32_t a, const BootMemoryMap& m) {
+  return a < m.FlashSize || (a >= m.UserIdBase && a < m.UserIdBase + m.UserIdSize) ||
+         (a >= m.DeviceInfoBase && a < m.DeviceInfoBase + m.DeviceInfoSize) ||
+         (a >= m.ConfigBase && a < m.ConfigBase + m.ConfigSize);
+}
+
+PageReading Failed(int code) {
+  PageReading reading;
+  reading.code = code;
+  return reading;
+}
+
+}  // namespace
+
+PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
+                         const std::function<void()>& onRecord) {
+  PageReading reading;
+  reading.pages.emplace_back();
+  size_t current = 0;
+  bool currentHasData = false;
+  bool segmentMode = false;
+  uint32_t segmentBase = 0;
+  uint32_t linearBase = 0;
+  size_t pos = 0;
+  while (true) {
+    while (pos < hexText.size() && hexText[pos] != ':') ++pos;
+    if (pos >= hexText.size()) return Failed(kHexUnexpectedEnd);
+    if (onRecord) onRecord();
+    HexRecord record;
+    size_t next = 0;
+    switch (ReadHexRecord(hexText, pos, record, next)) {
+      case HexRecordStatus::Ok: break;
+      case HexRecordStatus::UnexpectedEnd: return Failed(kHexUnexpectedEnd);
+      default: return Failed(kHexBadChecksum);
+    }
+    pos = next;
+    if (record.type == 1) {
+      if (!currentHasData && reading.pages.size() == 1) reading.pages.clear();
+      return reading;
+    }
+    if (record.type == 2 || record.type == 4) {
+      if (record.data.size() != 2) return Failed(kHexBadChecksum);
+      const uint32_t v = record.data[0] * 256u + record.data[1];
+      if (record.type == 2) {
+        segmentMode = true;
+        segmentBase = 16 * v;
+      } else {
+        segmentMode = false;
+        linearBase = v * 65536u;
+      }
+      continue;
+    }
+    if (record.type != 0) continue;
+    uint32_t a = segmentMode ? record.address + segmentBase
+                             : ((linearBase & 0xFF0000u) | record.address);
+    for (uint8_t byte : record.data) {
+      FirmwarePage* page = &reading.pages[current];
+      if ((page->Address & 0xFFFF00u) != (a & 0xFFFF00u)) {
+        const uint32_t pageAddress = a & 0xFFFF00u;
+        size_t found = reading.pages.size();
+        for (size_t i = 0; i < reading.pages.size(); ++i)
+          if ((i != current || currentHasData) && reading.pages[i].Address == pageAddress) found = i;
+        if (found < reading.pages.size()) {
+          current = found;
+        } else {
+          if (!InMemoryMap(a, map)) return Failed(kHexWrongAddress);
+          if (currentHasData) {
+            reading.pages.emplace_back();
+            current = reading.pages.size() - 1;
+          }
+          reading.pages[current].Address = pageAddress;
+        }
+        currentHasData = true;
+        page = &reading.pages[current];
+      }
+      page->Data[a & 0xFF] = byte;
+      currentHasData = true;
+      ++a;
+    }
+  }
+}

@@ -1,0 +1,32 @@
+// firmware_pages.h - the HEX text of the bootloader family as 256-byte pages of device memory,
+// each page's address checked against the device's memory map.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "firmware/boot_memory_map.h"
+
+struct FirmwarePage {
+  uint32_t Address = 0;  // multiple of 256
+  std::array<uint8_t, 256> Data;
+  FirmwarePage() { Data.fill(0xFF); }
+};
+
+// Result codes shared with the update run.
+inline constexpr int kHexWrongAddress = 11;
+inline constexpr int kHexBadChecksum = 12;
+inline constexpr int kHexUnexpectedEnd = 13;
+
+struct PageReading {
+  int code = 0;                     // 0, kHexWrongAddress, kHexBadChecksum, kHexUnexpectedEnd
+  std::vector<FirmwarePage> pages;  // in the order the text first reached them; empty on error
+};
+
+// Reads every record up to the end-of-file record. `onRecord` runs once per record found (the
+// window's progress). A page revisited later in the text is filled in place, never doubled.
+PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
+                         const std::function<void()>& onRecord = {});

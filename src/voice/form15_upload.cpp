@@ -1,0 +1,150 @@
+// The upload to the older voice module: 'N', 'M' and the message's digit, then one 64-byte
+// data line of the hex side file per request ("A" first, "O" next), byte pairs swapped, fill
+// once the lines are used up, until the module's "K" says the message memory is full.
+#include <stdexcept>
+
+#include "link/hex_text.h"
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "voice/form15.h"
+#include "voice/voice_link.h"
+
+namespace {
+
+constexpr int kLineBytes = 64;
+constexpr uint8_t kFill = 0x80;  // the middle of an unsigned 8-bit sample: silence
+constexpr int kTimeoutTicks = 500;
+constexpr int kOverflowPushTick = 495;
+constexpr int kFinishPauseMs = 500;
+
+// The side file's text lines (CR LF or LF ends; no piece after the last end).
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+void TForm15::StartUpload(int row) {
+  TForm1& f = *Form1;
+  auto& clock = platform::CurrentClock();
+  if (!voice::VoiceLinkReady(f)) {
+    buttenable();
+    return;
+  }
+  f.ReplyImage = ReadUsbReply(f);
+  if (!voice::SendVoiceByte(f, 'N')) {
+    // Nothing reached the cable: the module is gone, not slow.
+    platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
+    buttenable();
+    return;
+  }
+  clock.SleepProcessingMessages(100);
+  f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  voice::SendVoiceByte(f, 'M');
+  clock.Sleep(2);
+  voice::SendVoiceByte(f, static_cast<uint8_t>(Messages()[row].digit));
+  clock.Sleep(5);
+  Timer2.SetEnabled(true);
+}
+
+void TForm15::SendLine(const std::string& line, int pauseMs) {
+  TForm1& f = *Form1;
+  const int bytes = static_cast<int>(std::min<size_t>(line.size(), 2 * kLineBytes) / 2);
+  auto byteAt = [&line](int m) { return HexToByte(line.substr(2 * (m - 1), 2)); };
+  for (int m = 1; m <= bytes; m += 2) {
+    if (m + 1 <= bytes) {
+      voice::SendVoiceByte(f, byteAt(m + 1));
+      if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+    }
+    voice::SendVoiceByte(f, byteAt(m));
+    if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+  }
+  if (bytes < kLineBytes) SendFill(kLineBytes - bytes, 0, false);
+}
+
+void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
+  TForm1& f = *Form1;
+  for (int i = 0; i < count; ++i) {
+    voice::SendVoiceByte(f, kFill);
+    if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+    if (logOverflow) f.WriteLog("OVERFLOW Timer");
+  }
+}
+
+void TForm15::EndUpload() {
+  Timer2.SetEnabled(false);
+  hexLines_.clear();
+  hexNext_ = 0;
+  hexOpen_ = false;
+}
+
+void TForm15::Timer2Timer() {
+  TForm1& f = *Form1;
+  Timer2.SetEnabled(false);
+  f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  if (++UploadTicks > kTimeoutTicks) {
+    platform::dialogs::ShowMessage(f.MsgRemoteCommError);
+    buttenable();
+    ProgressBar1.SetVisible(false);
+    EndUpload();
+    return;
+  }
+  if (f.ReplyImage == "A") {
+    UploadTicks = 0;
+    ProgressBar1.SetRange(0, CapacityLines + 1);
+    ProgressBar1.SetPosition(1);
+    ProgressBar1.SetVisible(true);
+    try {
+      hexLines_ = SplitLines(voice::ReadWholeFile(hexPath_));
+    } catch (const std::exception& error) {
+      EndUpload();
+      ProgressBar1.SetVisible(false);
+      buttenable();
+      platform::dialogs::ShowMessage(error.what());
+      return;
+    }
+    hexOpen_ = true;
+    hexNext_ = 0;
+    const std::string line = hexNext_ < hexLines_.size() ? hexLines_[hexNext_] : std::string();
+    ++hexNext_;
+    SendLine(line, 1);
+    f.WriteLog("Write address of message to Dozozu module (A)");
+    Label10.SetCaption(Label10.Caption() + LengthText);
+  } else if (f.ReplyImage == "O" && hexOpen_) {
+    // An "O" before any "A" has nothing to answer with and is ignored like noise.
+    UploadTicks = 0;
+    hexNext_ += 2;  // the empty line after the previous data line, then the next data line
+    const std::string line =
+        hexNext_ - 1 < hexLines_.size() ? hexLines_[hexNext_ - 1] : std::string();
+    ProgressBar1.SetPosition(ProgressBar1.Position() + 1);
+    Label12.SetCaption(std::to_string(ProgressBar1.Position()));
+    if (hexNext_ < hexLines_.size()) {
+      SendLine(line, 0);
+    } else {
+      SendFill(kLineBytes, 0, false);
+    }
+  } else if (f.ReplyImage == "K") {
+    ProgressBar1.SetPosition(CapacityLines);
+    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+    f.WriteLog("Receive end of memory in Dozozu module (K)");
+    EndUpload();
+    platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
+    buttenable();
+    ProgressBar1.SetVisible(false);
+    return;
+  }
+  if (UploadTicks == kOverflowPushTick) SendFill(kLineBytes, 1, true);
+  Timer2.SetEnabled(true);
+}

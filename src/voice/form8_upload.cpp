@@ -1,0 +1,284 @@
+// The transfer side of the newer voice window: a slot's WAV data becomes its hex side file,
+// then goes out in 16-byte blocks, each released by a one-letter reply of the target ("A"
+// first, "O" next, "K" done, "E" error from the communicator). "Write all" steps the slots.
+#include <fstream>
+#include <stdexcept>
+
+#include "controls/colors.h"
+#include "link/hex_text.h"
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "voice/form8.h"
+#include "voice/voice_link.h"
+
+namespace {
+
+constexpr int kBlock = 16;
+constexpr int kWavHeaderSize = 44;
+constexpr int kTimeoutTicks = 100;
+constexpr int kFinishPauseMs = 500;
+constexpr uint8_t kFill = 0xFF;  // never a message byte for the voice module
+
+std::string Hex2(uint8_t byte) { return CharToHex2(std::string(1, static_cast<char>(byte))); }
+
+// The last two digits of "00" + n.
+std::string LastTwoDigits(int n) {
+  const std::string text = "00" + std::to_string(n);
+  return text.substr(text.size() - 2);
+}
+
+}  // namespace
+
+void TForm8::WriteSlot(int n) {
+  UploadMessage(n, voice::VoicePath(*Form1, n), slots_[n - 1].caption->Caption());
+}
+
+void TForm8::UploadMessage(int n, const std::string& path, const std::string& caption) {
+  if (path.empty()) return;
+  TForm1& f = *Form1;
+  if (f.NewProtocol)
+    f.WriteLog("Write msg" + std::to_string(n - 1) + " to Rezi Ruvuzazezodo");
+  else
+    f.WriteLog("Write msg" + std::to_string(n) + " to Dozozu module");
+  SentCount = 0;
+  UploadTicks = 0;
+  Capacity = f.NewProtocol ? kCommunicatorCapacity : kVoiceModuleCapacity;
+  buttdisable();
+  platform::CurrentClock().SleepProcessingMessages(10);
+  buttdisable();
+  bool accepted = false;
+  try {
+    accepted = PrepareMessage(n, path, caption);
+  } catch (const std::exception& error) {
+    // A file that cannot be read or written leaves the window usable.
+    platform::dialogs::ShowMessage(error.what());
+    buttenable();
+    return;
+  }
+  if (accepted) StartTransfer(n);
+}
+
+bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& caption) {
+  TForm1& f = *Form1;
+  const std::string wav = voice::ReadWholeFile(path);
+  if (wav.size() <= kWavHeaderSize)
+    throw std::runtime_error("File \"" + path + "\" holds no sound data");
+  const size_t available = wav.size() - kWavHeaderSize;
+  if (available > static_cast<size_t>(Capacity)) {
+    RefuseTooBig(n, path);
+    return false;
+  }
+  MessageLength = static_cast<int>(available);
+  std::string line;
+  line.reserve(available * 2);
+  for (size_t i = kWavHeaderSize; i < wav.size(); ++i) {
+    uint8_t byte = static_cast<uint8_t>(wav[i]);
+    // The voice module takes 0xFF as the end of a message.
+    if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
+    line += Hex2(byte);
+  }
+  sideFile_ = SideFileName(path);
+  std::ofstream side(sideFile_, std::ios::binary | std::ios::trunc);
+  side << line << "\r\n";
+  if (!side.flush()) throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
+  side.close();
+
+  Label12.SetCaption(f.NewProtocol ? "Msg#" + std::to_string(n - 1) + ":"
+                                   : caption.substr(0, 2) + ":");
+  const int64_t length = MessageLength;
+  const std::string percent = std::to_string(length * 100 / Capacity);
+  const std::string tenths = LastTwoDigits(static_cast<int>(length * 60 / Capacity));
+  Label10.SetCaption(percent + " %" + " - " + tenths.substr(0, 1) + "," + tenths.substr(1) +
+                     "sec");
+  f.WriteLog(Label10.Caption());
+  if (MessageLength >= Capacity) {
+    RefuseTooBig(n, path);
+    return false;
+  }
+  return true;
+}
+
+void TForm8::RefuseTooBig(int n, const std::string& path) {
+  TForm1& f = *Form1;
+  platform::dialogs::ShowMessage(f.TxtFileTooBigNotPerformed);
+  f.WriteLog("Error write msg" + std::to_string(n) + ": " + path + " file is too big");
+  buttenable();
+}
+
+void TForm8::StartTransfer(int n) {
+  TForm1& f = *Form1;
+  if (f.NewProtocol) f.Timer2.SetEnabled(false);
+  if (!voice::VoiceLinkReady(f)) {
+    buttenable();
+    return;
+  }
+  f.ReplyImage = ReadUsbReply(f);
+  std::string command;
+  if (f.NewProtocol) {
+    command = {'W', 'm', static_cast<char>(n - 1), static_cast<char>(MessageLength & 0xFF),
+               static_cast<char>((MessageLength >> 8) & 0xFF)};
+  } else {
+    command = {'M', static_cast<char>('0' + n)};
+  }
+  for (size_t i = 0; i < command.size(); ++i) {
+    const bool written = voice::SendVoiceByte(f, static_cast<uint8_t>(command[i]));
+    platform::CurrentClock().Sleep(1);
+    if (i == 0 && !written) {
+      // Nothing reached the cable: the device is gone, not slow.
+      platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
+      buttenable();
+      return;
+    }
+  }
+  Timer2.SetEnabled(true);
+}
+
+void TForm8::SendMessageBytes(int count) {
+  TForm1& f = *Form1;
+  for (int i = 0; i < count; ++i) {
+    ++SentCount;
+    uint8_t byte = kFill;
+    if (SentCount <= MessageLength) byte = HexToByte(HexLine.substr(2 * (SentCount - 1), 2));
+    else if (f.NewProtocol) byte = 0x80;  // a first block longer than the message: silence
+    voice::SendVoiceByte(f, byte);
+  }
+}
+
+void TForm8::SendFillBlock() {
+  platform::CurrentClock().Sleep(1);
+  for (int i = 0; i < kBlock; ++i) voice::SendVoiceByte(*Form1, kFill);
+  SentCount += kBlock;
+}
+
+void TForm8::Timer2Timer() {
+  TForm1& f = *Form1;
+  auto& clock = platform::CurrentClock();
+  Timer2.SetEnabled(false);
+  f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  ++UploadTicks;
+  ProgressBar1.SetPosition(SentCount);
+  Label13.SetCaption(std::to_string(SentCount) + " / " + std::to_string(MessageLength) + " / " +
+                     std::to_string(Capacity));
+  clock.ProcessMessages();
+
+  if (UploadTicks > kTimeoutTicks) {
+    if (!f.NewProtocol) voice::SendVoiceByte(f, kFill);
+    buttenable();
+    EndTransfer();
+    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+    f.WriteLog("Timeout during Voice message upload");
+    platform::dialogs::ShowMessage(f.NewProtocol
+                                       ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
+                                       : f.MsgRemoteCommError);
+    return;
+  }
+  if (f.ReplyImage.empty()) {
+    Timer2.SetEnabled(true);
+    return;
+  }
+  if (f.ReplyImage == "A") {
+    f.WriteLog("");
+    f.WriteLog("");
+    ProgressBar1.SetRange(0, MessageLength);
+    ProgressBar1.SetPosition(1);
+    ProgressBar1.SetVisible(true);
+    UploadTicks = 0;
+    try {
+      const std::string side = voice::ReadWholeFile(sideFile_);
+      HexLine = side.substr(0, side.find_first_of("\r\n"));
+    } catch (const std::exception& error) {
+      EndTransfer();
+      buttenable();
+      platform::dialogs::ShowMessage(error.what());
+      return;
+    }
+    f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+    SendMessageBytes(kBlock);
+  }
+  if (f.ReplyImage == "K") {
+    ProgressBar1.SetPosition(ProgressBar1.Max());
+    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+    f.WriteLog("Voice message uploaded");
+    Finish();
+    return;
+  }
+  if (f.NewProtocol) {
+    if (f.ReplyImage == "O") {
+      SendMessageBytes(std::min(kBlock, MessageLength - SentCount));
+      UploadTicks = 0;
+    } else if (f.ReplyImage == "E") {
+      f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+      f.WriteLog("Error reported by QRT-D5 device");
+      Finish();
+      platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
+      return;
+    }
+    Timer2.SetEnabled(true);
+    return;
+  }
+  if (f.ReplyImage == "O") {
+    // The last, partial block carries the message's last bytes and fill after them, so the
+    // module gets every byte; once the message is out, fill blocks follow.
+    if (SentCount >= MessageLength) {
+      SendFillBlock();
+    } else {
+      SendMessageBytes(kBlock);
+    }
+    UploadTicks = 0;
+  }
+  if (SentCount >= Capacity - kBlock) {
+    SendFillBlock();
+    ProgressBar1.SetPosition(ProgressBar1.Max());
+    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+    f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
+    Finish();
+    return;
+  }
+  if (SentCount >= MessageLength + kBlock - 1) {
+    SendFillBlock();
+    ProgressBar1.SetPosition(ProgressBar1.Max());
+    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+    f.WriteLog("End of source file");
+    Finish();
+    return;
+  }
+  Timer2.SetEnabled(true);
+}
+
+void TForm8::EndTransfer() {
+  Timer2.SetEnabled(false);
+  ProgressBar1.SetVisible(false);
+  HexLine.clear();
+}
+
+void TForm8::Finish() {
+  UploadTicks = 0;
+  platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
+  buttenable();
+  EndTransfer();
+}
+
+void TForm8::LuxButton1Click() {
+  Timer3.SetEnabled(true);
+  WriteAllRunning = true;
+  WriteAllSlot = 0;
+  LuxButton1.SetColor(controls::clLime);
+  LuxButton1.SetEnabled(false);
+}
+
+void TForm8::Timer3Timer() {
+  if (WriteAllSlot >= kSlots) return;
+  const int k = ++WriteAllSlot;
+  if (k == kSlots) WriteAllRunning = false;
+  const Slot& slot = slots_[k - 1];
+  if (slot.edit->Text().size() > 3) {
+    Timer3.SetEnabled(false);
+    slot.write->Click();
+  } else if (k == kSlots) {
+    Timer3.SetEnabled(false);
+    LuxButton1.SetEnabled(true);
+    LuxButton1.SetColor(controls::clBtnFace);
+  }
+}

@@ -1,0 +1,29 @@
+// voice_link.h - what both voice uploads do on the main window's cable link and settings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TForm1;
+
+namespace voice {
+
+// Opens the cable when its object was released after the last identification; false (after
+// the "not connected" message) when no cable answers.
+bool VoiceLinkReady(TForm1& f);
+// One byte to the cable; stores the result in LastWriteOk.
+bool SendVoiceByte(TForm1& f, uint8_t byte);
+
+// The main window's field of voice path `n` (1..8).
+std::string& VoicePath(TForm1& f, int n);
+// Reads [PATH] AUDIO1..AUDIO`count` of "Config.ini" into the path fields (absent: empty).
+void ReadVoicePaths(TForm1& f, int count);
+// Writes them back; a settings file that cannot be written is reported, not fatal.
+void WriteVoicePaths(TForm1& f, int count);
+
+// The whole content of a file; throws std::runtime_error with a readable text when it cannot
+// be read.
+std::string ReadWholeFile(const std::string& path);
+
+}  // namespace voice

@@ -1,0 +1,111 @@
+#include "voice/wav_file.h"
+
+#include <cstdint>
+
+#include "platform/atomic_file.h"
+
+namespace voice {
+
+namespace {
+
+uint32_t Le32(std::string_view bytes, std::size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+uint16_t Le16(std::string_view bytes, std::size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                               (static_cast<uint8_t>(bytes[at + 1]) << 8));
+}
+
+WavHeader Fail(std::string why) { return WavHeader{std::nullopt, std::move(why)}; }
+
+constexpr std::size_t kChunkHeader = 8;
+constexpr std::size_t kFmtSize = 16;
+
+}  // namespace
+
+WavHeader ParseWavHeader(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+    return Fail("The file is not a WAV file.");
+  WavInfo info;
+  bool haveFormat = false;
+  std::size_t at = 12;
+  // Every length is checked against what is left before it is used, so a chunk size from
+  // a damaged file can neither overflow nor point outside the bytes.
+  while (bytes.size() - at >= kChunkHeader) {
+    const std::string_view id = bytes.substr(at, 4);
+    const std::size_t size = Le32(bytes, at + 4);
+    const std::size_t body = at + kChunkHeader;
+    const std::size_t left = bytes.size() - body;
+    if (id == "fmt ") {
+      if (size < kFmtSize || size > left)
+        return Fail("The WAV file is damaged: its format description is cut short.");
+      info.formatTag = Le16(bytes, body);
+      info.channels = Le16(bytes, body + 2);
+      info.sampleRate = static_cast<int>(Le32(bytes, body + 4) & 0x7FFFFFFF);
+      info.bitsPerSample = Le16(bytes, body + 14);
+      haveFormat = true;
+    } else if (id == "data") {
+      if (!haveFormat)
+        return Fail("The WAV file is damaged: its samples come before their format.");
+      if (size > left)
+        return Fail("The WAV file is damaged: it ends before its last sample (" +
+                    std::to_string(left) + " of " + std::to_string(size) + " bytes).");
+      info.dataOffset = body;
+      info.dataSize = size;
+      return WavHeader{info, {}};
+    }
+    if (size > left) break;
+    at = body + size + (size & 1);  // chunks are padded to an even length
+    if (at > bytes.size()) break;
+  }
+  if (!haveFormat) return Fail("The WAV file is damaged: it has no format description.");
+  return Fail("The WAV file is damaged: it holds no samples.");
+}
+
+std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format) {
+  const bool newer = format == VoiceFormat::NewerDevice;
+  const std::string wanted = newer ? "8-bit mono WAV at 8 kHz" : "8-bit mono WAV at 11 kHz";
+  if (info.formatTag != 1)
+    return "The WAV file is not plain PCM (format " + std::to_string(info.formatTag) +
+           "); a voice message must be " + wanted + ".";
+  if (info.channels != 1)
+    return "The WAV file has " + std::to_string(info.channels) +
+           " channels; a voice message must be " + wanted + ".";
+  if (info.bitsPerSample != 8)
+    return "The WAV file has " + std::to_string(info.bitsPerSample) +
+           "-bit samples; a voice message must be " + wanted + ".";
+  const bool rateOk = newer ? info.sampleRate == 8000
+                            : (info.sampleRate == 11025 || info.sampleRate == 11000);
+  if (!rateOk)
+    return "The WAV file is sampled at " + std::to_string(info.sampleRate) +
+           " Hz; a voice message must be " + wanted + ".";
+  return {};
+}
+
+std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format) {
+  const WavHeader header = ParseWavHeader(bytes);
+  if (!header.info) return header.error;
+  return CheckVoiceFormat(*header.info, format);
+}
+
+VoiceSamples ReadVoiceSamples(const std::string& path, VoiceFormat format) {
+  VoiceSamples result;
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  if (!bytes) {
+    result.error = "The file " + path + " can not be opened.";
+    return result;
+  }
+  const WavHeader header = ParseWavHeader(*bytes);
+  std::string problem = header.info ? CheckVoiceFormat(*header.info, format) : header.error;
+  if (!problem.empty()) {
+    result.error = path + ":\n" + problem;
+    return result;
+  }
+  result.samples = bytes->substr(header.info->dataOffset, header.info->dataSize);
+  return result;
+}
+
+}  // namespace voice

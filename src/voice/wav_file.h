@@ -1,0 +1,53 @@
+// wav_file.h - reading the header of a voice WAV file and checking that the devices can play
+// it: 8-bit mono PCM, at 8 kHz for the newer devices and 11 kHz for the older voice module.
+// A damaged or unexpected file gets a message the technician can act on; nothing is read
+// outside the bytes given.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace voice {
+
+struct WavInfo {
+  int formatTag = 0;  // 1: plain PCM
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  std::size_t dataOffset = 0;  // first sample byte
+  std::size_t dataSize = 0;    // sample bytes
+};
+
+struct WavHeader {
+  std::optional<WavInfo> info;  // null when the file is no readable WAV file
+  std::string error;            // why not
+};
+
+// The RIFF structure: "RIFF" .. "WAVE", a "fmt " chunk, then a "data" chunk that lies wholly
+// inside the bytes. Other chunks are skipped.
+WavHeader ParseWavHeader(std::string_view bytes);
+
+// The sample formats the devices take.
+enum class VoiceFormat {
+  NewerDevice,  // 8 kHz, 8-bit, mono
+  VoiceModule,  // 11 kHz (11025 or 11000 Hz), 8-bit, mono
+};
+
+// Empty when the file suits the device, else the message to show.
+std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format);
+
+// Both checks on the bytes of a file; empty when it suits the device.
+std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format);
+
+struct VoiceSamples {
+  std::string samples;  // one byte per sample, in file order
+  std::string error;    // empty when the file could be read and suits the device
+};
+
+// The samples of a voice WAV file, found by its data chunk (not at a fixed offset, so a
+// file with extra chunks before its samples does not send them as sound).
+VoiceSamples ReadVoiceSamples(const std::string& path, VoiceFormat format);
+
+}  // namespace voice

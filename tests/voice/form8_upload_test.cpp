@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "voice/form8.h"
+#include "voice/voice_link.h"
+#include "voice_fixture.h"
+
+namespace {
+
+class Form8Test : public VoiceTest {
+ protected:
+  Form8Test() {
+    window_ = std::make_unique<TForm8>();
+    Form8 = window_.get();
+  }
+  ~Form8Test() override {
+    Form8 = nullptr;
+    window_.reset();
+  }
+  TForm8& W() { return *window_; }
+
+  // No transfer, no write of all slots, every slot button usable again.
+  bool WindowIdle() const {
+    const TForm8& w = *window_;
+    for (int n = 1; n <= TForm8::kSlots; ++n) {
+      const TForm8::Slot& slot = w.SlotControls(n);
+      if (!slot.write->Enabled() || !slot.select->Enabled() || !slot.play->Enabled()) return false;
+    }
+    return !w.Timer2.Enabled() && !w.Timer3.Enabled() && !w.WriteAllRunning &&
+           !w.ProgressBar1.Visible() && w.LuxButton1.Enabled();
+  }
+  bool RunUntilWindowIdle(uint64_t limitMs = 60000) {
+    return Clock().RunUntil([&] { return WindowIdle(); }, limitMs);
+  }
+
+  void SetSlot(int n, const std::string& path) {
+    voice::VoicePath(F(), n) = path;
+    W().SlotControls(n).edit->SetText(path);
+  }
+
+ private:
+  std::unique_ptr<TForm8> window_;
+};
+
+// What the voice module must hold: the data with every 0xFF as 0xFE (0xFF ends a message).
+std::string AsModuleStores(std::string data) {
+  for (char& c : data)
+    if (static_cast<uint8_t>(c) == 0xFF) c = static_cast<char>(0xFE);
+  return data;
+}
+
+// Two upper-case hex digits per byte, laid out here rather than by the program.
+std::string HexLineOf(const std::string& bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string line;
+  for (char c : bytes) {
+    line.push_back(digits[static_cast<uint8_t>(c) >> 4]);
+    line.push_back(digits[static_cast<uint8_t>(c) & 15]);
+  }
+  return line;
+}
+
+TEST_F(Form8Test, OneSlotReachesTheVoiceModuleWholeWithItsLastPartialBlock) {
+  auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+  F().NewProtocol = false;
+  std::string data;
+  for (size_t length : {100u, 96u, 5u}) {
+    data = Tone(length, 3);
+    data[length / 2] = static_cast<char>(0xFF);
+    SetSlot(3, Wav("three.wav", data));
+    W().Button6.UserClick();
+    ASSERT_TRUE(RunUntilWindowIdle()) << length;
+    EXPECT_EQ(module.Message(3), AsModuleStores(data)) << length;
+    EXPECT_TRUE(Messages().empty());
+  }
+  // The side file holds the same bytes as hex digits, 0xFF written as "FE".
+  const std::string side = ReadFile("three.TXT");
+  EXPECT_EQ(side, HexLineOf(AsModuleStores(data)) + "\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Form8Test, WriteAllSendsEverySlotWithAFileToTheCommunicatorInOrder) {
+  auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  F().NewProtocol = true;
+  const size_t lengths[TForm8::kSlots] = {40, 0, 10, 16, 0, 300, 1, 47999};
+  for (int n = 1; n <= TForm8::kSlots; ++n)
+    SetSlot(n, lengths[n - 1] ? Wav("m" + std::to_string(n) + ".wav", Tone(lengths[n - 1], n))
+                              : std::string());
+  W().LuxButton1.UserClick();
+  EXPECT_FALSE(W().LuxButton1.Enabled());
+  ASSERT_TRUE(RunUntilWindowIdle(600000));
+  for (int n = 1; n <= TForm8::kSlots; ++n)
+    EXPECT_EQ(alarm.Message(n - 1), Tone(lengths[n - 1], n)) << "slot " << n;
+  EXPECT_TRUE(Messages().empty());
+  // The command of slot 1: 'W', 'm', number 0, the length low byte first.
+  const auto& wire = alarm.Received();
+  const std::string start(wire.begin(), wire.begin() + 5);
+  EXPECT_EQ(start, std::string("Wm\0\x28\0", 5));
+}
+
+TEST_F(Form8Test, AFileThatFillsTheMemoryIsRefusedAndNothingIsSent) {
+  for (bool communicator : {true, false}) {
+    auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+    F().NewProtocol = communicator;
+    const int capacity = communicator ? 48000 : 65534;
+    SetSlot(1, Wav("big.wav", std::string(capacity, 'x')));
+    W().Button2.UserClick();
+    EXPECT_TRUE(WindowIdle());
+    ASSERT_EQ(Messages().size(), communicator ? 1u : 2u);
+    EXPECT_EQ(Messages().back(), F().TxtFileTooBigNotPerformed);
+    EXPECT_TRUE(module.Received().empty() || module.Received().back() != 'W');
+    EXPECT_TRUE(module.Message(1).empty());
+  }
+}
+
+TEST_F(Form8Test, NoCableGivesTheNotConnectedMessage) {
+  F().NewProtocol = false;
+  SetSlot(2, Wav("two.wav", Tone(50, 1)));
+  W().Button4.UserClick();
+  EXPECT_TRUE(WindowIdle());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], F().TxtVoiceModuleNotConnected);
+}
+
+// Each fault of the device ends in its message with the window usable again.
+struct Fault {
+  const char* name;
+  bool communicator;
+  sim::VoiceFaults faults;
+  bool reconnect;  // the message asks to reconnect the device
+};
+
+class Form8FaultTest : public Form8Test, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(Form8FaultTest, EndsInItsMessageAndAnIdleWindow) {
+  const Fault& fault = GetParam();
+  F().NewProtocol = fault.communicator;
+  const std::string data = Tone(200, 7);
+  if (fault.communicator) {
+    auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+    alarm.VoiceFault() = fault.faults;
+  } else {
+    auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+    module.VoiceFault() = fault.faults;
+  }
+  SetSlot(4, Wav("four.wav", data));
+  W().Button8.UserClick();
+  ASSERT_TRUE(RunUntilWindowIdle());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], F().MsgRemoteCommError +
+                               (fault.reconnect ? F().MsgPleaseReconnectDevice : std::string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Form8FaultTest,
+    ::testing::Values(Fault{"ModuleSilent", false, {true, 0, 0}, false},
+                      Fault{"ModuleGarbledReply", false, {false, 3, 0}, false},
+                      Fault{"ModuleCablePulled", false, {false, 0, 40}, false},
+                      Fault{"CommunicatorSilent", true, {true, 0, 0}, true},
+                      Fault{"CommunicatorError", true, {false, 2, 0}, true},
+                      Fault{"CommunicatorCablePulled", true, {false, 0, 40}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,56 @@
+// voice_fixture.h - the main window and a voice window against a simulated device, with a
+// program folder of its own for "Config.ini" and the WAV files.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "link/device_link_fixture.h"
+
+class VoiceTest : public DeviceLinkTest {
+ protected:
+  VoiceTest() {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("voice_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    std::filesystem::create_directories(dir_);
+    F().ProgramDir = dir_.string() + "/";
+  }
+  ~VoiceTest() override { std::filesystem::remove_all(dir_); }
+
+  // The device is plugged and found; the poll and the pump are off, as a voice window has them.
+  template <class Device>
+  Device& PlugQuiet(std::shared_ptr<Device> device) {
+    Device& d = Plug(std::move(device));
+    F().Timer1.SetEnabled(false);
+    F().Timer2.SetEnabled(false);
+    return d;
+  }
+
+  // An 8-bit WAV file: a 44-byte header and `data` after it.
+  std::string Wav(const std::string& name, const std::string& data) {
+    std::string header = "RIFF";
+    header.resize(44, '\0');
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << header << data;
+    return path;
+  }
+  std::string PathIn(const std::string& name) const { return (dir_ / name).string(); }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void WriteFile(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  // `n` bytes of a test tone that avoids no value.
+  static std::string Tone(size_t n, int seed) {
+    std::string data;
+    for (size_t i = 0; i < n; ++i) data.push_back(static_cast<char>((i * 37 + seed * 11) & 0xFF));
+    return data;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
