@@ -23,6 +23,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireReport(*this);
   WireEntryRules(*this);
   WireWindowCommands();
+  WireRemoteHandlers();
   AssembleMainMenu();
   WireStartupShutdown(*this);
 }
@@ -38,6 +39,11 @@ void TForm1::AssembleMainMenu() {
   Option1.Add(&Sampleoftones1);
   Option1.Add(&Firmwareupgrade1);
   Option1.Add(&LogFile1);
-  Remotecontrol1.Add(&Compare1);
+  for (ui::MenuItem* item : {&Connect1, &readdata1, &Writedata1, &Unconnect1, &Compare1})
+    Remotecontrol1.Add(item);
+  MainMenu1.Add(&N8);
+  N8.Add(&imeofconnection1);
+  MainMenu1.Add(&Connect2);
+  Connect2.Add(&Numberofrepeat1);
   Help1.Add(&About1);
 }

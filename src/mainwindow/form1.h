@@ -21,6 +21,7 @@
 #include "mainwindow/form1_texts.h"
 #include "mainwindow/form1_view_state.h"
 #include "mainwindow/form1_window_commands.h"
+#include "remote/form1_remote.h"
 #include "ui/form.h"
 
 class TForm1 : public ui::Form,
@@ -39,7 +40,8 @@ class TForm1 : public ui::Form,
                public TForm1WindowCommands,
                public TForm1Documents,
                public TForm1PageLabels,
-               public TForm1Report {
+               public TForm1Report,
+               public TForm1Remote {
  public:
   TForm1();
   ~TForm1() override = default;

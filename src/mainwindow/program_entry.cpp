@@ -17,6 +17,10 @@
 #include "mainwindow/views/help_window_view.h"
 #include "mainwindow/views/main_window_view.h"
 #include "platform/dialogs.h"
+#include "remote/form10.h"
+#include "remote/form11.h"
+#include "remote/form5.h"
+#include "remote/views/remote_views.h"
 #include "platform/instance.h"
 #include "remote/form12.h"
 #include "remote/form7.h"
@@ -57,6 +61,9 @@ Program::Program() {
     views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
     if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
     if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
+    if (form == Form10) BuildSelectionWindowView(*Form10, *views_.back());
+    if (form == Form11) BuildRemoteReadWindowView(*Form11, *views_.back());
+    if (form == Form5) BuildInfoWindowView(*Form5, *views_.back());
     if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
     if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
     if (form == Form8) BuildForm8View(*Form8, *views_.back());

@@ -1,3 +1,218 @@
 #include "remote/form10.h"
 
+#include <exception>
+
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "remote/hang_up_box.h"
+#include "remote/interface_box.h"
+#include "remote/remote_script.h"
+
 TForm10* Form10 = nullptr;
+
+TForm10::TForm10() : ui::Form("Form10", "Connect to the communicator by Vantrelo") {
+  SetPosition(Position::MainFormCenter);
+  Label1.SetCaption("Select the Vantrelo");
+  Button1.SetCaption("Cancel");
+  Button2.SetCaption("Select");
+  Label2.SetCaption("Telephone number:");
+  Label7.SetCaption("Parallel com. No:");
+  Label4.SetCaption("Password in communicator:");
+  CheckBox1.SetCaption("Long timeout for GSM connection");
+  CheckBox2.SetCaption("Add # on the end of the telephone number");
+  Button3.SetCaption("Cancel");
+  Button4.SetCaption("Connect");
+  Label6.SetVisible(false);
+  Panel2.SetVisible(false);
+  Button3.SetVisible(false);
+  Button4.SetVisible(false);
+  Edit1.SetMaxLength(16);
+  Edit3.SetMaxLength(1);
+  Edit2.SetMaxLength(4);
+  ProgressBar1.SetRange(0, 14);
+
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  ComboBox1.OnChange = [this] { ComboBox1Change(); };
+  ComboBox1.OnKeyPress = [](char& key) { key = 0; };
+  Button2.OnClick = [this] { Button2Click(); };
+  Edit1.OnKeyPress = Edit1KeyPress;
+  Edit2.OnKeyPress = Edit2KeyPress;
+  Edit3.OnKeyPress = Edit2KeyPress;
+  for (ui::Edit* edit : {&Edit1, &Edit2, &Edit3}) edit->OnChange = [this] { Edit1Change(); };
+  Button4.OnClick = [this] { Button4Click(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+}
+
+void TForm10::AppendTrace(const std::string& text) {
+  std::vector<std::string> lines = Memo1.Lines();
+  if (lines.empty()) lines.emplace_back();
+  lines.back() += text;
+  Memo1.SetLines(std::move(lines));
+}
+
+void TForm10::FormShow() {
+  TForm1& f = *Form1;
+  CheckBox1.SetChecked(false);
+  f.ReplyWaitLimit = 100;
+  Label6.SetVisible(false);
+  Label3.SetColor(remote::kButtonFace);
+  Label3.SetCaption("");
+  ProgressBar1.SetPosition(0);
+  Edit2.SetText(f.Edit1.Text());
+
+  f.SelectedBox = -1;
+  Panel2.SetVisible(false);
+  Panel3.SetVisible(false);
+  Button3.SetVisible(false);
+  Button4.SetVisible(false);
+  Button1.SetVisible(true);
+  Button2.SetVisible(true);
+  Button4.SetEnabled(!Trimmed(Edit1.Text()).empty());
+  ComboBox1.SetEnabled(true);
+  Button2.SetEnabled(true);
+
+  // The box of the last call, when there was one (a menu caption may carry an accelerator).
+  std::string remembered = f.N8.Caption();
+  if (!remembered.empty() && remembered[0] == '&') remembered.erase(0, 1);
+  if (remembered.size() <= 2) remembered.clear();
+
+  std::vector<std::string> serials;
+  for (int i = 0; i < f.BoxCountByPrefix && i < TForm1Remote::kBoxSlots; ++i)
+    serials.push_back(f.BoxSerials[static_cast<size_t>(i)]);
+  ComboBox1.SetItems(serials);
+  for (size_t i = 0; i < serials.size(); ++i) {
+    if (!remembered.empty() && serials[i] == remembered) {
+      f.SelectedBox = static_cast<int>(i);
+      ComboBox1.SetItemIndex(f.SelectedBox);
+    }
+  }
+  if (f.SelectedBox < 0 && remembered.size() > 2)
+    platform::dialogs::ShowMessage(f.MsgInterfaceBox + " " + remembered + " " + f.MsgNotConnected);
+}
+
+void TForm10::ComboBox1Change() { Form1->SelectedBox = ComboBox1.ItemIndex(); }
+
+void TForm10::Button2Click() {
+  TForm1& f = *Form1;
+  ProgressBar1.SetPosition(1);
+  if (Trimmed(ComboBox1.Text()).size() < 2) return;
+  if (f.SelectedBox < 0 || f.SelectedBox >= TForm1Remote::kBoxSlots) return;
+  const std::string serial = f.BoxSerials[static_cast<size_t>(f.SelectedBox)];
+  try {
+    f.BoxLink.reset();
+    f.BoxLink = OpenInterfaceBox(serial);
+    platform::CurrentClock().Sleep(10);
+    f.BoxOpen = true;
+  } catch (const TFT232Exception&) {
+    platform::dialogs::ShowMessage(f.MsgUSBDeviceInterfaceBox + " " + serial + " " +
+                                   f.MsgNotConnected);
+    f.N8.SetCaption(serial);
+    f.BoxOpen = false;
+    Close();
+    return;
+  }
+  f.N8.SetCaption(serial);
+  f.N8.SetVisible(true);
+  f.N8.SetEnabled(true);
+  Label6.SetCaption(f.MsgPleasFillTelephoneNumberContinue);
+  Label6.SetVisible(true);
+  Panel2.SetVisible(true);
+  Panel3.SetVisible(true);
+  Button3.SetVisible(true);
+  Button4.SetVisible(true);
+  ComboBox1.SetEnabled(false);
+  Button2.SetEnabled(false);
+  Button1.SetVisible(false);
+  Button2.SetVisible(false);
+  f.WriteLog("- connected Vantrelo -  > in time: " + ShortDateText() + "-" + ShortTimeText());
+  Edit1.SetFocus();
+}
+
+void TForm10::Edit1KeyPress(char& key) {
+  switch (key) {
+    case 'h': case 'H': key = '*'; return;
+    case 'k': case 'K': key = '#'; return;
+    case 'p': key = 'P'; return;
+    case 'r': key = 'R'; return;
+    case 'f': case 'P': case 'R': case '*': case '#': case 8: return;
+    default:
+      if (key < '0' || key > '9') key = 0;
+  }
+}
+
+void TForm10::Edit2KeyPress(char& key) {
+  if (key != 8 && (key < '0' || key > '9')) key = 0;
+}
+
+void TForm10::Edit1Change() {
+  Button4.SetEnabled(!Trimmed(Edit1.Text()).empty() && Trimmed(Edit2.Text()).size() == 4);
+}
+
+void TForm10::Button4Click() {
+  TForm1& f = *Form1;
+  Label6.SetVisible(false);
+  BuildDialScript(f, *this);
+  f.RepeatCountA = 0;
+  f.RepeatCountB = 0;
+  f.RemoteRetries = 0;
+  f.RemoteRepeatLimit = 10;
+  f.KeepAliveRunning = false;
+  f.DialTicks = 0;
+  f.ScriptStep = 0;
+  f.ScriptLength = 12;
+  f.StepWaitTicks = 0;
+  f.LoginLoops = 0;
+  ProgressBar1.SetPosition(2);
+  f.Timer3.SetEnabled(true);
+  f.RemoteReceived += BoxReceive(f);
+  platform::CurrentClock().Sleep(100);
+  SendScriptCommand(f);
+  f.ReplyImage.clear();
+  f.Dialling = true;
+  Button4.SetEnabled(false);
+  f.WriteLog("dial: " + Edit1.Text());
+}
+
+namespace {
+
+// Both Cancel buttons: hang up and stop dialling.
+void StopDialling(TForm1& f) {
+  f.N8.SetVisible(false);
+  f.N8.SetEnabled(false);
+  f.Connect2.SetVisible(false);
+  HangUpBox();
+  f.Dialling = false;
+  f.Timer3.SetEnabled(false);
+}
+
+}  // namespace
+
+void TForm10::Button1Click() {
+  TForm1& f = *Form1;
+  StopDialling(f);
+  if (f.BoxOpen) {
+    try {
+      f.BoxLink.reset();
+    } catch (const std::exception&) {
+    }
+    f.BoxOpen = false;
+  }
+  f.WriteLog("close remote before connect communicator: " + ShortDateText() + "-" +
+             ShortTimeText());
+  f.WriteLog(">>> Remote programing ended <<<");
+  Close();
+}
+
+void TForm10::Button3Click() {
+  TForm1& f = *Form1;
+  StopDialling(f);
+  f.WriteLog("disconnect Vantrelo before connect communicator: " + ShortDateText() + "-" +
+             ShortTimeText());
+  f.WriteLog(">>> Remote programing ended <<<");
+  Close();
+}
+
+void TForm10::FormClose() { Form1->ReplyWaitLimit = CheckBox1.Checked() ? 250 : 110; }

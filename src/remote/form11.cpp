@@ -1,3 +1,411 @@
 #include "remote/form11.h"
 
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "controls/colors.h"
+#include "link/alarm_image_codec.h"
+#include "link/hex_text.h"
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "remote/form10.h"
+#include "remote/interface_box.h"
+#include "remote/remote_script.h"
+#include "remote/remote_session.h"
+#include "remote/report_file_name.h"
+
 TForm11* Form11 = nullptr;
+
+namespace {
+
+struct BlockAddress {
+  int bank;
+  int block;
+};
+
+// Reading order of the blocks of groups 1 (basic), 2 (emergency numbers), 3 (other numbers).
+const std::array<std::vector<BlockAddress>, 3> kGroups{{
+    {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 7}},
+    {{1, 5}, {1, 6}, {1, 7}, {2, 0}, {2, 1}, {2, 2}},
+    {{2, 3}, {2, 4}, {2, 5}, {2, 6}},
+}};
+
+constexpr int kImageItems = 256;
+
+void Wait(int ms) { platform::CurrentClock().Sleep(ms); }
+
+bool Gsm() { return Form10 && Form10->CheckBox1.Checked(); }
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Polls the box every `ms` until the received text passes `done`; false after `polls` polls.
+bool PollBox(TForm1& f, int polls, int ms, const std::function<bool(const std::string&)>& done) {
+  for (int i = 0; i < polls; ++i) {
+    Wait(ms);
+    f.RemoteReceived += BoxReceive(f);
+    if (done(f.RemoteReceived)) return true;
+  }
+  return false;
+}
+
+void StepProgress(ui::ProgressBar& bar) {
+  if (bar.Position() >= bar.Max()) bar.SetRange(bar.Min(), bar.Position() + 1);
+  bar.SetPosition(bar.Position() + 1);
+}
+
+void AddToLabel(ui::Label& label, int n) {
+  int value = 0;
+  try {
+    value = label.Caption().empty() ? 0 : std::stoi(label.Caption());
+  } catch (const std::exception&) {
+  }
+  label.SetCaption(std::to_string(value + n));
+}
+
+}  // namespace
+
+TForm11::TForm11() : ui::Form("Form11", "Reading of selected parameters from the communicator") {
+  SetPosition(Position::MainFormCenter);
+  CheckBox1.SetCaption("Read all parameters of basic module Alarm");
+  CheckBox3.SetCaption("Read all 6 emergency telephone numbers");
+  CheckBox4.SetCaption("Read service, technical, counter INP3 and two last call numbers");
+  Button1.SetCaption("Read data");
+  Button2.SetCaption("Cancel");
+  GroupBox6.SetCaption("Action to file");
+  CheckBox2.SetCaption("Log File");
+  Label1.SetCaption("Name of file:");
+  ProgressBar1.SetRange(0, 10);
+
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Close(); };
+  CheckBox2.OnClick = [this] { CheckBox2Click(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+bool TForm11::OpenReport() {
+  report_.close();
+  const auto path = SafeReportPath(Edit1.Text());
+  if (!path) return false;
+  report_.open(*path, std::ios::binary | std::ios::trunc);
+  if (!report_) {
+    platform::dialogs::ShowMessage(Form1->MsgErrorFile + ": " + *path);
+    return false;
+  }
+  const std::string now = ShortDateText() + "-" + ShortTimeText();
+  report_ << "Read report " << now << "\r\n";
+  report_ << "Communicator on telephone number :" << (Form10 ? Form10->Edit1.Text() : "")
+          << "  - number of communicator :" << (Form10 ? Form10->Edit3.Text() : "") << "  - "
+          << (Gsm() ? "GSM connection" : "normal connection") << "\r\n";
+  report_.flush();
+  return true;
+}
+
+void TForm11::Report(const std::string& line) {
+  if (!CheckBox2.Checked() || !report_.is_open()) return;
+  report_ << line << "\r\n";
+  report_.flush();
+}
+
+void TForm11::FormShow() {
+  ReadFormReady = false;
+  ReadFinished = false;
+  ProgressBar1.SetRange(0, 10);
+  ProgressBar1.SetPosition(0);
+  CheckBox2.SetChecked(true);
+  Label5.SetCaption("");
+  Label2.SetCaption("");
+  Edit1.SetText("LF-R-" + Form1->ReportDate + "-" + Form1->ReportTime);
+  OpenReport();
+  CheckBox1.SetChecked(true);
+  CheckBox3.SetChecked(true);
+  CheckBox4.SetChecked(true);
+  ReadFormReady = true;
+}
+
+void TForm11::CheckBox2Click() {
+  if (!ReadFormReady) return;
+  if (!CheckBox2.Checked()) {
+    report_.close();
+    return;
+  }
+  if (!SafeReportPath(Edit1.Text())) {
+    platform::dialogs::ShowMessage(Form1->MsgPleasFillNameFileLog);
+    ReadFormReady = false;
+    CheckBox2.SetChecked(false);
+    ReadFormReady = true;
+    Edit1.SetFocus();
+    return;
+  }
+  OpenReport();
+}
+
+void TForm11::SendRequest(TForm1& f, const std::string& tail) {
+  const std::string command =
+      "ATDE8*" + std::to_string(ReadBank) + std::to_string(ReadBlock) + kCrLf;
+  f.BoxSendStatus = BoxSend(f, command);
+  Report("> " + command);
+  if (!tail.empty()) Report(tail);
+}
+
+void TForm11::Button1Click() {
+  TForm1& f = *Form1;
+  f.Compare1.SetEnabled(true);
+  if (!CheckBox1.Checked() && !CheckBox3.Checked() && !CheckBox4.Checked()) {
+    platform::dialogs::ShowMessage(f.MsgNothingSelectedReading);
+    return;
+  }
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &Edit1, &Button1})
+    c->SetEnabled(false);
+  ProgressBar1.SetRange(0, 1);
+  ProgressBar1.SetPosition(1);
+  PauseKeepAlive(f);
+
+  f.ReplyImage.clear();
+  f.RepeatCountA = f.RepeatCountB = f.RemoteRetries = 0;
+  f.DtmfAckTicks = f.RemoteWriteRepeats = f.DialTicks = 0;
+  f.RemoteRepeatLimit = 10;
+  f.ScriptLength = 5;
+  f.ChecksumPhase = false;
+  ReceiveArmed = false;
+  BlockRepeats = 0;
+  DrainBox(f);
+  BlockDigits.clear();
+  ReceivedChecksumText.clear();
+
+  // The working image starts as the values shown, so blocks not read keep them.
+  f.ImageLength = kImageItems;
+  std::string image(kImageItems, static_cast<char>(255));
+  EncodeAlarmImage(f);
+  for (int i = 1; i <= kImageItems; ++i)
+    image[static_cast<size_t>(i - 1)] = static_cast<char>(f.SendArray[i] & 0xFF);
+  image[15] = static_cast<char>(85);
+  f.PreviousImage = image;
+  f.ReplyImage = image;
+
+  Wait(100);
+  // The reply to a keep-alive command still on the line would join the block's first reply.
+  DrainBox(f);
+
+  int maximum = 1;
+  if (CheckBox4.Checked()) ReadGroup = 3, maximum += 8;
+  if (CheckBox3.Checked()) ReadGroup = 2, maximum += 12;
+  if (CheckBox1.Checked()) ReadGroup = 1, maximum += 12;
+  ProgressBar1.SetRange(0, maximum);
+  blockIndex_ = 0;
+  const BlockAddress first = kGroups[static_cast<size_t>(ReadGroup - 1)][0];
+  ReadBank = first.bank;
+  ReadBlock = first.block;
+
+  SendRequest(f, "");
+  Label5.SetCaption("0");
+  Label2.SetCaption(std::to_string(ReadBank) + "-" + std::to_string(ReadBlock) + "-" +
+                    std::to_string(ReadGroup));
+  Timer1.SetEnabled(true);
+}
+
+void TForm11::FailAndClose(const std::string& message) {
+  platform::dialogs::ShowMessage(message);
+  Close();
+}
+
+void TForm11::ReRequest(TForm1& f, const std::string& tail) {
+  // A block that never comes through ends the read instead of asking for ever.
+  if (++BlockRepeats > kBlockRepeatLimit) {
+    FailAndClose(f.MsgRemoteCommError + " - 'ATDE8*" + std::to_string(ReadBank) +
+                 std::to_string(ReadBlock) + "'");
+    return;
+  }
+  SendRequest(f, tail);
+  DrainBox(f);
+  ProgressBar1.SetPosition(2);
+  f.RepeatCountA = f.RepeatCountB = f.RemoteRetries = f.DialTicks = 0;
+  ReceiveArmed = false;
+  BlockDigits.clear();
+  f.ChecksumPhase = false;
+  Timer1.SetEnabled(true);
+}
+
+void TForm11::DecodeBlock(TForm1& f) {
+  if (f.ReplyImage.size() != kImageItems) f.ReplyImage.resize(kImageItems, static_cast<char>(255));
+  const int base = 16 * ReadBlock + (ReadBank == 2 ? 128 : 0);
+  int sum = 0;
+  for (int i = 1; i <= 16; ++i) {
+    const size_t hi = static_cast<size_t>(2 * i - 2);
+    const std::string high = hi < BlockDigits.size() ? BlockDigits.substr(hi, 1) : "";
+    const std::string low = hi + 1 < BlockDigits.size() ? BlockDigits.substr(hi + 1, 1) : "";
+    const int value = DtmfPairToByte(high, low);
+    f.ReplyImage[static_cast<size_t>(base + i - 1)] = static_cast<char>(value);
+    sum += value;
+  }
+  f.BlockChecksumText = DecToHex2(std::to_string(sum % 256));
+  f.NewImage = f.ReplyImage;
+}
+
+void TForm11::Timer1Timer() {
+  TForm1& f = *Form1;
+  Timer1.SetEnabled(false);
+  ++f.DialTicks;
+  if (f.ChecksumPhase) {
+    ChecksumPhase(f);
+  } else {
+    DataPhase(f);
+  }
+}
+
+void TForm11::DataPhase(TForm1& f) {
+  if (f.DialTicks > f.ReplyWaitLimit + 25) return ReRequest(f, "   repeat time");
+  ReceiveRemote(f);
+  if (!ReplyComplete(f.RemoteReceived)) return Timer1.SetEnabled(true);
+  f.DialTicks = 0;
+  const std::string line = ReplyLine(f.RemoteReceived);
+  const std::string crlf = kCrLf;
+  if (line == "OK") {
+    Report("< " + f.RemoteReceived);
+    f.RemoteReceived.clear();
+    // A second "OK" for the same request changes nothing: keep waiting for the block.
+    if (ReceiveArmed) return Timer1.SetEnabled(true);
+    ReceiveArmed = true;
+    f.BoxSendStatus = BoxSend(f, "AT@RECE" + crlf);
+    Report("> AT@RECE" + crlf);
+    if (!PollBox(f, 100, 1, [](const std::string& t) { return EndsWith(t, "OK\r\n"); }))
+      return FailAndClose(f.MsgRemoteError + " - RECE2   not receive OK");
+    Report("< " + f.RemoteReceived);
+    f.RemoteReceived.clear();
+    return Timer1.SetEnabled(true);
+  }
+  if (line == "FULL") {
+    Report("< " + f.RemoteReceived);
+    f.RemoteReceived.clear();
+    f.BoxSendStatus = BoxSend(f, "AT@RECN" + crlf);
+    Report("> AT@RECN" + crlf);
+    f.RemoteRetries = 0;
+    if (!PollBox(f, 100, 1, ReplyComplete)) {
+      platform::dialogs::ShowMessage(f.MsgRemoteError + " - RECN  not receive OK");
+      return;
+    }
+    Report("< " + f.RemoteReceived);
+    const std::string& digits = f.RemoteReceived;
+    BlockDigits += digits.size() >= 4 ? digits.substr(0, digits.size() - 4) : "";
+    f.RemoteReceived.clear();
+    DecodeBlock(f);
+
+    Wait(300);
+    f.BoxSendStatus = BoxSend(f, "ATDE8**" + crlf);
+    Report("> ATDE8**" + crlf);
+    Report("   checksum");
+    BoxReceive(f);
+    StepProgress(ProgressBar1);
+    f.RepeatCountA = f.RepeatCountB = f.DialTicks = 0;
+    ReceiveArmed = false;
+    ReceivedChecksumText.clear();
+    f.ChecksumPhase = true;
+    if (!PollBox(f, 1000, 2, [](const std::string& t) { return EndsWith(t, "OK\r\n"); }))
+      return FailAndClose(f.MsgRemoteError + " - 8**  not receive OK");
+    Report("< " + f.RemoteReceived);
+    f.RemoteReceived.clear();
+    Wait(5);
+    f.BoxSendStatus = BoxSend(f, "AT@RECE" + crlf);
+    Report("> AT@RECE" + crlf);
+    f.RemoteReceived.clear();
+    Wait(40);
+    return Timer1.SetEnabled(true);
+  }
+  f.RemoteReceived.clear();
+  if (++f.RemoteRetries > 10) return FailAndClose(f.MsgRemoteCommError + " - 'RECE -> OK'");
+  Timer1.SetEnabled(true);
+}
+
+void TForm11::ChecksumPhase(TForm1& f) {
+  if (f.DialTicks > f.ReplyWaitLimit + 25) return ReRequest(f, "   repeat timeout");
+  ReceiveRemote(f);
+  if (!ReplyComplete(f.RemoteReceived)) return Timer1.SetEnabled(true);
+  f.DialTicks = 0;
+  const std::string line = ReplyLine(f.RemoteReceived);
+  if (line.size() != 2) {
+    f.RemoteReceived.clear();
+    if (++f.RemoteRetries > 10) return FailAndClose(f.MsgRemoteCommError + " - 'RECE -> OK'");
+    return Timer1.SetEnabled(true);
+  }
+  Report("< " + f.RemoteReceived);
+  f.RemoteReceived.clear();
+  Wait(Gsm() ? 5000 : 1500);
+  f.BoxSendStatus = BoxSend(f, std::string("AT@RECN") + kCrLf);
+  Report(std::string("> AT@RECN") + kCrLf);
+  f.RemoteRetries = 0;
+  if (!PollBox(f, 100, 1, ReplyComplete)) {
+    platform::dialogs::ShowMessage(f.MsgRemoteError + " - RECN    not receive OK");
+    return;
+  }
+  Report("< " + f.RemoteReceived);
+  if (f.RemoteReceived.rfind("NA", 0) == 0) return ReRequest(f, "   repeat timeout");
+  ReceivedChecksumText =
+      DtmfPairToHex(f.RemoteReceived.substr(0, 1), f.RemoteReceived.substr(1, 1));
+  f.RemoteReceived.clear();
+  if (ReceivedChecksumText == f.BlockChecksumText) {
+    f.ChecksumPhase = false;
+    return urciporadi();
+  }
+  ReRequest(f, "   repeat for checksum" + ReceivedChecksumText + " <> " + f.BlockChecksumText);
+}
+
+void TForm11::urciporadi() {
+  TForm1& f = *Form1;
+  StepProgress(ProgressBar1);
+  f.RepeatCountA = f.RepeatCountB = f.RemoteRetries = f.DialTicks = 0;
+  f.ScriptLength = 5;
+  ReceiveArmed = false;
+  BlockRepeats = 0;
+  BlockDigits.clear();
+  DrainBox(f);
+  Wait(100);
+
+  AddToLabel(Label5, 1);
+  if (++blockIndex_ >= static_cast<int>(kGroups[static_cast<size_t>(ReadGroup - 1)].size())) {
+    const int finished = ReadGroup;
+    int next = 0;
+    if (finished == 1) next = CheckBox3.Checked() ? 2 : CheckBox4.Checked() ? 3 : 0;
+    if (finished == 2) next = CheckBox4.Checked() ? 3 : 0;
+    blockIndex_ = 0;
+    if (next) ReadGroup = next;
+    else ReadFinished = true;
+    f.ImageLength = kImageItems;
+    DecodeAlarmImage(f);
+    if (finished == 1) {
+      f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? controls::clGreen : controls::clRed);
+      f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? controls::clLime : controls::clRed);
+    }
+    AddToLabel(Label5, 1);
+  }
+  if (ReadFinished) {
+    Close();
+    return;
+  }
+  const BlockAddress at = kGroups[static_cast<size_t>(ReadGroup - 1)][static_cast<size_t>(blockIndex_)];
+  ReadBank = at.bank;
+  ReadBlock = at.block;
+  Label2.SetCaption(std::to_string(ReadBank) + "-" + std::to_string(ReadBlock) + "-" +
+                    std::to_string(ReadGroup));
+  Wait(1000);
+  SendRequest(f, "");
+  Timer1.SetEnabled(true);
+}
+
+void TForm11::FormClose() {
+  Timer1.SetEnabled(false);
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &Edit1, &Button1})
+    c->SetEnabled(true);
+  if (CheckBox2.Checked() && report_.is_open()) {
+    Report("End of report " + ShortDateText() + "-" + ShortTimeText());
+    report_.close();
+  }
+  // Only a line that is still up gets its keep-alive back.
+  if (Form1 && Form1->RemoteConnected) ResumeKeepAlive(*Form1);
+}

@@ -1,0 +1,120 @@
+#include "remote/interface_box.h"
+
+#include <array>
+#include <utility>
+
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "remote/form1_remote.h"
+
+namespace {
+
+// DTMF receivers' 4-bit code: digit -> value.
+constexpr std::array<std::pair<const char*, int>, 16> kDtmfDigits{{{"D", 0},
+                                                                  {"1", 1},
+                                                                  {"2", 2},
+                                                                  {"3", 3},
+                                                                  {"4", 4},
+                                                                  {"5", 5},
+                                                                  {"6", 6},
+                                                                  {"7", 7},
+                                                                  {"8", 8},
+                                                                  {"9", 9},
+                                                                  {"0", 10},
+                                                                  {"*", 11},
+                                                                  {"#", 12},
+                                                                  {"A", 13},
+                                                                  {"B", 14},
+                                                                  {"C", 15}}};
+
+int DtmfValue(const std::string& digit) {
+  for (const auto& [text, value] : kDtmfDigits)
+    if (digit == text) return value;
+  return -1;
+}
+
+}  // namespace
+
+void ListInterfaceBoxes(TForm1Remote& form) {
+  if (form.BoxOpen) {
+    form.BoxLink.reset();
+    form.BoxOpen = false;
+  }
+  form.BoxCount = 0;
+  for (auto& serial : form.BoxSerials) serial.clear();
+  if (GetFTDeviceCount() != platform::d2xx::kOk) return;
+  form.BoxCount = FTDeviceCount;
+  size_t next = 0;
+  for (int32_t i = 0; i < FTDeviceCount; ++i) {
+    if (GetFTDeviceDescription(static_cast<uint32_t>(i)) != platform::d2xx::kOk) continue;
+    if (FTListText != kInterfaceBoxDescription) continue;
+    if (GetFTDeviceSerialNo(static_cast<uint32_t>(i)) != platform::d2xx::kOk) continue;
+    if (next < form.BoxSerials.size()) form.BoxSerials[next++] = FTListText;
+  }
+}
+
+void ListInterfaceBoxes() { ListInterfaceBoxes(*Form1); }
+
+std::unique_ptr<TFT232> OpenInterfaceBox(const std::string& serial) {
+  auto link = std::make_unique<TFT232>(serial);
+  link->SetBitMode(0, 0);
+  link->SetDTR(false);
+  link->SetRTS(true);
+  link->SetBaudRate(9600);
+  return link;
+}
+
+std::string BoxReceive(TForm1Remote& form) {
+  std::string text;
+  if (!form.BoxLink) return text;
+  const int32_t waiting = form.BoxLink->RxQueueCount();
+  bool failed = waiting <= 0;
+  for (int32_t i = 0; i < waiting; ++i) {
+    uint8_t byte = 0;
+    if (!form.BoxLink->ReadByte(byte)) {
+      failed = true;
+      break;
+    }
+    text.push_back(static_cast<char>(byte));
+  }
+  if (failed && form.BoxLink->RxQueueCount() != 0 && form.SelectedBox >= 0 &&
+      form.SelectedBox < TForm1Remote::kBoxSlots) {
+    // The link stopped answering while bytes wait: open the box again.
+    try {
+      auto fresh = OpenInterfaceBox(form.BoxSerials[static_cast<size_t>(form.SelectedBox)]);
+      form.BoxLink = std::move(fresh);
+    } catch (const TFT232Exception&) {
+    }
+  }
+  return text;
+}
+
+std::string BoxReceive() { return BoxReceive(*Form1); }
+
+bool BoxSend(TForm1Remote& form, const std::string& text) {
+  if (text.empty() || !form.BoxLink) return false;
+  bool ok = false;
+  for (char c : text) {
+    ok = form.BoxLink->WriteByte(static_cast<uint8_t>(c));
+    if (!ok) break;
+  }
+  return ok;
+}
+
+bool BoxSend(const std::string& text) { return BoxSend(*Form1, text); }
+
+int DtmfPairToByte(const std::string& high, const std::string& low) {
+  const int h = DtmfValue(high);
+  const int l = DtmfValue(low);
+  return (h < 0 ? 0 : h) * 16 + (l < 0 ? 0 : l);
+}
+
+std::string DtmfPairToHex(const std::string& high, const std::string& low) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  for (const std::string* digit : {&high, &low}) {
+    const int value = DtmfValue(*digit);
+    if (value >= 0) hex.push_back(kHex[value]);
+  }
+  return hex;
+}

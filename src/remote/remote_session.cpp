@@ -1,0 +1,99 @@
+#include "remote/remote_session.h"
+
+#include <chrono>
+
+#include "mainwindow/form1.h"
+#include "platform/clock.h"
+#include "remote/form10.h"
+#include "remote/form11.h"
+#include "remote/form12.h"
+#include "remote/hang_up_box.h"
+#include "remote/remote_script.h"
+
+namespace {
+
+void ResetCounters(TForm1& form) {
+  form.RepeatCountA = 0;
+  form.RepeatCountB = 0;
+  form.RemoteRetries = 0;
+  form.DialTicks = 0;
+  form.ScriptStep = 0;
+  form.RemoteRepeatLimit = 10;
+  form.ScriptLength = 3;
+}
+
+}  // namespace
+
+void StartRemoteSession(TForm1& form) {
+  BuildKeepAliveScript(form);
+  form.KeepAliveRunning = true;
+  form.ConnectStart = std::chrono::system_clock::now();
+  form.RepeatTotal = 0;
+  form.Dialling = false;
+  ResetCounters(form);
+
+  form.Connect1.SetEnabled(false);
+  form.readdata1.SetEnabled(true);
+  form.Writedata1.SetEnabled(true);
+  form.Unconnect1.SetEnabled(true);
+  form.Connect2.SetVisible(true);
+
+  if (Form10) Form10->Close();
+  form.Timer3.SetEnabled(true);
+
+  DrainBox(form);
+  platform::CurrentClock().Sleep(1000);
+  SendScriptCommand(form);
+
+  if (Form10) Form10->Button4.SetEnabled(true);
+  form.RemoteConnected = true;
+  form.Timer2.SetEnabled(false);
+  form.Timer1.SetEnabled(false);
+  form.WriteLog("Connect to communicator remote");
+  form.WriteLog("  ");
+}
+
+void EndRemoteSession(TForm1& form) {
+  HangUpBox();
+  form.Compare1.SetEnabled(false);
+  form.Connect1.SetEnabled(true);
+  form.readdata1.SetEnabled(false);
+  form.Writedata1.SetEnabled(false);
+  form.Unconnect1.SetEnabled(false);
+  form.Connect2.SetVisible(false);
+  form.N8.SetVisible(false);
+
+  form.Dialling = false;
+  form.Timer3.SetEnabled(false);
+  if (Form11) Form11->Timer1.SetEnabled(false);
+  if (Form12) Form12->Timer1.SetEnabled(false);
+
+  form.RemoteConnected = false;
+  form.Timer2.SetEnabled(true);
+  form.Timer1.SetEnabled(true);
+  form.WriteLog("disconnect Vantrelo: " + ShortDateText() + "-" + ShortTimeText());
+  form.WriteLog(">>> Remote programing ended <<<");
+}
+
+void PauseKeepAlive(TForm1& form) {
+  form.KeepAliveRunning = false;
+  form.Timer3.SetEnabled(false);
+}
+
+void ResumeKeepAlive(TForm1& form) {
+  BuildKeepAliveScript(form);
+  form.KeepAliveRunning = true;
+  form.Dialling = false;
+  form.DtmfAckTicks = 0;
+  form.RemoteWriteRepeats = 0;
+  ResetCounters(form);
+  form.RemoteReceived.clear();
+  platform::CurrentClock().Sleep(2000);
+  form.Timer3.SetEnabled(true);
+  SendScriptCommand(form);
+}
+
+void StartRemoteSession() { StartRemoteSession(*Form1); }
+void EndRemoteSession() { EndRemoteSession(*Form1); }
+void PauseKeepAlive() { PauseKeepAlive(*Form1); }
+void ResumeKeepAlive() { ResumeKeepAlive(*Form1); }

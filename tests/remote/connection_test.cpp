@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "remote_fixture.h"
+
+using ConnectionTest = RemoteTest;
+
+namespace {
+
+const std::vector<std::string> kDial = {"AT@RESET", "AT@DEFAULT", "AT@NORM", "ATA",
+                                        "ATDE0P123#",  "ATDEB", "AT@RECE", "AT@RECN",
+                                        "ATDE#4321", "ATDE8A", "AT@RECE", "AT@RECN"};
+
+}  // namespace
+
+TEST_F(ConnectionTest, DialsLogsInAndKeepsTheLineAlive) {
+  auto box = PlugBox();
+  StartLog();
+  Dial().CheckBox2.SetChecked(true);
+  DialWith("0p123", "4321");
+  ASSERT_TRUE(F().RemoteConnected) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(Messages().empty());
+  std::vector<std::string> first(box->Commands().begin(), box->Commands().begin() + 12);
+  EXPECT_EQ(first, kDial);
+  EXPECT_TRUE(box->LoggedIn());
+  EXPECT_FALSE(Dial().Visible());
+  EXPECT_FALSE(F().Connect1.Enabled());
+  EXPECT_TRUE(F().readdata1.Enabled());
+  EXPECT_TRUE(F().Unconnect1.Enabled());
+  EXPECT_TRUE(F().Connect2.Visible());
+  EXPECT_FALSE(F().Timer2.Enabled());
+  EXPECT_FALSE(F().Timer1.Enabled());
+  EXPECT_EQ(F().ReplyWaitLimit, 110);
+  F().Connect2.Click();
+  EXPECT_EQ(F().Numberofrepeat1.Caption(), "Counter: 0");
+
+  // About every 15 s a keep-alive cycle: "ATDE8A", "AT@RECE", "AT@RECN" answered "BOK".
+  Clock().RunFor(40000);
+  EXPECT_TRUE(F().RemoteConnected);
+  EXPECT_GE(F().RepeatTotal, 2);
+  EXPECT_GE(Count(box->Commands(), "ATDE8A"), 4);
+
+  const std::string log = LogContents();
+  EXPECT_EQ(log.find("4321"), std::string::npos) << "the password is never logged";
+  EXPECT_NE(log.find("ATDE#****"), std::string::npos);
+  EXPECT_NE(log.find("dial: 0P123"), std::string::npos);
+  for (const auto& line : Dial().Memo1.Lines()) EXPECT_EQ(line.find("4321"), std::string::npos);
+}
+
+TEST_F(ConnectionTest, GsmLengthensTheReplyWait) {
+  PlugBox();
+  DialWith("5", "4321", true);
+  ASSERT_TRUE(F().RemoteConnected);
+  EXPECT_EQ(F().ReplyWaitLimit, 250);
+}
+
+TEST_F(ConnectionTest, DisconnectHangsUp) {
+  auto box = PlugBox();
+  DialWith("5", "4321");
+  ASSERT_TRUE(F().RemoteConnected);
+  Clock().RunFor(3000);
+  const size_t before = box->Commands().size();
+  F().Unconnect1.Click();
+  std::vector<std::string> last(box->Commands().begin() + static_cast<long>(before),
+                                box->Commands().end());
+  EXPECT_EQ(last, (std::vector<std::string>{"ATDE9", "ATDE9", "ATH", "AT@BASIC"}));
+  EXPECT_FALSE(box->OffHook());
+  EXPECT_FALSE(F().RemoteConnected);
+  EXPECT_FALSE(F().Timer3.Enabled());
+  EXPECT_TRUE(F().Timer2.Enabled());
+  EXPECT_TRUE(F().Connect1.Enabled());
+  EXPECT_FALSE(F().readdata1.Enabled());
+  EXPECT_FALSE(F().N8.Visible());
+  EXPECT_TRUE(F().BoxLink) << "the box stays open after a hang-up";
+  Clock().RunFor(20000);
+  EXPECT_EQ(box->Commands().size(), before + 4) << "nothing runs after the hang-up";
+}
+
+// Each failure ends after a bounded number of attempts with a clear message.
+TEST_F(ConnectionTest, FailuresEndWithTheirMessage) {
+  struct Case {
+    sim::SimInterfaceBox::Fault fault;
+    std::string password;
+    std::string message;
+    const char* repeated;
+    int maxRepeats;
+  };
+  const std::string cannot = "Isn't possible connect the communicator ";
+  for (const Case& c :
+       {Case{sim::SimInterfaceBox::Fault::None, "1111", cannot + "'8A -> B'", "ATDE8A", 12},
+        Case{sim::SimInterfaceBox::Fault::NoAnswer, "4321", cannot + "'B -> A'", "ATDEB", 41},
+        Case{sim::SimInterfaceBox::Fault::Silent, "4321", cannot + " 'Timeout of Repeat'",
+             "AT@RESET", 12},
+        Case{sim::SimInterfaceBox::Fault::Err, "4321", cannot + " 'Timeout of ERR'", "AT@RESET",
+             12}}) {
+    auto box = PlugBox("TEL" + c.password + std::to_string(static_cast<int>(c.fault)), "4321");
+    box->fault = c.fault;
+    DialWith("5", c.password, false, 300000);
+    EXPECT_FALSE(F().RemoteConnected) << c.message;
+    EXPECT_FALSE(F().Dialling) << c.message;
+    EXPECT_FALSE(F().Timer3.Enabled()) << c.message;
+    ASSERT_FALSE(Messages().empty()) << c.message;
+    const auto shown = Messages();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), c.message), shown.end())
+        << ::testing::PrintToString(shown);
+    const int repeats = Count(box->Commands(), c.repeated);
+    EXPECT_GT(repeats, 1) << c.message;
+    EXPECT_LE(repeats, c.maxRepeats) << c.message;
+    Bus().Detach(box->Serial());
+    F().BoxLink.reset();
+    F().BoxOpen = false;
+  }
+}
+
+TEST_F(ConnectionTest, KeepAliveGivesUpWhenTheLineDrops) {
+  auto box = PlugBox();
+  DialWith("5", "4321");
+  ASSERT_TRUE(F().RemoteConnected);
+  box->fault = sim::SimInterfaceBox::Fault::LineDrop;
+  Clock().RunUntil([&] { return !F().RemoteConnected; }, 600000);
+  EXPECT_FALSE(F().RemoteConnected);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "Isn't possible connect the communicator '8A -> B'");
+  EXPECT_EQ(box->Commands().back(), "AT@BASIC");
+}
+
+TEST_F(ConnectionTest, ElapsedTimeShowsTheTimeOfDay) {
+  F().ConnectStart = std::chrono::system_clock::now() - std::chrono::hours(25);
+  F().N8.Click();
+  EXPECT_EQ(F().imeofconnection1.Caption().substr(0, 20), "Time of connection: ");
+  EXPECT_EQ(F().ConnectionTimeText, "01:00:00");
+}

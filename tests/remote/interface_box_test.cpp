@@ -1,0 +1,102 @@
+#include "remote/interface_box.h"
+
+#include "remote_fixture.h"
+#include "sim/echo_device.h"
+
+TEST(DtmfDigits, PairsToBytesAndHex) {
+  struct Case {
+    const char* high;
+    const char* low;
+    int value;
+    const char* hex;
+  };
+  for (const Case& c : {Case{"0", "0", 170, "AA"}, Case{"D", "1", 1, "01"},
+                        Case{"#", "C", 207, "CF"}, Case{"D", "D", 0, "00"},
+                        Case{"x", "5", 5, "5"}, Case{"0", "#", 172, "AC"},
+                        Case{"x", "1", 1, "1"}, Case{"a", "", 0, ""},
+                        Case{"C", "D", 240, "F0"}, Case{"*", "B", 190, "BE"}}) {
+    EXPECT_EQ(DtmfPairToByte(c.high, c.low), c.value) << c.high << c.low;
+    EXPECT_EQ(DtmfPairToHex(c.high, c.low), c.hex) << c.high << c.low;
+  }
+}
+
+using InterfaceBoxTest = RemoteTest;
+
+TEST_F(InterfaceBoxTest, ListsOnlyExactDescriptions) {
+  Bus().Attach(std::make_shared<sim::EchoDevice>("LPRrf", "USB cable"));
+  PlugBox("TEL1");
+  Bus().Attach(std::make_shared<sim::EchoDevice>("TEL2", "TELcorvanta "));
+  Bus().Attach(std::make_shared<sim::EchoDevice>("TEL3", "telcorvanta"));
+  F().BoxSerials[5] = "stale";
+  ListInterfaceBoxes(F());
+  EXPECT_EQ(F().BoxCount, 4);
+  EXPECT_EQ(F().BoxSerials[0], "TEL1");
+  for (size_t i = 1; i < F().BoxSerials.size(); ++i) EXPECT_EQ(F().BoxSerials[i], "") << i;
+}
+
+TEST_F(InterfaceBoxTest, SendsAndReceivesLines) {
+  auto box = PlugBox("TEL1");
+  EXPECT_FALSE(BoxSend(F(), "AT\r\n")) << "no link yet";
+  F().BoxLink = OpenInterfaceBox("TEL1");
+  EXPECT_FALSE(BoxSend(F(), ""));
+  EXPECT_TRUE(box->Commands().empty());
+  EXPECT_TRUE(BoxSend(F(), "AT@RESET\r\n"));
+  Clock().Advance(200);
+  EXPECT_EQ(BoxReceive(F()), "RESET\r\n");
+  EXPECT_EQ(BoxReceive(F()), "");
+  EXPECT_THROW(OpenInterfaceBox("nobody"), TFT232Exception);
+}
+
+TEST_F(InterfaceBoxTest, ConnectWithoutBoxSaysSo) {
+  F().Connect1.Click();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Vantrelo not connected");
+  EXPECT_FALSE(Dial().Visible());
+}
+
+TEST_F(InterfaceBoxTest, SelectionListsBoxesAndOpensTheChosenOne) {
+  PlugBox("TEL1");
+  PlugBox("TEL2");
+  Dial().RunModalLoop = [this] {
+    EXPECT_EQ(Dial().ComboBox1.Items(), (std::vector<std::string>{"TEL1", "TEL2"}));
+    EXPECT_FALSE(Dial().Panel2.Visible());
+    Dial().ComboBox1.UserSelect(1);
+    Dial().Button2.UserClick();
+    EXPECT_TRUE(Dial().Panel2.Visible());
+    EXPECT_FALSE(Dial().Button4.Enabled()) << "no number yet";
+    Dial().Button3.UserClick();
+  };
+  F().Connect1.Click();
+  EXPECT_TRUE(F().BoxOpen);
+  EXPECT_TRUE(Bus().IsOpen("TEL2"));
+  EXPECT_EQ(F().N8.Caption(), "TEL2");
+  EXPECT_TRUE(Messages().empty());
+
+  // Shown again: the box of the last call is chosen already.
+  Dial().RunModalLoop = [this] {
+    EXPECT_EQ(F().SelectedBox, 1);
+    Dial().Button1.UserClick();
+  };
+  F().Connect1.Click();
+  EXPECT_TRUE(Messages().empty() == false);  // cancelled before opening: not selected
+  EXPECT_EQ(Messages().back(), "Not selected any Vantrelo");
+}
+
+TEST_F(InterfaceBoxTest, FieldFiltersAndConnectEnabling) {
+  std::string typed;
+  for (char key : std::string("h1kFfpr9x")) {
+    char k = key;
+    TForm10::Edit1KeyPress(k);
+    if (k) typed.push_back(k);
+  }
+  EXPECT_EQ(typed, "*1#fPR9");
+  Dial().Edit1.SetText("");
+  Dial().Edit2.SetText("");
+  for (char c : std::string("12a3")) Dial().Edit2.UserKeyPress(c);
+  EXPECT_EQ(Dial().Edit2.Text(), "123");
+  EXPECT_FALSE(Dial().Button4.Enabled());
+  Dial().Edit2.UserKeyPress('4');
+  EXPECT_FALSE(Dial().Button4.Enabled()) << "password without a number";
+  Dial().Edit1.UserKeyPress('5');
+  EXPECT_TRUE(Dial().Button4.Enabled());
+}

@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "remote_fixture.h"
+#include "support/golden_images.h"
+
+namespace {
+
+// The factory image of the older layout with the service password 1234 (items 4..7), every
+// byte written out by hand.
+std::string DeviceImage() {
+  std::vector<int> items = golden::OldLayoutDefaults();
+  items.resize(256, 0);
+  for (int k = 0; k < 4; ++k) items.at(static_cast<size_t>(3 + k)) = k + 1;
+  std::string bytes;
+  for (int v : items) bytes.push_back(static_cast<char>(v < 0 ? 0 : v));
+  return bytes;
+}
+
+class RemoteReadTest : public RemoteTest {
+ protected:
+  std::shared_ptr<sim::SimInterfaceBox> Connected() {
+    auto box = PlugBox();
+    box->image = DeviceImage();
+    DialWith("5", "4321");
+    EXPECT_TRUE(F().RemoteConnected);
+    return box;
+  }
+  // Shows the read window; `prepare` changes the ticks before Read data is clicked.
+  void ReadWith(const std::function<void()>& prepare = {}) {
+    Read().RunModalLoop = [=, this] {
+      if (prepare) prepare();
+      Read().Button1.UserClick();
+      Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+      if (Read().Visible()) Read().Button2.UserClick();
+    };
+    F().readdata1.Click();
+  }
+  std::string Report() {
+    return FileContents(folder_ / (Read().Edit1.Text() + ".TXT"));
+  }
+  static int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(RemoteReadTest, ReadsEveryBlockWithItsChecksumAndAppliesTheImage) {
+  auto box = Connected();
+  ReadWith();
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(box->BlockRequests(), 16);
+  EXPECT_EQ(F().NewImage, box->image);
+  EXPECT_NE(F().PreviousImage, box->image);
+  EXPECT_EQ(F().Edit1.Text(), "1234") << "the image is decoded into the controls";
+  EXPECT_TRUE(F().Compare1.Enabled());
+  EXPECT_EQ(Read().Label5.Caption(), "19");
+  // The keep-alive exchange is back on the line.
+  EXPECT_TRUE(F().KeepAliveRunning);
+  EXPECT_TRUE(F().Timer3.Enabled());
+  EXPECT_TRUE(F().RemoteConnected);
+
+  const std::string report = Report();
+  EXPECT_EQ(report.rfind("Read report ", 0), 0u);
+  EXPECT_NE(report.find("> ATDE8*10\r\n\r\n"), std::string::npos);
+  EXPECT_EQ(Occurrences(report, "   checksum\r\n"), 16);
+  EXPECT_NE(report.find("End of report "), std::string::npos);
+  EXPECT_EQ(report.find("repeat"), std::string::npos) << report.substr(0, 600);
+}
+
+TEST_F(RemoteReadTest, OnlyTheOtherNumbers) {
+  auto box = Connected();
+  const size_t before = box->Commands().size();
+  ReadWith([this] {
+    Read().CheckBox1.SetChecked(false);
+    Read().CheckBox3.SetChecked(false);
+  });
+  std::vector<std::string> requests;
+  for (size_t i = before; i < box->Commands().size(); ++i)
+    if (box->Commands()[i].rfind("ATDE8*", 0) == 0 && box->Commands()[i] != "ATDE8**")
+      requests.push_back(box->Commands()[i]);
+  EXPECT_EQ(requests, (std::vector<std::string>{"ATDE8*23", "ATDE8*24", "ATDE8*25", "ATDE8*26"}));
+  EXPECT_EQ(F().NewImage.substr(176, 64), box->image.substr(176, 64));
+}
+
+TEST_F(RemoteReadTest, ABadChecksumIsReadAgain) {
+  auto box = Connected();
+  box->fault = sim::SimInterfaceBox::Fault::BadChecksum;
+  box->faultCount = 2;
+  ReadWith([this] {
+    Read().CheckBox3.SetChecked(false);
+    Read().CheckBox4.SetChecked(false);
+  });
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(box->BlockRequests(), 8);
+  EXPECT_EQ(Occurrences(Report(), "   repeat for checksum"), 2);
+  EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80));
+}
+
+TEST_F(RemoteReadTest, ANoAnswerChecksumIsReadAgain) {
+  auto box = Connected();
+  box->fault = sim::SimInterfaceBox::Fault::ChecksumNA;
+  box->faultCount = 1;
+  ReadWith([this] {
+    Read().CheckBox3.SetChecked(false);
+    Read().CheckBox4.SetChecked(false);
+  });
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(box->BlockRequests(), 7);
+  EXPECT_EQ(Occurrences(Report(), "   repeat timeout"), 1);
+}
+
+// A block that never comes through is asked for a bounded number of times, then reported.
+TEST_F(RemoteReadTest, ABlockThatNeverArrivesEndsTheRead) {
+  for (auto fault : {sim::SimInterfaceBox::Fault::BadChecksum, sim::SimInterfaceBox::Fault::LineDrop}) {
+    auto box = Connected();
+    box->fault = fault;
+    box->faultCount = 0;
+    ReadWith();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Error in communication - 'ATDE8*10'");
+    EXPECT_EQ(Count(box->Commands(), "ATDE8*10"), 1 + TForm11::kBlockRepeatLimit);
+    EXPECT_FALSE(Read().Visible());
+    EXPECT_FALSE(Read().Timer1.Enabled());
+    EXPECT_TRUE(Read().Button1.Enabled());
+    F().Unconnect1.Click();
+    Bus().Detach(box->Serial());
+  }
+}
+
+TEST_F(RemoteReadTest, NothingTickedReadsNothing) {
+  auto box = Connected();
+  ReadWith([this] {
+    for (ui::CheckBox* c : {&Read().CheckBox1, &Read().CheckBox3, &Read().CheckBox4})
+      c->SetChecked(false);
+  });
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "Nothing is selected for reading");
+  EXPECT_EQ(box->BlockRequests(), 0);
+}
+
+TEST_F(RemoteReadTest, TheReportTakesOnlyAPlainFileName) {
+  Read().Show();
+  ASSERT_TRUE(Read().CheckBox2.Checked());
+  Read().CheckBox2.UserClick();
+  for (const char* name : {"", "x", "../escape", "/tmp/abs", "sub/dir", ".hidden"}) {
+    Read().Edit1.SetText(name);
+    Read().CheckBox2.UserClick();
+    EXPECT_FALSE(Read().CheckBox2.Checked()) << name;
+    EXPECT_EQ(Messages().back(), "Pleas fill the name of file with log informations") << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "escape.TXT"));
+  Read().Edit1.SetText("mine");
+  Read().CheckBox2.UserClick();
+  EXPECT_TRUE(Read().CheckBox2.Checked());
+  Read().Close();
+  EXPECT_NE(FileContents(folder_ / "mine.TXT").find("End of report"), std::string::npos);
+}
