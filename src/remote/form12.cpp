@@ -82,6 +82,10 @@ void TForm12::CreateReport() {
 }
 
 void TForm12::FormShow() {
+  if (Line == &boxLine_ && Form1) {
+    ReportDate = Form1->ReportDate;
+    ReportTime = Form1->ReportTime;
+  }
   LogClickArmed = false;
   WriteFinished = false;
   Label2.SetCaption("");

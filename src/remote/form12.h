@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/timer.h"
+#include "remote/box_write_line.h"
 #include "remote/programming_scripts.h"
 #include "remote/remote_write_line.h"
 #include "remote/write_report.h"
@@ -46,9 +47,10 @@ class TForm12 : public ui::Form {
   enum class Lamp { ButtonFace, Green, Red };
   Lamp Label1Lamp = Lamp::ButtonFace;
 
-  // The connection to write over; set while a remote connection is up.
-  RemoteWriteLine* Line = nullptr;
-  // Name parts of the report, set by the "Write data" command before the window shows.
+  // The connection to write over: the interface box unless a test puts its own line here.
+  RemoteWriteLine* Line = &boxLine_;
+  // Name parts of the report; taken from the main window's "Write data" command at each show
+  // while writing over the interface box.
   std::string ReportDate, ReportTime;
   // Folder of the report ("" = the current directory).
   std::string ReportFolder;
@@ -93,6 +95,7 @@ class TForm12 : public ui::Form {
   void AfterAcknowledged();
 
   WriteReport report_;
+  BoxWriteLine boxLine_;
 };
 
 // Created at start-up (null before).
