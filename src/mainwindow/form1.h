@@ -12,6 +12,7 @@
 #include "mainwindow/form1_link.h"
 #include "mainwindow/form1_link_state.h"
 #include "mainwindow/form1_menus.h"
+#include "mainwindow/form1_overview_captions.h"
 #include "mainwindow/form1_pages.h"
 #include "mainwindow/form1_page_labels.h"
 #include "mainwindow/form1_parameters.h"
@@ -41,7 +42,8 @@ class TForm1 : public ui::Form,
                public TForm1Documents,
                public TForm1PageLabels,
                public TForm1Report,
-               public TForm1Remote {
+               public TForm1Remote,
+               public TForm1OverviewCaptions {
  public:
   TForm1();
   ~TForm1() override = default;

@@ -47,6 +47,7 @@ void StartRemoteSession(TForm1& form) {
 
   if (Form10) Form10->Button4.SetEnabled(true);
   form.RemoteConnected = true;
+  form.LuxGroupBox21.SetVisible(false);
   form.Timer2.SetEnabled(false);
   form.Timer1.SetEnabled(false);
   form.WriteLog("Connect to communicator remote");
@@ -69,6 +70,7 @@ void EndRemoteSession(TForm1& form) {
   if (Form12) Form12->Timer1.SetEnabled(false);
 
   form.RemoteConnected = false;
+  form.LuxGroupBox21.SetVisible(true);
   form.Timer2.SetEnabled(true);
   form.Timer1.SetEnabled(true);
   form.WriteLog("disconnect Vantrelo: " + ShortDateText() + "-" + ShortTimeText());

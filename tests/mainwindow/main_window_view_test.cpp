@@ -50,6 +50,19 @@ std::vector<std::string> ParameterControlNames() {
   return names;
 }
 
+// The controls of one base part of the window that the table of texts aims at, plus `extra`.
+template <class Part>
+std::set<std::string> TableTargetsIn(TForm1& form, std::set<std::string> names) {
+  const auto* part = reinterpret_cast<const char*>(static_cast<Part*>(&form));
+  for (const TextRow& row : TextTable()) {
+    if (std::string_view(row.target.window) != "TForm1" || !row.target.control) continue;
+    const ui::Control* control = row.target.control(form);
+    const auto* at = reinterpret_cast<const char*>(control);
+    if (control && at >= part && at < part + sizeof(Part)) names.insert(control->Name());
+  }
+  return names;
+}
+
 // The caption controls of the pages (TForm1PageLabels): every caption target of the table of
 // texts that lies inside that part of the form, and the one unit label the table leaves out.
 std::set<std::string> PageCaptionNames(TForm1& form) {
@@ -93,9 +106,22 @@ TEST_F(MainWindowView, EveryPageCaptionHasExactlyOneWidget) {
   for (const std::string& name : names) EXPECT_EQ(bound.Count(name), 1) << name;
 }
 
+// Overview captions, page group titles and the device-state frames (TForm1OverviewCaptions);
+// the serial-number panel is the one the table of texts leaves out. The captions of the
+// serial number and the service-call time sit with the display labels.
+TEST_F(MainWindowView, EveryOverviewCaptionHasExactlyOneWidget) {
+  const std::set<std::string> names =
+      TableTargetsIn<TForm1OverviewCaptions>(form, {"LuxSimplePanel1", "Label4", "Label6"});
+  EXPECT_EQ(names.size(), 73u);  // the whole part, or the scan above missed some
+  for (const std::string& name : names) EXPECT_EQ(bound.Count(name), 1) << name;
+  EXPECT_TRUE(bound.Duplicates().empty()) << bound.Duplicates().front();
+}
+
 // Without a language file the pages show the English texts of the table, codes included.
 TEST_F(MainWindowView, PageCaptionsStartWithTheEnglishTexts) {
-  const std::set<std::string> names = PageCaptionNames(form);
+  std::set<std::string> names = PageCaptionNames(form);
+  const std::set<std::string> overview = TableTargetsIn<TForm1OverviewCaptions>(form, {});
+  names.insert(overview.begin(), overview.end());
   for (const TextRow& row : TextTable()) {
     if (row.target.kind != TextTargetKind::Caption || !row.target.control) continue;
     auto* control = dynamic_cast<ui::CaptionControl*>(row.target.control(form));
@@ -106,7 +132,8 @@ TEST_F(MainWindowView, PageCaptionsStartWithTheEnglishTexts) {
 
 // The text loader and the generation view set captions on the controls; the widgets follow.
 TEST_F(MainWindowView, ANewCaptionReachesItsWidget) {
-  for (ui::Label* label : {&form.Label61, &form.StaticText1, &form.Label245}) {
+  for (ui::Label* label : {&form.Label61, &form.StaticText1, &form.Label245, &form.Label128,
+                           &form.Label171}) {
     label->SetCaption("51 Maximale Gesprächsdauer:");
     auto* widget = Widget<QLabel>(label->Name());
     ASSERT_TRUE(widget);

@@ -29,6 +29,7 @@ TEST_F(ConnectionTest, DialsLogsInAndKeepsTheLineAlive) {
   EXPECT_TRUE(F().Connect2.Visible());
   EXPECT_FALSE(F().Timer2.Enabled());
   EXPECT_FALSE(F().Timer1.Enabled());
+  EXPECT_FALSE(F().LuxGroupBox21.Visible()) << "the cable's box hides while remote";
   EXPECT_EQ(F().ReplyWaitLimit, 110);
   F().Connect2.Click();
   EXPECT_EQ(F().Numberofrepeat1.Caption(), "Counter: 0");
@@ -67,6 +68,7 @@ TEST_F(ConnectionTest, DisconnectHangsUp) {
   EXPECT_FALSE(F().RemoteConnected);
   EXPECT_FALSE(F().Timer3.Enabled());
   EXPECT_TRUE(F().Timer2.Enabled());
+  EXPECT_TRUE(F().LuxGroupBox21.Visible());
   EXPECT_TRUE(F().Connect1.Enabled());
   EXPECT_FALSE(F().readdata1.Enabled());
   EXPECT_FALSE(F().N8.Visible());

@@ -93,6 +93,13 @@ QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent) {
   return tabs;
 }
 
+// Opens `popup` on a right click on `widget`.
+void AttachPopup(QMenu* popup, QWidget* widget) {
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(widget, &QWidget::customContextMenuRequested, popup,
+                   [popup, widget](const QPoint& at) { popup->popup(widget->mapToGlobal(at)); });
+}
+
 // The title of the chosen topic and, at the right, the kind of device and the generation box.
 QWidget* BuildHeader(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* header = new QWidget(parent);
@@ -107,7 +114,7 @@ QWidget* BuildHeader(TForm1& f, BoundControls& bound, QWidget* parent) {
   bound.Add(f.Label1, title);
   layout->addWidget(title, 1);
 
-  auto* connect = new QGroupBox(QStringLiteral("Connect"), header);
+  QWidget* connect = MakeLuxGroupBox(bound, f.LuxGroupBox21, "Connect", header);
   auto* box = new QHBoxLayout(connect);
   auto* kind = new QLabel(connect);
   kind->setMinimumWidth(kind->fontMetrics().horizontalAdvance(QStringLiteral("Switch  ")));
@@ -159,11 +166,7 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   noted.Add(form.pbPB, progress);
   auto* servicePopup = new QMenu(window.statusBar());
   ui::views::BuildMenu(form.PopupMenu2, servicePopup);
-  window.statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(window.statusBar(), &QWidget::customContextMenuRequested, servicePopup,
-                   [servicePopup, bar = window.statusBar()](const QPoint& at) {
-                     servicePopup->popup(bar->mapToGlobal(at));
-                   });
+  AttachPopup(servicePopup, window.statusBar());
 
   auto* split = new QSplitter(Qt::Horizontal, &window);
   window.setCentralWidget(split);
@@ -173,6 +176,9 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   overview->setWidget(BuildOverviewPanel(form, noted, overview));
   split->addWidget(overview);
   split->addWidget(BuildRightHalf(form, noted, split));
+  // The service commands also open on the serial-number panel and the device-kind box.
+  for (const char* name : {"LuxSimplePanel1", "LuxGroupBox21"})
+    if (QWidget* widget = noted.WidgetOf(name)) AttachPopup(servicePopup, widget);
   split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
   // The window's design size until "Config.ini" gives its own bounds; the overview takes a

@@ -20,17 +20,17 @@ namespace {
 QWidget* DeviceState(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* state = new QWidget(parent);
   PageBuilder b(bound, state);
-  b.Group("");
-  b.Row("Serial number:", f.Label5, {f.LuxLabel1, "S"}, {f.LuxLabel4, "A"});
-  b.Row("Time of service call:", f.Label7, "Hrs");
+  b.Group(f.LuxSimplePanel1);
+  b.Row({f.Label4, "Serial number:"}, f.Label5, {f.LuxLabel1, "S"}, {f.LuxLabel4, "A"});
+  b.Row({f.Label6, "Time of service call:"}, f.Label7, {f.Label8, "Hrs"});
   b.Group("Last call numbers:");
   b.Row(f.Label38);
   b.Row(f.Label39);
   b.Group(f.LuxGroupBox12, "Counter of  start lift:");
   b.Row(f.Label35);
   b.Group(f.GroupBox16, "External power");
-  b.Row("Current voltage", f.Label218, "V");
-  b.Row("Reference voltage", f.Label220, "V");
+  b.Row({f.Label217, "Current voltage"}, f.Label218, {f.LuxLabel2, "V"});
+  b.Row({f.Label219, "Reference voltage"}, f.Label220, {f.LuxLabel3, "V"});
   return state;
 }
 
@@ -38,8 +38,9 @@ void TwinsLeft(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox26, "Paralel mode");
   b.Check(f.CheckBox23, "45 Activate parallel mode");
   b.Row({f.Label126, "46 Number of communicator or number of rings:"}, f.ComboBox61);
-  b.Row("4* Constant time detection (waiting time t) for DTMF answer select communicator "
-        "(No 1-5):",
+  b.Row({f.Label127,
+         "4* Constant time detection (waiting time t) for DTMF answer select communicator "
+         "(No 1-5):"},
         f.ComboBox62, "sec");
   b.Group(f.LuxGroupBox27, "System settings");
   b.Check(f.CheckBox25, "65 Baby call function");
@@ -49,9 +50,9 @@ void TwinsLeft(TForm1& f, PageBuilder& b) {
   b.Check(f.CheckBox26, "06 Automated stucked button test");
   b.Check(f.CheckBox145, "013 Line failure indication:");
   b.Group(f.LuxGroupBox29, "Operation time");
-  b.Row("51 Maximum call duration:", f.ComboBox63, "min");
-  b.Row("52 Time of press Pushbutton 1:", f.ComboBox64, "sec");
-  b.Row("53 Time of press Pushbutton 2:", f.ComboBox65, "sec");
+  b.Row({f.Label128, "51 Maximum call duration:"}, f.ComboBox63, {f.Label134, "min"});
+  b.Row({f.Label129, "52 Time of press Pushbutton 1:"}, f.ComboBox64, {f.Label135, "sec"});
+  b.Row({f.Label130, "53 Time of press Pushbutton 2:"}, f.ComboBox65, {f.Label138, "sec"});
   b.Group(f.LuxGroupBox30, "34 Polarity of blocking");
   b.Radio(f.RadioButton23, "Blocking of dialing from Pushbutton 2 is done by shorting the terminals");
   b.Radio(f.RadioButton24, "Blocking of dialing from Pushbutton 2 is done by opening the terminals");
@@ -74,30 +75,30 @@ void TwinsLeft(TForm1& f, PageBuilder& b) {
 // either generation (it moves up when the audio levels are hidden).
 void TwinsRightHead(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox33, "Audio level settings");
-  b.Row("71 Receive volume (speaker volume):", f.ComboBox66);
-  b.Row("72 TransmitlLevel (microphone volume):", f.ComboBox67);
-  b.Row("73 Level ratio MIC / SPK (threshold):", f.ComboBox68);
+  b.Row({f.Label131, "71 Receive volume (speaker volume):"}, f.ComboBox66);
+  b.Row({f.Label132, "72 TransmitlLevel (microphone volume):"}, f.ComboBox67);
+  b.Row({f.Label133, "73 Level ratio MIC / SPK (threshold):"}, f.ComboBox68);
   b.Group(f.LuxGroupBox38, "31 Service call setting");
   b.Radio(f.RadioButton30, "Off - never call");
   b.Radio(f.RadioButton31, "On - call after setting timeout");
   b.Radio(f.RadioButton32, "On - call after setting timeout and after first line conection");
-  b.Row("59 Number between service dialing:", f.ComboBox70, "day");
+  b.Row({f.Label148, "59 Number between service dialing:"}, f.ComboBox70, {f.Label149, "day"});
 }
 
 void OlderNumbers(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox35, "Emergency call");
-  b.Row("11 Telephone number 1:", f.Edit27, {f.CheckBox28, "Confirming"});
-  b.Row("12 Telephone number 2:", f.Edit28, {f.CheckBox29, "Confirming"});
-  b.Row("13 Telephone number 3:", f.Edit29, {f.CheckBox30, "Confirming"});
-  b.Row("14 Telephone number 4:", f.Edit31, {f.CheckBox31, "Confirming"});
-  b.Row("15 Telephone number 5:", f.Edit32, {f.CheckBox32, "Confirming"});
-  b.Row("16 Telephone number 6:", f.Edit33, {f.CheckBox33, "Confirming"});
+  b.Row({f.Label140, "11 Telephone number 1:"}, f.Edit27, {f.CheckBox28, "Confirming"});
+  b.Row({f.Label141, "12 Telephone number 2:"}, f.Edit28, {f.CheckBox29, "Confirming"});
+  b.Row({f.Label142, "13 Telephone number 3:"}, f.Edit29, {f.CheckBox30, "Confirming"});
+  b.Row({f.Label143, "14 Telephone number 4:"}, f.Edit31, {f.CheckBox31, "Confirming"});
+  b.Row({f.Label144, "15 Telephone number 5:"}, f.Edit32, {f.CheckBox32, "Confirming"});
+  b.Row({f.Label145, "16 Telephone number 6:"}, f.Edit33, {f.CheckBox33, "Confirming"});
   b.Group(f.LuxGroupBox34, "Service call");
-  b.Row("22 Telephone number:", f.Edit25, {f.CheckBox27, "Confirming"});
+  b.Row({f.Label139, "22 Telephone number:"}, f.Edit25, {f.CheckBox27, "Confirming"});
   b.Group(f.LuxGroupBox36, "Technical call");
-  b.Row("21 Telephone number:", f.Edit34, {f.CheckBox34, "Confirming"});
+  b.Row({f.Label146, "21 Telephone number:"}, f.Edit34, {f.CheckBox34, "Confirming"});
   b.Group(f.LuxGroupBox37, "Call from counter INP3");
-  b.Row("23 Telephone number:", f.Edit35, {f.CheckBox35, "Confirming"});
+  b.Row({f.Label147, "23 Telephone number:"}, f.Edit35, {f.CheckBox35, "Confirming"});
 }
 
 // Hides the older call boxes while the newer telephone numbers are shown in their place.
@@ -118,9 +119,9 @@ class CoverFilter : public QObject {
 };
 
 void NewerNumbers(TForm1& f, PageBuilder& b) {
-  b.Row("", "", "Confirm", "Enable");
+  b.Row("", "", {f.Label195, "Confirm"}, {f.Label196, "Enable"});
   for (const PhoneRow& row : PhoneRows(f))
-    b.Row(row.caption, *row.overviewNumber, *row.overviewConfirm, *row.overviewEnabled);
+    b.Row({*row.overviewCaption, row.caption}, *row.overviewNumber, *row.overviewConfirm, *row.overviewEnabled);
   b.Finish();
 }
 

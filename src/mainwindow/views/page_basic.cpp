@@ -14,25 +14,25 @@ void BuildBasicPage(TForm1& f, PageBuilder& b) {
   b.Radio(f.RadioButton1, "Tone (DTMF)");
   b.Radio(f.RadioButton2, "Pulse");
   b.Row({f.Label225, "Dialing mode is fixed to DTMF. Pulse dialing is no longer supported!"});
-  b.Group("Hang up from phone");
+  b.Group(f.GroupBox6, "Hang up from phone");
   b.Row({f.Label13, "43 Hang up by code from telephone:"}, f.Edit2);
   b.Group(f.GroupBox3, "42 Prolong conversation");
   b.Radio(f.RadioButton5, "*    - star");
   b.Radio(f.RadioButton6, "#    - hash");
-  b.Group("Password");
+  b.Group(f.GroupBox5, "Password");
   b.Row({f.Label10, "44 Password for access to programming from a phone:"}, f.Edit1);
   b.Group(f.GroupBox17, "Device");
   b.Check(f.CheckBox144, "011 EN81-28 mode");
 }
 
 void BuildParallelPage(TForm1& f, PageBuilder& b) {
-  b.Group("Parallel mode");
+  b.Group(f.LuxGroupBox10, "Parallel mode");
   b.Check(f.CheckBox1, "45 Activate parallel mode");
   b.Row({f.Label2, "46 Number of communicator or number of rings:"}, f.ComboBox16);
   b.Row({f.Label3,
          "4* Constant time detection (waiting time t) for DTMF answer select communicator "
          "(No 1-5):"},
-        f.ComboBox18, "sec");
+        f.ComboBox18, {f.Label56, "sec"});
   auto* memo = new QPlainTextEdit(b.RowParent());
   memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 12);
   ui::Bind(f.Memo1, memo);
@@ -41,9 +41,9 @@ void BuildParallelPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildConfirmCodesPage(TForm1& f, PageBuilder& b) {
-  b.Group("First character of confirm code");
+  b.Group(f.LuxGroupBox23, "First character of confirm code");
   b.Row({f.Label109, "4# First character of confirm code:"}, f.ComboBox45);
-  b.Group("Confirm codes");
+  b.Group(f.LuxGroupBox9, "Confirm codes");
   b.Row({f.Label9, "47 Confirm ID - return serial number:"}, f.Label12, f.Edit3);
   b.Row({f.Label14, "48 Confirm ID - return counter of INP3 (Option):"}, f.Label15, f.Edit4);
   b.Row({f.Label16, "49 Confirm ID - start call back as Emergency call:"}, f.Label17, f.Edit5);

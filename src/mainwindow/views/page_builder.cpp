@@ -113,6 +113,13 @@ class LaidOutLuxGroupBox : public controls::LuxGroupBoxWidget {
   QSize sizeHint() const override { return QWidget::sizeHint(); }
 };
 
+// The same for a library panel.
+class LaidOutLuxPanel : public controls::LuxPanelWidget {
+ public:
+  using controls::LuxPanelWidget::LuxPanelWidget;
+  QSize sizeHint() const override { return QWidget::sizeHint(); }
+};
+
 }  // namespace
 
 QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
@@ -148,6 +155,12 @@ void PageBuilder::Group(ui::GroupBox& box, const char* caption) {
 
 void PageBuilder::Group(controls::TLuxGroupBox& box, const char* caption) {
   StartGroup(MakeLuxGroupBox(bound_, box, caption, parent_));
+}
+
+void PageBuilder::Group(controls::TLuxCustomBevelPanel& panel) {
+  auto* widget = new LaidOutLuxPanel(panel, parent_);
+  bound_.Add(panel, widget);
+  StartGroup(widget);
 }
 
 void PageBuilder::Group(const char* caption) { StartGroup(new QGroupBox(QString::fromUtf8(caption), parent_)); }

@@ -25,6 +25,7 @@ class Label;
 class RadioButton;
 }  // namespace ui
 namespace controls {
+class TLuxCustomBevelPanel;
 class TLuxGroupBox;
 class TLuxLabel;
 }  // namespace controls
@@ -64,6 +65,8 @@ class PageBuilder {
   void Group(ui::GroupBox& box, const char* caption);
   void Group(controls::TLuxGroupBox& box, const char* caption);
   void Group(const char* caption);
+  // A library panel: a frame without a title.
+  void Group(controls::TLuxCustomBevelPanel& panel);
 
   void Row(Cell caption, Cell value = {}, Cell unit = {}, Cell extra = {});
   void Check(ui::CheckBox& box, const char* caption);

@@ -16,6 +16,7 @@ void BuildNewerInputPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildFailuresPage(TForm1& f, PageBuilder& b) {
+  b.Group(f.GroupBox9, "Failures ");
   b.Group(f.GroupBox13, "091 Call failure ");
   b.Check(f.CheckBox39, "If failure, so LED flashes according to the new standard");
   b.Check(f.CheckBox40, "Failure");

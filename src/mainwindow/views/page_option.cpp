@@ -7,6 +7,7 @@ namespace mainwindow::views {
 
 void BuildOptionPage(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox13, "Option module");
+  b.Group(f.LuxGroupBox14, "Status of inputs");
   b.Row({f.Label40,
          "08 Code to query the status of the inputs, answer is  in order in a row "
          "1-2-3-4-5-6-7-8 tone signaled:"},
@@ -26,7 +27,7 @@ void BuildOptionPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildInputsPage(TForm1& f, PageBuilder& b) {
-  b.Group("Inputs");
+  b.Group(f.LuxGroupBox15, "Inputs");
   b.Row({f.Label41, "O 0961 Filter Input 1 (time delay for change):"}, f.ComboBox34, f.ComboBox52);
   b.Row({f.Label43, "O 0962 Filter Input 2 (time delay for change):"}, f.ComboBox35, f.ComboBox53);
   b.Row({f.Label114, "O 0964 Filter Input 4 (time delay for change):"}, f.ComboBox47, f.ComboBox54);
@@ -50,11 +51,11 @@ void BuildOutputsPage(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox16, "Output 4");
   b.Row({f.Label110, "034 Code for switch on the output:"}, f.Edit7);
   b.Row({f.Label111, "044 Code for switch off the output:"}, f.Edit18);
-  b.Row({f.Label112, "O 094 Time switch on the otput (0=permanent state):"}, f.ComboBox46, "sec");
+  b.Row({f.Label112, "O 094 Time switch on the otput (0=permanent state):"}, f.ComboBox46, {f.Label113, "sec"});
 }
 
 void BuildInput3Page(TForm1& f, PageBuilder& b) {
-  b.Group("Input 3");
+  b.Group(f.LuxGroupBox20, "Input 3");
   b.Row({f.Label54, "O 0963 Filter Input 3 (time delay for change):"}, f.ComboBox37, f.ComboBox59);
   b.Row({f.Label58, "O 097 Number of starts the lift to call - INP3:"}, f.ComboBox38);
   b.Row({f.Label60, "098 Code for reset the counter of starts:"}, f.Edit30);

@@ -6,11 +6,11 @@
 namespace mainwindow::views {
 
 void BuildSystemPage(TForm1& f, PageBuilder& b) {
-  b.Group("Accoustic signalization");
+  b.Group(f.GroupBox29, "Accoustic signalization");
   b.Row({f.Label122, "62 Pickup and hangup line signalization:"}, f.ComboBox15);
   b.Check(f.CheckBox8, "63 Tick to the conversation");
   b.Check(f.CheckBox9, "61 Other tones signalization");
-  b.Group("System settings");
+  b.Group(f.GroupBox30, "System settings");
   b.Check(f.CheckBox10, "64 Suppression receive DTMF from microphone");
   b.Check(f.CheckBox21, "64 Mute during service, technical and counter call");
   b.Check(f.CheckBox22, "64 Mute microphone to the call confirmation");
@@ -45,7 +45,7 @@ void BuildLiftPage(TForm1& f, PageBuilder& b) {
   b.Radio(f.RadioButton7, "Off - never call");
   b.Radio(f.RadioButton10, "On - call after setting timeout");
   b.Radio(f.RadioButton11, "On - call after setting timeout and after first line conection");
-  b.Group("Time delay for service call");
+  b.Group(f.LuxGroupBox1, "Time delay for service call");
   b.Row({f.Label22, "32 Non authorized service call is repeat after [min]:"}, f.ComboBox24);
   b.Group(f.LuxGroupBox48, "Alarm handling");
   b.Check(f.CheckBox143, "30 Enable Alarm calls on Shaft Button");
@@ -53,11 +53,11 @@ void BuildLiftPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildRepeatPage(TForm1& f, PageBuilder& b) {
-  b.Group("Repeating of emergency call");
+  b.Group(f.GroupBox8, "Repeating of emergency call");
   b.Row({f.Label20, "35 Number of repetition cycles of emergency calls:"}, f.ComboBox19);
-  b.Group("Repeating of service call");
+  b.Group(f.LuxGroupBox2, "Repeating of service call");
   b.Row({f.Label21, "38 Number of repetition cycles of service calls:"}, f.ComboBox31);
-  b.Group("Repeating of technical call");
+  b.Group(f.LuxGroupBox3, "Repeating of technical call");
   b.Row({f.Label23, "36 Number of repetition cycles of technical calls:"}, f.ComboBox20);
   b.Group(f.LuxGroupBox4, "Repeating of INP3 call");
   b.Row({f.Label24, "37 Number of repetition cycles of INP3 calls:"}, f.ComboBox21);

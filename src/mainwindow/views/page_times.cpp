@@ -6,7 +6,7 @@
 namespace mainwindow::views {
 
 void BuildTimePage(TForm1& f, PageBuilder& b) {
-  b.Group("Operation time");
+  b.Group(f.GroupBox23, "Operation time");
   b.Row({f.Label61, "51 Maximum call duration:"}, f.ComboBox17, {f.Label245, "min"});
   b.Row({f.Label62, "52 Time of press Pushbutton 1:"}, f.ComboBox22, {f.Label25, "sec"});
   b.Row({f.Label221, "02 Delay before dialing Emergency call number:"}, f.ComboBox88,
@@ -25,7 +25,7 @@ void BuildTimePage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildDialPage(TForm1& f, PageBuilder& b) {
-  b.Group("Dial parameters");
+  b.Group(f.GroupBox25, "Dial parameters");
   b.Row({f.Label72, "503 Duration of the DTMF tone:"}, f.ComboBox27, {f.Label76, "ms"});
   b.Row({f.Label73, "504 Duration of the DTMF space:"}, f.ComboBox28, {f.Label77, "ms"});
   b.Row({f.Label74, "505 Duration of the Flash:"}, f.ComboBox29, {f.Label78, "ms"});
@@ -34,14 +34,14 @@ void BuildDialPage(TForm1& f, PageBuilder& b) {
   b.Row({f.Label83, "507 Level of DTMF tone:"}, f.ComboBox4, {f.Label80, "dBm"});
   b.Row({f.Label84, "508 Preemphase - high/low ratio:"}, f.ComboBox5, {f.Label81, "dB"});
   b.Row({f.Label85, "509 Confidence tone level:"}, f.ComboBox6, {f.Label82, "dB"});
-  b.Group("Tone detector");
+  b.Group(f.GroupBox24, "Tone detector");
   b.Row({f.Label67, "500 Frequency of tone:"}, f.ComboBox1, {f.Label70, "Hz"});
   b.Row({f.Label68, "501 Number of busy tones:"}, f.ComboBox2);
   b.Row({f.Label69, "502 Permanent tone duration:"}, f.ComboBox3, {f.Label71, "sec"});
 }
 
 void BuildHandsFreePage(TForm1& f, PageBuilder& b) {
-  b.Group("Audio level settings");
+  b.Group(f.GroupBox26, "Audio level settings");
   b.Row({f.Label86, "71 Receive volume (speaker volume):"}, f.ComboBox7);
   b.Row({f.Label87, "72 TransmitlLevel (microphone volume):"}, f.ComboBox8);
   b.Row({f.Label88, "73 Level ratio MIC / SPK (threshold):"}, f.ComboBox9);

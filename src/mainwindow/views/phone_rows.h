@@ -15,13 +15,14 @@ namespace mainwindow::views {
 
 struct PhoneRow {
   const char* caption;      // design caption
-  ui::Label* pageCaption;   // the page's caption control (the overview's captions are fixed)
+  ui::Label* pageCaption;   // the page's caption control
   ui::Edit* number;
   ui::CheckBox* confirm;
   ui::CheckBox* enabled;
   ui::Edit* overviewNumber;
   ui::CheckBox* overviewConfirm;
   ui::CheckBox* overviewEnabled;
+  ui::Label* overviewCaption;
 };
 
 std::vector<PhoneRow> PhoneRows(TForm1& f);
