@@ -4,6 +4,7 @@
 // containers of the device state (the serial-number panel and the device-kind box).
 #pragma once
 
+#include "controls/colors.h"
 #include "controls/group_box.h"
 #include "controls/label.h"
 #include "controls/panels.h"
@@ -11,7 +12,11 @@
 
 class TForm1OverviewCaptions {
  public:
-  TForm1OverviewCaptions() = default;
+  TForm1OverviewCaptions() {
+    // The serial-number panel is framed by a thin line in the active-border colour.
+    LuxSimplePanel1.Bevel().SetBorderColor(controls::clActiveBorder);
+    LuxSimplePanel1.Bevel().SetBorderWidth(1);
+  }
   virtual ~TForm1OverviewCaptions() = default;
   TForm1OverviewCaptions(const TForm1OverviewCaptions&) = delete;
   TForm1OverviewCaptions& operator=(const TForm1OverviewCaptions&) = delete;
