@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "remote/report_file_name.h"
 
 TForm12* Form12 = nullptr;
 
@@ -75,7 +76,10 @@ void TForm12::ReportSent(const std::string& command) {
 }
 
 void TForm12::CreateReport() {
-  const std::string name = (ReportFolder.empty() ? "" : ReportFolder + "/") + Edit1.Text() + ".TXT";
+  // Only a plain file name: the report never lands outside its folder.
+  const auto file = SafeReportPath(Edit1.Text());
+  if (!file) return;
+  const std::string name = (ReportFolder.empty() ? "" : ReportFolder + "/") + *file;
   if (!report_.Create(name, Line ? Line->TelephoneNumber() : "", Line ? Line->ParallelNumber() : "",
                       Gsm()))
     platform::dialogs::ShowMessage("Cannot create the write report " + name);
@@ -105,7 +109,7 @@ void TForm12::CheckBox5Click() {
     report_.Close();
     return;
   }
-  if (Edit1.Text().size() < 2) {
+  if (!SafeReportPath(Edit1.Text())) {
     platform::dialogs::ShowMessage(Form1->MsgPleasFillNameFileLog);
     LogClickArmed = false;
     CheckBox5.SetChecked(false);

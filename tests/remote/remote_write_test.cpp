@@ -149,6 +149,10 @@ TEST_F(RemoteWriteTest, ThePasswordReachesTheCommunicatorButNotTheReport) {
   EXPECT_NE(report.find("> ATDE44****\r\n"), std::string::npos) << report;
   EXPECT_EQ(report.find("4711"), std::string::npos) << report;
   EXPECT_EQ(report.find("4321"), std::string::npos) << "nor the login password";
+  EXPECT_NE(report.find("\r\nCommunicator on telephone number :5  - number of communicator :"
+                        "  - normal connection\r\n"),
+            std::string::npos)
+      << "the call's settings come from the selection window";
   EXPECT_NE(report.find("End of report "), std::string::npos);
 }
 
@@ -200,4 +204,23 @@ TEST_F(RemoteWriteTest, AfterAGivenUpWriteTheKeepAliveRunsOnCleanly) {
                                  box->Commands().end());
   EXPECT_GE(Count(later, "ATDE8A"), 2);
   EXPECT_EQ(Count(later, "ATH"), 0) << "not hung up";
+}
+
+TEST_F(RemoteWriteTest, TheReportTakesOnlyAPlainFileName) {
+  Write().Show();
+  ASSERT_TRUE(Write().CheckBox5.Checked());
+  Write().CheckBox5.UserClick();
+  for (const char* name : {"", "x", "../escape", "/tmp/abs", "sub/dir", ".hidden"}) {
+    Write().Edit1.SetText(name);
+    Write().CheckBox5.UserClick();
+    EXPECT_FALSE(Write().CheckBox5.Checked()) << name;
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Pleas fill the name of file with log informations") << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "escape.TXT"));
+  Write().Edit1.SetText("mine");
+  Write().CheckBox5.UserClick();
+  EXPECT_TRUE(Write().CheckBox5.Checked());
+  Write().Close();
+  EXPECT_NE(FileContents(folder_ / "mine.TXT").find("End of report"), std::string::npos);
 }
