@@ -224,3 +224,25 @@ TEST_F(RemoteWriteTest, TheReportTakesOnlyAPlainFileName) {
   Write().Close();
   EXPECT_NE(FileContents(folder_ / "mine.TXT").find("End of report"), std::string::npos);
 }
+
+// The box's cable pulled mid-write: the window gives up with a message after its bounded
+// resends, and nothing crashes.
+TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteWithAMessage) {
+  auto box = Connected();
+  OlderLayoutFixture(F());
+  Write().RunModalLoop = [&, this] {
+    for (ui::CheckBox* b : Write().GroupBoxes())
+      if (b) b->SetChecked(b == &Write().CheckBox8);
+    Write().Button1.UserClick();
+    ASSERT_TRUE(Clock().RunUntil([&] { return box->ProgrammedCodes().size() >= 3; }, 600000));
+    Bus().Detach(box->Serial());
+    Clock().RunUntil([&] { return !Write().Visible(); }, 3'600'000);
+    if (Write().Visible()) Write().Button2.UserClick();
+  };
+  F().Writedata1.Click();
+  EXPECT_FALSE(Write().Visible());
+  EXPECT_LE(box->ProgrammedCodes().size(), 4u);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), F().MsgCannotConnectCommunicator + " '" + F().MsgTimeoutRepeat + "'");
+  EXPECT_TRUE(Write().Button1.Enabled());
+}
