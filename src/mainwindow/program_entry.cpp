@@ -71,7 +71,7 @@ Program::Program() {
     if (form == Form7) BuildCompareWindowView(*Form7, *views_.back());
     if (form == Form12) BuildRemoteWriteWindowView(*Form12, *views_.back());
   }
-  BuildMainWindowView(*Form1, *views_.front());
+  BuildMainWindowView(*Form1, *views_.front(), &mainControls_);
   // The main window ends the program however it is closed; other windows never do.
   QApplication::setQuitOnLastWindowClosed(false);
   mainToken_ = Form1->Subscribe([this] {

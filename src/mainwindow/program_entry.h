@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mainwindow/program_windows.h"
+#include "mainwindow/views/bound_controls.h"
 
 namespace ui::views {
 class FormWindow;
@@ -26,6 +27,8 @@ class Program {
 
   const ProgramWindows& Windows() const { return windows_; }
   ui::views::FormWindow& MainWindow() { return *views_.front(); }
+  // Which widget of the main window shows which of its controls.
+  const mainwindow::views::BoundControls& MainWindowControls() const { return mainControls_; }
 
   // Shows the main window, which runs its start-up handler.
   void ShowMainWindow();
@@ -35,6 +38,7 @@ class Program {
  private:
   ProgramWindows windows_;
   std::vector<std::unique_ptr<ui::views::FormWindow>> views_;
+  mainwindow::views::BoundControls mainControls_;
   int mainToken_ = 0;
   bool mainShown_ = false;
 };

@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "remote/report_file_name.h"
 
 TForm12* Form12 = nullptr;
 
@@ -75,7 +76,10 @@ void TForm12::ReportSent(const std::string& command) {
 }
 
 void TForm12::CreateReport() {
-  const std::string name = (ReportFolder.empty() ? "" : ReportFolder + "/") + Edit1.Text() + ".TXT";
+  // Only a plain file name: the report never lands outside its folder.
+  const auto file = SafeReportPath(Edit1.Text());
+  if (!file) return;
+  const std::string name = (ReportFolder.empty() ? "" : ReportFolder + "/") + *file;
   if (!report_.Create(name, Line ? Line->TelephoneNumber() : "", Line ? Line->ParallelNumber() : "",
                       Gsm()))
     platform::dialogs::ShowMessage("Cannot create the write report " + name);
@@ -89,7 +93,7 @@ void TForm12::FormShow() {
   LogClickArmed = false;
   WriteFinished = false;
   Label2.SetCaption("");
-  Label1Lamp = Lamp::ButtonFace;
+  SetLamp(Lamp::ButtonFace);
   ProgressBar1.SetRange(0, 10);
   ProgressBar1.SetPosition(0);
   for (int g = 1; g <= kGroups; ++g) GroupBoxes()[g]->SetChecked(true);
@@ -105,7 +109,7 @@ void TForm12::CheckBox5Click() {
     report_.Close();
     return;
   }
-  if (Edit1.Text().size() < 2) {
+  if (!SafeReportPath(Edit1.Text())) {
     platform::dialogs::ShowMessage(Form1->MsgPleasFillNameFileLog);
     LogClickArmed = false;
     CheckBox5.SetChecked(false);
@@ -114,6 +118,13 @@ void TForm12::CheckBox5Click() {
     return;
   }
   CreateReport();
+}
+
+void TForm12::SetLamp(Lamp lamp) {
+  Label1Lamp = lamp;
+  Label1.SetColor(lamp == Lamp::Green ? remote::Rgb(0, 128, 0)
+                  : lamp == Lamp::Red ? remote::Rgb(255, 0, 0)
+                                      : remote::kButtonFace);
 }
 
 void TForm12::SetGroupControlsEnabled(bool on) {
@@ -173,6 +184,9 @@ void TForm12::autoporadi() {
   ProgressBar1.SetRange(0, ScriptLength);
   ProgressBar1.SetPosition(1);
   Wait(Gsm() ? 2500 : 1300);
+  // Whatever came in meanwhile (a keep-alive reply still on its way when the write began)
+  // must not be taken for the reply to the group's first command.
+  Drain();
   ScriptStep = 0;
   Label2.SetCaption("0");
   if (Command() == kEnd) {  // nothing to send in this group
@@ -215,7 +229,7 @@ void TForm12::Timer1Timer() {
   ++DialTicks;
 
   if (DialTicks > waitLimit) {  // silent time-out
-    Label1Lamp = Lamp::Green;
+    SetLamp(Lamp::Green);
     ReportSent(Command());
     SendCommand();
     DialTicks = 0;
@@ -241,7 +255,7 @@ void TForm12::Timer1Timer() {
   const std::string line = RemoteReceived.substr(0, RemoteReceived.size() - 2);
 
   if (line == "ERR") {
-    Label1Lamp = Lamp::Red;
+    SetLamp(Lamp::Red);
     RemoteReceived.clear();
     Wait(1000);
     ReportSent(Command());
@@ -270,7 +284,7 @@ void TForm12::Timer1Timer() {
   // The box took the command; wait for the communicator's acknowledgement.
   RemoteReceived.clear();
   DtmfAckTicks = 0;
-  Label1Lamp = Lamp::ButtonFace;
+  SetLamp(Lamp::ButtonFace);
   for (;;) {
     if (!AskBox("AT@RECE", "TX - RECE   not receive OK")) return;
     Report("< " + RemoteReceived);

@@ -9,6 +9,7 @@
 
 #include "platform/timer.h"
 #include "remote/box_write_line.h"
+#include "remote/lamp_label.h"
 #include "remote/programming_scripts.h"
 #include "remote/remote_write_line.h"
 #include "remote/write_report.h"
@@ -32,7 +33,7 @@ class TForm12 : public ui::Form {
   ui::CheckBox CheckBox3{"CheckBox3"};  // 6 hands-free parameters
   ui::CheckBox CheckBox6{"CheckBox6"};  // 7 option parameters
   ui::ProgressBar ProgressBar1{"ProgressBar1"};
-  ui::Label Label1{"Label1"};  // group number; its lamp colour tells the last reply
+  remote::LampLabel Label1{"Label1"};  // group number; its lamp colour tells the last reply
   ui::Label Label2{"Label2"};  // command number
   ui::GroupBox GroupBox6{"GroupBox6"};  // write report
   ui::CheckBox CheckBox5{"CheckBox5"};  // "Log File"
@@ -45,7 +46,7 @@ class TForm12 : public ui::Form {
   platform::Timer Timer1{100, false};
 
   enum class Lamp { ButtonFace, Green, Red };
-  Lamp Label1Lamp = Lamp::ButtonFace;
+  Lamp Label1Lamp = Lamp::ButtonFace;  // shown as Label1's colour
 
   // The connection to write over: the interface box unless a test puts its own line here.
   RemoteWriteLine* Line = &boxLine_;
@@ -90,6 +91,7 @@ class TForm12 : public ui::Form {
   void CreateReport();
   void Fail(const std::string& message);
   void SetGroupControlsEnabled(bool on);
+  void SetLamp(Lamp lamp);
   // One "AT@RECE" or "AT@RECN" exchange, polled up to 100 times; false when it went unanswered.
   bool AskBox(const std::string& command, const std::string& failure);
   void AfterAcknowledged();

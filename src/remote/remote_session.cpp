@@ -91,6 +91,8 @@ void ResumeKeepAlive(TForm1& form) {
   ResetCounters(form);
   form.RemoteReceived.clear();
   platform::CurrentClock().Sleep(2000);
+  // Replies still on their way when the window closed are not the keep-alive's.
+  DrainBox(form);
   form.Timer3.SetEnabled(true);
   SendScriptCommand(form);
 }

@@ -125,7 +125,13 @@ void SimInterfaceBox::Tones(const std::string& digits, uint64_t /*nowMs*/) {
   } else if (digits == "9") {
     loggedIn_ = false;
   } else {
-    heard_ = "B";  // a programming code taken
+    // A programming code and its value.
+    const size_t codeLength = digits.starts_with("50") || digits.starts_with("09") ? 3 : 2;
+    if (digits.size() < codeLength) return;
+    Programmed taken{digits.substr(0, codeLength), digits.substr(codeLength)};
+    values_[taken.code] = taken.value;
+    programmed_.push_back(std::move(taken));
+    heard_ = "B";
   }
 }
 

@@ -14,6 +14,7 @@
 // the programming session.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ class SimInterfaceBox : public SimDevice {
   std::string image;
   Fault fault = Fault::None;
   int faultCount = 0;  // how many replies a counted fault spoils; <= 0: every one
+
+  struct Programmed {
+    std::string code, value;
+    bool operator==(const Programmed&) const = default;
+  };
+  // Every programming code the communicator took, in order, and the last value per code.
+  const std::vector<Programmed>& ProgrammedCodes() const { return programmed_; }
+  const std::map<std::string, std::string>& Values() const { return values_; }
 
   // Every command line the box took, without CR LF, in order.
   const std::vector<std::string>& Commands() const { return commands_; }
@@ -69,6 +78,8 @@ class SimInterfaceBox : public SimDevice {
   int lastBlock_ = -1;       // block whose checksum the communicator gives
   bool checksumAsked_ = false;
   int blockRequests_ = 0;
+  std::vector<Programmed> programmed_;
+  std::map<std::string, std::string> values_;
 };
 
 }  // namespace sim

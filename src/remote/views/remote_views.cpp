@@ -18,6 +18,7 @@
 #include "remote/form10.h"
 #include "remote/form11.h"
 #include "remote/form5.h"
+#include "remote/views/lamp_view.h"
 #include "ui/views/bind.h"
 #include "ui/views/control_view.h"
 
@@ -33,32 +34,6 @@ class PanelView : public ui::views::ControlView {
 
  protected:
   void Refresh() override {}
-};
-
-// The status lamp: the label's caption on its colour.
-class LampView : public QObject {
- public:
-  LampView(remote::LampLabel& lamp, QLabel* widget)
-      : QObject(widget), lamp_(lamp), alive_(lamp.Lifetime()), widget_(widget) {
-    token_ = lamp.Subscribe([this] { Refresh(); });
-    Refresh();
-  }
-  ~LampView() override {
-    if (!alive_.expired()) lamp_.Unsubscribe(token_);
-  }
-
- private:
-  void Refresh() {
-    const int32_t c = lamp_.Color();
-    widget_->setStyleSheet(c == remote::kButtonFace
-                               ? QString()
-                               : QStringLiteral("background-color: #%1;")
-                                     .arg(static_cast<uint32_t>(c), 6, 16, QLatin1Char('0')));
-  }
-  remote::LampLabel& lamp_;
-  std::weak_ptr<const void> alive_;
-  QLabel* widget_;
-  int token_ = 0;
 };
 
 QLabel* NewLabel(ui::Label& control) {
@@ -139,8 +114,7 @@ void BuildSelectionWindowView(TForm10& form, QMainWindow& window) {
   auto* status = new QHBoxLayout(panel3);
   QLabel* lamp = NewLabel(form.Label3);
   lamp->setMinimumWidth(90);
-  lamp->setAutoFillBackground(true);
-  new LampView(form.Label3, lamp);
+  new remote::LampView(form.Label3, lamp);
   status->addWidget(lamp);
   auto* progress = new QProgressBar;
   progress->setTextVisible(false);

@@ -15,6 +15,7 @@
 
 #include "remote/form12.h"
 #include "remote/form7.h"
+#include "remote/views/lamp_view.h"
 #include "ui/views/bind.h"
 
 namespace {
@@ -80,6 +81,7 @@ void BuildRemoteWriteWindowView(TForm12& form, QMainWindow& window) {
   auto* step = new QLabel;
   auto* bar = new QProgressBar;
   ui::Bind(form.Label1, group);
+  new remote::LampView(form.Label1, group);
   ui::Bind(form.Label2, step);
   ui::Bind(form.ProgressBar1, bar);
   progressRow->addWidget(group);

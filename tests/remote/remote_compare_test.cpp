@@ -1,0 +1,112 @@
+// A remote read through the simulated interface box, then the compare window over the images
+// the read left: it lists what the communicator holds differently, and either side can be
+// taken into the main window's controls.
+#include "remote/form7.h"
+#include "remote_fixture.h"
+#include "support/golden_images.h"
+
+namespace {
+
+// The factory image of the older layout with the password 1234 (items 4..7) and 7 rings
+// (item 10), every byte written out by hand.
+std::string DeviceImage() {
+  std::vector<int> items = golden::OldLayoutDefaults();
+  items.resize(256, 0);
+  for (int k = 0; k < 4; ++k) items.at(static_cast<size_t>(3 + k)) = k + 1;
+  items.at(9) = 7;
+  std::string bytes;
+  for (int v : items) bytes.push_back(static_cast<char>(v < 0 ? 0 : v));
+  return bytes;
+}
+
+class RemoteCompareTest : public RemoteTest {
+ protected:
+  RemoteCompareTest() {
+    form7_ = std::make_unique<TForm7>();
+    Form7 = form7_.get();
+    F().MsgParameter = "Parameter";
+    F().MsgOrig = "Orig.";
+    F().MsgNew = "New";
+  }
+  ~RemoteCompareTest() override {
+    Form7 = nullptr;
+    form7_.reset();
+  }
+
+  TForm7& Compare() { return *form7_; }
+
+  // Connects, reads every group from the communicator and lets the read window close.
+  std::shared_ptr<sim::SimInterfaceBox> ReadFromCommunicator() {
+    auto box = PlugBox();
+    box->image = DeviceImage();
+    DialWith("5", "4321");
+    EXPECT_TRUE(F().RemoteConnected);
+    Read().RunModalLoop = [this] {
+      Read().Button1.UserClick();
+      Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+      if (Read().Visible()) Read().Button2.UserClick();
+    };
+    F().readdata1.Click();
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    return box;
+  }
+
+  // Opens the compare window from the menu; `inside` runs while it is shown.
+  void CompareWith(const std::function<void()>& inside) {
+    Compare().RunModalLoop = inside;
+    F().Compare1.Click();
+  }
+
+ private:
+  std::unique_ptr<TForm7> form7_;
+};
+
+}  // namespace
+
+TEST_F(RemoteCompareTest, ListsWhatTheCommunicatorHoldsDifferentlyAndTakesEitherSide) {
+  F().NewGeneration = false;
+  F().Edit1.SetText("9876");
+  auto box = ReadFromCommunicator();
+  ASSERT_TRUE(F().Compare1.Enabled());
+  ASSERT_EQ(F().NewImage, box->image);
+  EXPECT_EQ(F().Edit1.Text(), "1234") << "the read put the communicator's values in";
+
+  // The user changes the password field after the read, then compares.
+  F().Edit1.SetText("5555");
+  std::vector<std::string> listed;
+  CompareWith([&] {
+    listed = Compare().ListBox1.Items();
+    Compare().Button2.UserClick();  // use the values read
+  });
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(listed.front().rfind("Parameter", 0), 0u);
+  // The password's four bytes: 9 8 7 6 before, 1 2 3 4 read.
+  int passwordLines = 0;
+  for (int k = 0; k < 4; ++k) {
+    const std::string tail = "  <     " + std::to_string(9 - k) + " /  >    " + std::to_string(k + 1);
+    for (const auto& line : listed) passwordLines += line.ends_with(tail);
+  }
+  EXPECT_EQ(passwordLines, 4) << ::testing::PrintToString(listed);
+  EXPECT_FALSE(Compare().Visible());
+  EXPECT_EQ(F().Edit1.Text(), "1234") << "taking the new side decodes the image read";
+  EXPECT_EQ(F().PreviousImage, F().NewImage);
+
+  // Both sides are now the same: nothing left to list.
+  CompareWith([&] {
+    listed = Compare().ListBox1.Items();
+    Compare().Button4.UserClick();
+  });
+  EXPECT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
+}
+
+TEST_F(RemoteCompareTest, TakingThePreviousSideRestoresTheControlsFromBeforeTheRead) {
+  F().NewGeneration = false;
+  F().Edit1.SetText("9876");
+  ReadFromCommunicator();
+  ASSERT_EQ(F().Edit1.Text(), "1234");
+  CompareWith([&] { Compare().Button3.UserClick(); });
+  EXPECT_EQ(F().Edit1.Text(), "9876");
+  EXPECT_EQ(F().PreviousImage, F().NewImage);
+  EXPECT_TRUE(F().RemoteConnected) << "comparing leaves the connection alone";
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
