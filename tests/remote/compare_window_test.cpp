@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/unique_temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -168,7 +170,7 @@ TEST_F(CompareWindow, TakingASideSetsTheControlsAndMakesBothImagesEqual) {
 }
 
 TEST_F(CompareWindow, TheLogGetsTheBlocksWithThePasswordMasked) {
-  const auto folder = std::filesystem::temp_directory_path() / "compare_window_log_test";
+  const auto folder = MakeUniqueTempDir("compare_window_log_");
   std::filesystem::create_directories(folder);
   F().LogText.Open(folder.string() + "/", "test");
   F().LogEnabled = true;

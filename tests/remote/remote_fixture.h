@@ -18,6 +18,7 @@
 #include "remote/form5.h"
 #include "sim/environment.h"
 #include "sim/sim_interface_box.h"
+#include "support/unique_temp_dir.h"
 
 class RemoteTest : public ::testing::Test {
  protected:
@@ -32,8 +33,7 @@ class RemoteTest : public ::testing::Test {
     Form10 = form10_.get();
     form11_ = std::make_unique<TForm11>();
     Form11 = form11_.get();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("remote_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    folder_ = MakeUniqueTempDir("remote_test_");
     std::filesystem::create_directories(folder_);
     // Reports go to the current folder.
     previousFolder_ = std::filesystem::current_path();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/unique_temp_dir.h"
+
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -120,9 +122,7 @@ class RemoteWriteWindow : public ::testing::Test {
   std::unique_ptr<ProgramWindows> windows_;
   ScriptedLine line_;
   // One folder per test: CTest runs the tests in parallel processes.
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() /
-      ("remote_write_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::path folder_ = MakeUniqueTempDir("remote_write_window_");
 };
 
 }  // namespace

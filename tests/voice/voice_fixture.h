@@ -7,16 +7,19 @@
 #include <string>
 
 #include "link/device_link_fixture.h"
+#include "support/unique_temp_dir.h"
 
 class VoiceTest : public DeviceLinkTest {
  protected:
   VoiceTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("voice_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    dir_ = MakeUniqueTempDir("voice_test_");
     std::filesystem::create_directories(dir_);
     F().ProgramDir = dir_.string() + "/";
   }
-  ~VoiceTest() override { std::filesystem::remove_all(dir_); }
+  ~VoiceTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
 
   // The device is plugged and found; the poll and the pump are off, as a voice window has them.
   template <class Device>
