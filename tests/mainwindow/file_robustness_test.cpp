@@ -66,6 +66,7 @@ class SettingsFileLoadRobustness : public ::testing::Test {
   void LoadDamaged(const std::string& bytes, int c) {
     const std::string before = EncodeSettingsFile(*form_);
     const std::string error = Load(bytes);
+    ++(error.empty() ? taken_ : refused_);
     if (error.empty()) return;
     EXPECT_EQ(EncodeSettingsFile(*form_), before) << "case " << c << ": " << error;
     EXPECT_NE(error.find("Damaged.GDL"), std::string::npos) << "case " << c << ": " << error;
@@ -77,6 +78,7 @@ class SettingsFileLoadRobustness : public ::testing::Test {
   std::unique_ptr<TForm1> form_ = std::make_unique<TForm1>();
   std::string valid_;
   fuzz::Input in_{1999};
+  int taken_ = 0, refused_ = 0;  // the damages reach both outcomes
 };
 
 TEST_F(SettingsFileLoadRobustness, RandomAndTruncatedFilesAreTakenOrRefusedWhole) {
@@ -88,6 +90,8 @@ TEST_F(SettingsFileLoadRobustness, RandomAndTruncatedFilesAreTakenOrRefusedWhole
       default: LoadDamaged(in_.Mutate(valid_), c);
     }
   }
+  EXPECT_GT(taken_, 0);
+  EXPECT_GT(refused_, 0);
 }
 
 // A length byte past its field rejects the whole file, wherever the record stands.
@@ -120,6 +124,8 @@ TEST_F(SettingsFileLoadRobustness, AnyValuesInValidRecordsLoadOrAreRefused) {
     }
     LoadDamaged(bytes, c);
   }
+  EXPECT_GT(taken_, 0);
+  EXPECT_GT(refused_, 0);
 }
 
 class LanguageFileRobustness : public ::testing::Test {

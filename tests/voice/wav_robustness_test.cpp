@@ -33,18 +33,21 @@ std::string HugeSizes(fuzz::Input& in, std::string wav) {
   return wav;
 }
 
-void CheckHeader(const std::string& bytes, int c) {
+// True when the header was read.
+bool CheckHeader(const std::string& bytes, int c) {
   const voice::WavHeader header = voice::ParseWavHeader(bytes);
   if (!header.info) {
     EXPECT_FALSE(header.error.empty()) << "case " << c;
-    return;
+    return false;
   }
   EXPECT_LE(header.info->dataOffset, bytes.size()) << "case " << c;
   EXPECT_LE(header.info->dataSize, bytes.size() - header.info->dataOffset) << "case " << c;
+  return true;
 }
 
 TEST(WavRobustness, HeaderReaderStaysInsideTheBytes) {
   fuzz::Input in(8000);
+  int read = 0, refused = 0;  // the damages reach both outcomes
   for (int c = 0; c < 900; ++c) {
     std::string bytes;
     switch (c % 4) {
@@ -56,12 +59,14 @@ TEST(WavRobustness, HeaderReaderStaysInsideTheBytes) {
         bytes = valid.substr(0, in.Size(0, valid.size()));
       }
     }
-    CheckHeader(bytes, c);
+    ++(CheckHeader(bytes, c) ? read : refused);
     for (voice::VoiceFormat format : {voice::VoiceFormat::NewerDevice, voice::VoiceFormat::VoiceModule}) {
       const std::string problem = voice::CheckVoiceWav(bytes, format);
       if (!voice::ParseWavHeader(bytes).info) { EXPECT_FALSE(problem.empty()) << "case " << c; }
     }
   }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST(WavRobustness, SampleReaderGivesSamplesOrAMessage) {
@@ -72,8 +77,11 @@ TEST(WavRobustness, SampleReaderGivesSamplesOrAMessage) {
     const std::string bytes = c % 2 ? HugeSizes(in, ValidWav(in)) : in.Mutate(ValidWav(in));
     WriteFile(path, bytes);
     const voice::VoiceSamples read = voice::ReadVoiceSamples(path, voice::VoiceFormat::NewerDevice);
-    if (read.error.empty()) { EXPECT_LE(read.samples.size(), bytes.size()) << "case " << c; }
-    else EXPECT_TRUE(read.samples.empty()) << "case " << c;
+    if (read.error.empty()) {
+      EXPECT_LE(read.samples.size(), bytes.size()) << "case " << c;
+    } else {
+      EXPECT_TRUE(read.samples.empty()) << "case " << c;
+    }
   }
   const voice::VoiceSamples missing = voice::ReadVoiceSamples(path + ".gone", voice::VoiceFormat::NewerDevice);
   EXPECT_FALSE(missing.error.empty());
