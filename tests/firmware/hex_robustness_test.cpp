@@ -3,8 +3,11 @@
 // and gives nothing to upload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "firmware/boot_frames.h"
 #include "firmware/firmware_blocks.h"
 #include "firmware/firmware_pages.h"
 #include "firmware/intel_hex_record.h"
@@ -107,6 +110,40 @@ TEST(HexRobustness, RecordsAllOverTheAddressRangeKeepTheLimits) {
     const FirmwareBlockTable table = HexTextToFirmwareBlocks(text, "6.0");
     EXPECT_LE(table.blocks.size(), static_cast<size_t>(kMaxFirmwareBlocks)) << "case " << c;
   }
+}
+
+// Garbled bootloader replies: the version reply of any length and content either describes a
+// device the run can work with or is refused; every other reply is checked against its request.
+TEST(BootReplyRobustness, VersionAndExchangeRepliesOfAnyContent) {
+  fuzz::Input in(26);
+  int usable = 0;
+  for (int c = 0; c < 600; ++c) {
+    std::vector<uint8_t> reply(in.Size(0, 40));
+    for (uint8_t& b : reply) b = static_cast<uint8_t>(in.Int(0, 255));
+    if (reply.size() > 21 && in.Chance(70)) {  // the family and CPU bytes a device would send
+      reply[17] = 0x74;
+      reply[16] = static_cast<uint8_t>(0x20 * in.Int(0, 7));
+      if (in.Chance(50)) reply[21] = static_cast<uint8_t>(1 << in.Int(0, 7));
+    }
+    const BootRequest request = BuildVersionRequest();
+    if (reply.size() >= 10 && in.Chance(50))  // the echo right, so the status is looked at
+      std::copy(request.bytes.begin(), request.bytes.begin() + 10, reply.begin());
+    BootloaderRecord boot;
+    BootMemoryMap map;
+    if (ParseVersionReply(reply, boot, map) == kBootOk) {
+      ++usable;
+      ASSERT_GT(map.EraseBlockSize, 0) << "case " << c;
+      ASSERT_GT(map.WriteBlockSize, 0) << "case " << c;
+      EXPECT_EQ(256 % map.WriteBlockSize, 0) << "case " << c;
+      EXPECT_GT(map.FlashSize, boot.AppStart) << "case " << c;
+      EXPECT_EQ(LoadHexPages(ValidBootFile(), map).code, 0) << "case " << c;
+    }
+    for (ReplyCheck mode : {ReplyCheck::Status, ReplyCheck::EchoOnly, ReplyCheck::Checksum}) {
+      const int code = CheckReply(request.bytes, reply, mode, static_cast<uint16_t>(in.Int(0, 0xFFFF)));
+      EXPECT_TRUE(code >= kBootOk && code <= kBootOtherFailure) << "case " << c << " code " << code;
+    }
+  }
+  EXPECT_GT(usable, 0);
 }
 
 }  // namespace
