@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/settings_file.h"
@@ -168,6 +169,37 @@ TEST_F(LanguageFileRobustness, AnyContentLoads) {
       }
     }
     EXPECT_FALSE(Form1->LanguageFile.empty()) << "case " << c;
+  }
+}
+
+// A damaged "Config.ini" gives usable start-up settings, and the shut-down write then stores
+// what it is given.
+TEST(ConfigIniRobustness, DamagedFilesReadAndTakeTheNextWrite) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/Config.ini";
+  const std::string valid =
+      "[Setup]\r\nLanguage=Deutsch.lng\r\nLOGFILE=0\r\nNEW-QRT=1\r\n"
+      "[SIZE]\r\nTop=5\r\nLeft=7\r\nHeight=700\r\nWidth=1200\r\n";
+  fuzz::Input in(1275);
+  for (int c = 0; c < 60; ++c) {
+    const std::string bytes =
+        c % 2 ? in.Bytes(in.Size(0, 200)) : in.Mutate(valid, "[]=;\"' \r\n0123456789-x");
+    ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+    platform::profile::ProfileFile file(path);
+    config_ini::ReadSetup(file);
+    const config_ini::SizeTexts size = config_ini::ReadSize(file, config_ini::kStartUpSizeDefaults);
+    for (const std::string& text : {size.top, size.left, size.height, size.width}) {
+      config_ini::Bound(text, "5");
+      config_ini::Bound(in.From("+-0123456789 x", in.Size(0, 14)), "5");
+    }
+    config_ini::Written written;
+    written.languageName = "Cesky.lng";
+    written.left = c;
+    ASSERT_TRUE(config_ini::Write(file, written)) << "case " << c;
+    const platform::profile::ProfileFile again(path);
+    EXPECT_EQ(config_ini::ReadSetup(again).languageName, "Cesky.lng") << "case " << c;
+    EXPECT_EQ(config_ini::Bound(config_ini::ReadSize(again, config_ini::kStartUpSizeDefaults).left, "5"), c)
+        << "case " << c;
   }
 }
 
