@@ -10,6 +10,7 @@
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/program_windows.h"
+#include "mainwindow/settings_argument.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/settings_file_format.h"
 #include "mainwindow/text_table.h"
@@ -200,6 +201,23 @@ TEST(ConfigIniRobustness, DamagedFilesReadAndTakeTheNextWrite) {
     EXPECT_EQ(config_ini::ReadSetup(again).languageName, "Cesky.lng") << "case " << c;
     EXPECT_EQ(config_ini::Bound(config_ini::ReadSize(again, config_ini::kStartUpSizeDefaults).left, "5"), c)
         << "case " << c;
+  }
+}
+
+// A start-up argument of any text is classified, and a settings file name is never longer
+// than the argument it came from.
+TEST(SettingsArgumentRobustness, AnyArgumentIsClassified) {
+  fuzz::Input in(8);
+  for (int c = 0; c < 500; ++c) {
+    const std::string argument =
+        c % 2 ? in.Bytes(in.Size(0, 20)) : in.From("./\\ \t\r\nGDLgdlx", in.Size(0, 20));
+    const SettingsArgument kind = ClassifySettingsArgument(argument);
+    EXPECT_LE(ArgumentExtension(argument).size(), argument.size()) << "case " << c;
+    const std::string name = SettingsFileNameFromArgument(argument);
+    EXPECT_LE(name.size(), argument.size()) << "case " << c;
+    if (argument.size() < 8) {
+      EXPECT_EQ(kind, SettingsArgument::TooShort) << "case " << c;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
 #include "support/fuzz_input.h"
@@ -92,12 +93,13 @@ TEST(WavRobustness, SampleReaderGivesSamplesOrAMessage) {
 TEST(WavRobustness, CoderMakesAWellFormedStreamOfAnyBytes) {
   fuzz::Input in(7);
   for (int c = 0; c < 200; ++c) {
-    const std::string bytes = c % 2 ? in.Bytes(in.Size(0, 2000)) : std::string(in.Size(0, 600), in.Byte());
+    std::string bytes = c % 2 ? in.Bytes(in.Size(0, 2000)) : std::string(in.Size(0, 600), in.Byte());
+    if (c % 50 == 0) bytes = in.Bytes(150000);  // past the coder's limit
     const int tolerance = in.Int(0, 7);
     const CodedVoiceMessage coded = CodeVoiceMessage(bytes, tolerance);
     ASSERT_GE(coded.packed.size(), 2u) << "case " << c;
     EXPECT_EQ(coded.packed.substr(coded.packed.size() - 2), "\xFF\xFF") << "case " << c;
-    EXPECT_LE(coded.bytesRead, static_cast<int>(bytes.size())) << "case " << c;
+    EXPECT_LE(coded.bytesRead, static_cast<int>(std::min<size_t>(bytes.size(), 100000))) << "case " << c;
     size_t i = 0;
     while (i + 2 < coded.packed.size()) {
       if (static_cast<uint8_t>(coded.packed[i]) != 0xFF) { ++i; continue; }
@@ -107,6 +109,12 @@ TEST(WavRobustness, CoderMakesAWellFormedStreamOfAnyBytes) {
     }
     const std::string hex = HexSideFileText(coded.packed);
     EXPECT_EQ(hex.find_first_not_of("0123456789ABCDEF\r\n"), std::string::npos) << "case " << c;
+    int dataLines = 0;
+    for (size_t at = 0; (at = hex.find_first_of("0123456789ABCDEF", at)) != std::string::npos;
+         at = hex.find('\n', at)) {
+      ++dataLines;
+    }
+    EXPECT_EQ(dataLines, HexSideFileLineCount(coded.packed.size())) << "case " << c;
   }
 }
 
