@@ -1,11 +1,13 @@
 // fuzz_input.h - repeatable damaged input for the robustness tests: random bytes and texts,
 // and mutations of a valid input (flipped bytes, cut short, extended, pieces dropped or
 // doubled). Every generator draws from the caller's fixed-seed engine, so a failing case
-// comes back on every run; the case number goes into the failure message.
+// comes back on every run; the case number goes into the failure message. QUENDRA_FUZZ_SEED
+// (a number) shifts every seed, to explore further by hand with the same tests.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
@@ -14,7 +16,7 @@ namespace fuzz {
 
 class Input {
  public:
-  explicit Input(unsigned seed) : rng_(seed) {}
+  explicit Input(unsigned seed) : rng_(seed + SeedShift()) {}
 
   int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
   size_t Size(size_t low, size_t high) {
@@ -77,6 +79,11 @@ class Input {
   std::mt19937& Engine() { return rng_; }
 
  private:
+  static unsigned SeedShift() {
+    const char* shift = std::getenv("QUENDRA_FUZZ_SEED");
+    return shift ? static_cast<unsigned>(std::strtoul(shift, nullptr, 10)) : 0u;
+  }
+
   std::mt19937 rng_;
 };
 
