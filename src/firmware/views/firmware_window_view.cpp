@@ -15,9 +15,8 @@
 namespace {
 
 QLabel* NewLabel(ui::Label& control, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* label = new QLabel;
+  auto* label = ui::NewBound<QLabel>(control);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  ui::Bind(control, label);
   return label;
 }
 
@@ -34,12 +33,6 @@ QProgressBar* NewBar(ui::ProgressBar& control) {
   bar->setTextVisible(false);
   ui::Bind(control, bar);
   return bar;
-}
-
-QPushButton* NewButton(ui::Button& control) {
-  auto* button = new QPushButton;
-  ui::Bind(control, button);
-  return button;
 }
 
 }  // namespace
@@ -74,10 +67,10 @@ void BuildFirmwareWindowView(TForm4& form, QMainWindow& window) {
   layout->addWidget(NewBar(form.ProgressBar2));
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewButton(form.Button1));
-  buttons->addWidget(NewButton(form.Button2));
+  buttons->addWidget(ui::NewBound<QPushButton>(form.Button1));
+  buttons->addWidget(ui::NewBound<QPushButton>(form.Button2));
   buttons->addStretch(1);
-  buttons->addWidget(NewButton(form.Button3));
+  buttons->addWidget(ui::NewBound<QPushButton>(form.Button3));
   layout->addLayout(buttons);
 
   window.setCentralWidget(central);

@@ -79,9 +79,8 @@ class MouseUpFilter : public QObject {
 };
 
 QLabel* NewLabel(ui::Label& control, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* label = new QLabel;
+  auto* label = ui::NewBound<QLabel>(control);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  ui::Bind(control, label);
   return label;
 }
 

@@ -36,36 +36,6 @@ class PanelView : public ui::views::ControlView {
   void Refresh() override {}
 };
 
-QLabel* NewLabel(ui::Label& control) {
-  auto* label = new QLabel;
-  ui::Bind(control, label);
-  return label;
-}
-
-QPushButton* NewButton(ui::Button& control) {
-  auto* button = new QPushButton;
-  ui::Bind(control, button);
-  return button;
-}
-
-QCheckBox* NewCheckBox(ui::CheckBox& control) {
-  auto* box = new QCheckBox;
-  ui::Bind(control, box);
-  return box;
-}
-
-QLineEdit* NewEdit(ui::Edit& control) {
-  auto* edit = new QLineEdit;
-  ui::Bind(control, edit);
-  return edit;
-}
-
-QGroupBox* NewGroup(ui::GroupBox& control) {
-  auto* group = new QGroupBox;
-  ui::Bind(control, group);
-  return group;
-}
-
 QWidget* NewPanel(ui::Control& control) {
   auto* panel = new QWidget;
   new PanelView(control, panel);
@@ -85,34 +55,34 @@ void BuildSelectionWindowView(TForm10& form, QMainWindow& window) {
 
   QWidget* panel1 = NewPanel(form.Panel1);
   auto* row1 = new QHBoxLayout(panel1);
-  row1->addWidget(NewLabel(form.Label1));
+  row1->addWidget(ui::NewBound<QLabel>(form.Label1));
   auto* boxes = new QComboBox;
   ui::Bind(form.ComboBox1, boxes);
   row1->addWidget(boxes, 1);
   layout->addWidget(panel1);
 
-  QLabel* hint = NewLabel(form.Label6);
+  QLabel* hint = ui::NewBound<QLabel>(form.Label6);
   hint->setAlignment(Qt::AlignCenter);
   hint->setStyleSheet(QStringLiteral("color: red;"));
   layout->addWidget(hint);
 
   QWidget* panel2 = NewPanel(form.Panel2);
   auto* grid = new QGridLayout(panel2);
-  grid->addWidget(NewLabel(form.Label2), 0, 0);
-  grid->addWidget(NewEdit(form.Edit1), 0, 1);
-  grid->addWidget(NewLabel(form.Label7), 1, 0);
-  grid->addWidget(NewEdit(form.Edit3), 1, 1);
-  grid->addWidget(NewLabel(form.Label4), 2, 0);
-  QLineEdit* password = NewEdit(form.Edit2);
+  grid->addWidget(ui::NewBound<QLabel>(form.Label2), 0, 0);
+  grid->addWidget(ui::NewBound<QLineEdit>(form.Edit1), 0, 1);
+  grid->addWidget(ui::NewBound<QLabel>(form.Label7), 1, 0);
+  grid->addWidget(ui::NewBound<QLineEdit>(form.Edit3), 1, 1);
+  grid->addWidget(ui::NewBound<QLabel>(form.Label4), 2, 0);
+  QLineEdit* password = ui::NewBound<QLineEdit>(form.Edit2);
   password->setEchoMode(QLineEdit::Password);  // the login password is never shown
   grid->addWidget(password, 2, 1);
-  grid->addWidget(NewCheckBox(form.CheckBox1), 3, 0, 1, 2);
-  grid->addWidget(NewCheckBox(form.CheckBox2), 4, 0, 1, 2);
+  grid->addWidget(ui::NewBound<QCheckBox>(form.CheckBox1), 3, 0, 1, 2);
+  grid->addWidget(ui::NewBound<QCheckBox>(form.CheckBox2), 4, 0, 1, 2);
   layout->addWidget(panel2);
 
   QWidget* panel3 = NewPanel(form.Panel3);
   auto* status = new QHBoxLayout(panel3);
-  QLabel* lamp = NewLabel(form.Label3);
+  QLabel* lamp = ui::NewBound<QLabel>(form.Label3);
   lamp->setMinimumWidth(90);
   new remote::LampView(form.Label3, lamp);
   status->addWidget(lamp);
@@ -120,13 +90,13 @@ void BuildSelectionWindowView(TForm10& form, QMainWindow& window) {
   progress->setTextVisible(false);
   ui::Bind(form.ProgressBar1, progress);
   status->addWidget(progress, 1);
-  status->addWidget(NewLabel(form.Label5));
+  status->addWidget(ui::NewBound<QLabel>(form.Label5));
   layout->addWidget(panel3);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   for (ui::Button* b : {&form.Button2, &form.Button1, &form.Button4, &form.Button3})
-    buttons->addWidget(NewButton(*b));
+    buttons->addWidget(ui::NewBound<QPushButton>(*b));
   layout->addLayout(buttons);
 
   // The runner's trace stays out of sight, as it always has.
@@ -143,26 +113,26 @@ void BuildRemoteReadWindowView(TForm11& form, QMainWindow& window) {
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
 
-  QGroupBox* choice = NewGroup(form.GroupBox1);
+  QGroupBox* choice = ui::NewBound<QGroupBox>(form.GroupBox1);
   auto* choices = new QVBoxLayout(choice);
   const std::pair<ui::GroupBox*, ui::CheckBox*> groups[] = {
       {&form.GroupBox2, &form.CheckBox1},
       {&form.GroupBox3, &form.CheckBox3},
       {&form.GroupBox4, &form.CheckBox4}};
   for (const auto& [group, check] : groups) {
-    QGroupBox* box = NewGroup(*group);
+    QGroupBox* box = ui::NewBound<QGroupBox>(*group);
     auto* inside = new QVBoxLayout(box);
-    inside->addWidget(NewCheckBox(*check));
+    inside->addWidget(ui::NewBound<QCheckBox>(*check));
     choices->addWidget(box);
   }
   layout->addWidget(choice);
 
-  QGroupBox* file = NewGroup(form.GroupBox6);
+  QGroupBox* file = ui::NewBound<QGroupBox>(form.GroupBox6);
   auto* fileRow = new QHBoxLayout(file);
-  fileRow->addWidget(NewCheckBox(form.CheckBox2));
-  fileRow->addWidget(NewLabel(form.Label1));
-  fileRow->addWidget(NewEdit(form.Edit1), 1);
-  fileRow->addWidget(NewLabel(form.Label2));
+  fileRow->addWidget(ui::NewBound<QCheckBox>(form.CheckBox2));
+  fileRow->addWidget(ui::NewBound<QLabel>(form.Label1));
+  fileRow->addWidget(ui::NewBound<QLineEdit>(form.Edit1), 1);
+  fileRow->addWidget(ui::NewBound<QLabel>(form.Label2));
   layout->addWidget(file);
 
   auto* progressRow = new QHBoxLayout;
@@ -170,14 +140,14 @@ void BuildRemoteReadWindowView(TForm11& form, QMainWindow& window) {
   progress->setTextVisible(false);
   ui::Bind(form.ProgressBar1, progress);
   progressRow->addWidget(progress, 1);
-  progressRow->addWidget(NewLabel(form.Label5));
+  progressRow->addWidget(ui::NewBound<QLabel>(form.Label5));
   layout->addLayout(progressRow);
 
-  QGroupBox* action = NewGroup(form.GroupBox5);
+  QGroupBox* action = ui::NewBound<QGroupBox>(form.GroupBox5);
   auto* actions = new QHBoxLayout(action);
   actions->addStretch(1);
-  actions->addWidget(NewButton(form.Button1));
-  actions->addWidget(NewButton(form.Button2));
+  actions->addWidget(ui::NewBound<QPushButton>(form.Button1));
+  actions->addWidget(ui::NewBound<QPushButton>(form.Button2));
   layout->addWidget(action);
 
   Finish(window, central);
@@ -187,7 +157,7 @@ void BuildRemoteReadWindowView(TForm11& form, QMainWindow& window) {
 void BuildInfoWindowView(TForm5& form, QMainWindow& window) {
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
-  QLabel* text = NewLabel(form.Label1);
+  QLabel* text = ui::NewBound<QLabel>(form.Label1);
   text->setAlignment(Qt::AlignCenter);
   text->setWordWrap(true);
   layout->addWidget(text);

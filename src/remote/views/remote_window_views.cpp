@@ -21,9 +21,8 @@
 namespace {
 
 QPushButton* NewButton(ui::Button& control, int width = 105) {
-  auto* button = new QPushButton;
+  auto* button = ui::NewBound<QPushButton>(control);
   button->setMinimumWidth(width);
-  ui::Bind(control, button);
   return button;
 }
 

@@ -53,4 +53,12 @@ inline views::TreeViewView* Bind(TreeView& c, QTreeWidget* w) {
   return new views::TreeViewView(c, w);
 }
 
+// A new widget of the given kind, bound to `control`; the caller places it in a layout.
+template <class Widget, class Control>
+Widget* NewBound(Control& control) {
+  auto* widget = new Widget;
+  Bind(control, widget);
+  return widget;
+}
+
 }  // namespace ui

@@ -12,9 +12,8 @@
 namespace {
 
 QPushButton* NewButton(ui::Button& control) {
-  auto* button = new QPushButton;
+  auto* button = ui::NewBound<QPushButton>(control);
   button->setMinimumWidth(170);
-  ui::Bind(control, button);
   return button;
 }
 
