@@ -14,7 +14,7 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 class QtBackend : public Backend {
  public:
   Answer Message(const std::string& caption, const std::string& text, Buttons buttons,
-                 Icon icon) override {
+                 Icon icon, std::optional<Answer> defaultButton) override {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Q(caption));
     box.setText(Q(text));
@@ -32,6 +32,14 @@ class QtBackend : public Backend {
       case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (defaultButton) {
+      switch (*defaultButton) {
+        case Answer::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+        case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+        case Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+        case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+      }
     }
     switch (box.exec()) {
       case QMessageBox::Yes: return Answer::Yes;
@@ -86,11 +94,16 @@ void SetApplicationTitle(const std::string& title) { Title() = title; }
 const std::string& ApplicationTitle() { return Title(); }
 
 void ShowMessage(const std::string& text) {
-  Current()->Message(ApplicationTitle(), text, Buttons::Ok, Icon::None);
+  Current()->Message(ApplicationTitle(), text, Buttons::Ok, Icon::None, std::nullopt);
 }
 
-Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  return Current()->Message(caption, text, buttons, icon);
+Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
+                  std::optional<Answer> defaultButton) {
+  return Current()->Message(caption, text, buttons, icon, defaultButton);
+}
+
+Answer AskDefaultNo(const std::string& text, const std::string& caption, Icon icon) {
+  return MessageBox(text, caption, Buttons::YesNo, icon, Answer::No);
 }
 
 std::optional<std::string> OpenFile(const FileDialogRequest& request) {
@@ -110,13 +123,14 @@ std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend) {
 }
 
 Answer ScriptedBackend::Message(const std::string& caption, const std::string& text,
-                                Buttons buttons, Icon icon) {
-  shown.push_back({caption, text, buttons, icon});
+                                Buttons buttons, Icon icon, std::optional<Answer> defaultButton) {
+  shown.push_back({caption, text, buttons, icon, defaultButton});
   if (!answers.empty()) {
     Answer a = answers.front();
     answers.pop_front();
     return a;
   }
+  if (defaultButton) return *defaultButton;
   return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 

@@ -28,8 +28,9 @@ struct FileDialogRequest {
 class Backend {
  public:
   virtual ~Backend() = default;
+  // defaultButton is the answer Enter gives; none: the platform's first button.
   virtual Answer Message(const std::string& caption, const std::string& text, Buttons buttons,
-                         Icon icon) = 0;
+                         Icon icon, std::optional<Answer> defaultButton) = 0;
   // An empty result means the user cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
@@ -44,7 +45,10 @@ const std::string& ApplicationTitle();
 // A plain message with an OK button and the application title as caption.
 void ShowMessage(const std::string& text);
 Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                  Icon icon = Icon::None);
+                  Icon icon = Icon::None, std::optional<Answer> defaultButton = std::nullopt);
+// A Yes/No question whose default (Enter) is No: for every question that may overwrite or
+// change something the user keeps.
+Answer AskDefaultNo(const std::string& text, const std::string& caption, Icon icon = Icon::Question);
 std::optional<std::string> OpenFile(const FileDialogRequest& request);
 std::optional<std::string> SaveFile(const FileDialogRequest& request);
 bool ChoosePrinter(void* printer);
@@ -60,14 +64,15 @@ class ScriptedBackend : public Backend {
     std::string text;
     Buttons buttons;
     Icon icon;
+    std::optional<Answer> defaultButton;
   };
   std::vector<Shown> shown;                         // every message, in order
-  std::deque<Answer> answers;                       // next answers; empty: Ok / Yes / first button
+  std::deque<Answer> answers;  // next answers; empty: the default button, else Ok / Yes
   std::deque<std::optional<std::string>> fileNames; // next file dialog results; empty: cancelled
   std::deque<bool> printerChoices;                  // empty: cancelled
 
   Answer Message(const std::string& caption, const std::string& text, Buttons buttons,
-                 Icon icon) override;
+                 Icon icon, std::optional<Answer> defaultButton) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   bool ChoosePrinter(void* printer) override;

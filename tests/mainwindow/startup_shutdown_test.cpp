@@ -35,9 +35,10 @@ class ObservingDialogs : public dialogs::ScriptedBackend {
  public:
   std::function<void(const std::string& text)> onMessage;
   dialogs::Answer Message(const std::string& caption, const std::string& text,
-                          dialogs::Buttons buttons, dialogs::Icon icon) override {
+                          dialogs::Buttons buttons, dialogs::Icon icon,
+                          std::optional<dialogs::Answer> defaultButton) override {
     if (onMessage) onMessage(text);
-    return ScriptedBackend::Message(caption, text, buttons, icon);
+    return ScriptedBackend::Message(caption, text, buttons, icon, defaultButton);
   }
 };
 
