@@ -1,5 +1,7 @@
 // The communicator family's upload: ten-byte blocks, one byte per tick of Timer1, the device
-// answering "O" after each of a block's first nine bytes and "K" after its tenth.
+// answering "O" after each of a block's first nine bytes and "K" after its tenth. "w" asks
+// for the connection every 16 ms; once it is there, Timer1 ticks every millisecond and each
+// byte goes out on the first tick after the reply to the one before.
 #include <algorithm>
 
 #include "firmware/firmware_blocks.h"
@@ -92,6 +94,7 @@ void TForm4::Timer1Timer() {
     if (reply == "Y") {
       Label1.SetCaption("Connect");
       SendNow = true;
+      Timer1.SetInterval(1);
     } else {
       SendText("w");
       LastSentHex = CharToHex2("w");
@@ -124,7 +127,7 @@ void TForm4::Timer1Timer() {
     if (SendText(byte)) {
       SendNow = false;
       ++ByteIndex;
-      SilentTicks = 0;
+      SilentTicks.Restart();
       if (ByteIndex == 11) {
         ByteIndex = 1;
         ++BlockIndex;
@@ -136,21 +139,20 @@ void TForm4::Timer1Timer() {
     // time-out instead of being tried for ever.
   }
 
-  ++SilentTicks;
   Label4.SetCaption(std::to_string(BlockIndex));
   Label5.SetCaption(std::to_string(ByteIndex));
-  if (SilentTicks > kSilentTickLimit) {
+  if (SilentTicks.Beyond(kSilentTickLimit)) {
     SendNow = true;
     if (++ResendCount > kMaxResends) {
       FailBlockUpload("ERROR/TIME", f.MsgErrorTIMEOUT);
       return;
     }
-    SilentTicks = 0;
+    SilentTicks.Restart();
     ByteIndex = 1;
   }
   if (reply == "P") {
     SendNow = true;
-    SilentTicks = 0;
+    SilentTicks.Restart();
     ByteIndex = 1;
   }
   if (!reply.empty() && reply[0] == 'Z') BlockIndex = FirmwareBlockCount + 100000;

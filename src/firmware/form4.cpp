@@ -194,7 +194,7 @@ void TForm4::Button2Click() {
     ByteIndex = 1;
     ConnectTries = 0;
     ResendCount = 0;
-    SilentTicks = 0;
+    SilentTicks.Restart();
     SendNow = false;
   }
   if (f.NewProtocol) {
@@ -207,5 +207,8 @@ void TForm4::Button2Click() {
   }
   ProgressBar1.SetRange(0, std::max(0, FirmwareBlockCount / 10 - 1));
   ProgressBar2.SetRange(0, 10);
+  // The connection request goes out on ticks alone, at the pace it always had; the blocks
+  // then follow the device's replies (Timer1Timer).
+  Timer1.SetInterval(platform::Timer::kClassicPeriodMs);
   Timer1.SetEnabled(true);
 }

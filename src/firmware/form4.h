@@ -11,6 +11,7 @@
 #include "firmware/boot_memory_map.h"
 #include "firmware/firmware_log.h"
 #include "firmware/firmware_pages.h"
+#include "platform/tick_wait.h"
 #include "platform/timer.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
@@ -47,7 +48,8 @@ class TForm4 : public ui::Form {
   int FirmwareBlockCount = 0;
   FirmwareLogFile FirmwareLog;
   std::string LastSentHex;
-  int ConnectTries = 0, ResendCount = 0, SilentTicks = 0, ByteIndex = 1, BlockIndex = 1;
+  int ConnectTries = 0, ResendCount = 0, ByteIndex = 1, BlockIndex = 1;
+  platform::TickWait SilentTicks;  // since the last byte went out, in 16 ms ticks
   bool SendNow = false;
 
   // Event handlers.

@@ -51,7 +51,7 @@ void TForm1Link::Readparameters1Click() {
     f.ExpectedReplyLength = row->blockLength;
   }
   f.PendingRequest = "PC";
-  f.ReplyTicks = 0;
+  f.ReplyTicks.Restart();
   f.RequestPending = true;
   f.WriteLog(">>> Read parameters <<<");
   f.WriteLog(row->readLog);
@@ -80,7 +80,7 @@ void TForm1Link::Writeparameters1Click() {
     f.ExpectedReplyLength = row->blockLength;
   }
   f.PendingRequest = row->writeTag;
-  f.ReplyTicks = 0;
+  f.ReplyTicks.Restart();
   f.RequestPending = true;
   f.WriteLog(">>> Write parameters <<<");
   f.WriteLog(row->writeLog);

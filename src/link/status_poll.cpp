@@ -82,7 +82,7 @@ void TForm1Link::Timer2Timer() {
     f.Timer1.SetEnabled(true);
     f.ReplyImage = ReadUsbReply(f);
     f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');
-    f.ReplyTicks = 0;
+    f.ReplyTicks.Restart();
   }
 
   f.StatusBar1.SetPanelText(0, "USB: " + f.UsbStateText);

@@ -1,5 +1,7 @@
-// The transfer pump (Timer1) and the reply dispatcher: receive, count ticks against the
+// The transfer pump (Timer1) and the reply dispatcher: receive, measure the wait against the
 // time-out, and during a write send one element of the parameter array per acknowledgement.
+// The pump ticks every millisecond, so each element goes out on the first tick after its
+// acknowledgement; the dispatcher arms the send step of the same tick.
 #include <string>
 
 #include "link/alarm_image_codec.h"
@@ -15,8 +17,8 @@
 
 namespace {
 
-// Pump ticks without a reply before a request is given up. The window timers tick at most
-// every 16 ms, so this is about 3.2 s: ample for a 436-byte reply at 9600 Bd.
+// 16 ms ticks without a reply before a request is given up, about 3.2 s: ample for a
+// 436-byte reply at 9600 Bd.
 constexpr int kReplyTimeoutTicks = 200;
 constexpr int kSettlePauseMs = 50;
 // A device that keeps acknowledging after the last element gets one more entry in the trace;
@@ -54,7 +56,7 @@ void TForm1Link::Timer1Timer() {
   const int waiting = f.UsbLink->RxQueueCount();
   if (waiting > 0) DispatchDeviceReply(waiting);
   if (f.RequestPending) {
-    if (++f.ReplyTicks > kReplyTimeoutTicks) {
+    if (f.ReplyTicks.Beyond(kReplyTimeoutTicks)) {
       AbortTransfer();
       return;
     }
@@ -147,7 +149,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   bool& sendMode = f.*(write->sendMode);
   // Acknowledgements beyond the last element (and its one extra entry) are not taken.
   const bool overrun = f.SendIndex > f.ExpectedReplyLength + kTraceMargin;
-  if (!overrun) f.ReplyTicks = 0;
+  if (!overrun) f.ReplyTicks.Restart();
   f.ReplyImage = ReadUsbReply(f);
   if (f.ReplyImage == "D" && !overrun) {
     f.pbPB.SetPosition(f.pbPB.Position() + write->writeBarStep);

@@ -39,6 +39,8 @@ Setup ReadSetup(const platform::profile::ProfileFile& file) {
   setup.languageName = file.ReadString("Setup", "Lang", "English.lng");
   setup.logOn = file.ReadInteger("Setup", "LOGFILE", 1) == 1;
   setup.newGeneration = file.ReadInteger("Setup", "NEW-QRT", 1) == 1;
+  const std::string pace = file.ReadString("Setup", "PACE", "");
+  setup.classicPace = !pace.empty() && pace != "0";
   return setup;
 }
 

@@ -31,6 +31,8 @@ struct Setup {
   std::string languageName;  // "English.lng" when absent
   bool logOn = true;         // LOGFILE = 1 (absent or not a number: 1)
   bool newGeneration = true; // NEW-QRT = 1 (absent or not a number: 1)
+  bool classicPace = false;  // PACE present with a value other than 0: every transfer at the
+                             // 16 ms steps of the older program (absent: as fast as the device)
 };
 Setup ReadSetup(const platform::profile::ProfileFile& file);
 

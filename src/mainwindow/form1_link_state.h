@@ -7,6 +7,7 @@
 
 #include "link/ft232.h"
 #include "link/parameter_array.h"
+#include "platform/tick_wait.h"
 
 class TForm1LinkState {
  public:
@@ -46,8 +47,8 @@ class TForm1LinkState {
   int ExpectedReplyLength = 0;
   // A request awaits its reply; the pump counts ticks only while it is set.
   bool RequestPending = false;
-  // Pump ticks since the request went out or since the last write reply.
-  int ReplyTicks = 0;
+  // Time since the request went out or since the last write reply, in 16 ms ticks.
+  platform::TickWait ReplyTicks;
   // Next element of the parameter array to send; 0 = nothing sent yet.
   int SendIndex = 0;
   // Send modes: the next pump tick sends one element of that block.

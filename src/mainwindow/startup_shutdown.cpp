@@ -17,6 +17,7 @@
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
+#include "platform/timer.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
 #include "remote/form5.h"
@@ -70,6 +71,7 @@ config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaul
     values.newGeneration = false;
     WriteConfigIni(config_ini::PathIn(f.ProgramDir), values);
     f.LogEnabled = true;
+    platform::Timer::SetClassicPace(false);
     return {std::to_string(f.Top()), std::to_string(f.Left()), std::to_string(f.Height()),
             std::to_string(f.Width())};
   }
@@ -77,6 +79,7 @@ config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaul
   const config_ini::Setup setup = config_ini::ReadSetup(file);
   f.LanguageFile = f.ProgramDir + setup.languageName;
   f.LogEnabled = setup.logOn;
+  platform::Timer::SetClassicPace(setup.classicPace);
   f.CheckBox38.SetChecked(setup.newGeneration);  // runs its click handler when it changes
   f.ShownGeneration = !setup.newGeneration;
   const config_ini::SizeTexts size = ReadSize(file, config_ini::kStartUpSizeDefaults);

@@ -10,7 +10,8 @@
 namespace platform::d2xx {
 namespace {
 
-constexpr unsigned char kLatencyMs = 2;
+// The chip holds a short reply this long before it sends it to the host.
+constexpr unsigned char kLatencyMs = 1;
 // Bounds every USB transfer, so a dead chip cannot hang the window.
 constexpr int kUsbTimeoutMs = 100;
 

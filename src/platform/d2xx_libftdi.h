@@ -2,8 +2,10 @@
 //
 // Devices are the FTDI chips on the USB bus (vendor 0x0403 with the usual product ids). Every
 // libusb or libftdi failure comes back as a status code. libftdi has no receive queue count, so
-// each open device keeps its own receive buffer, filled by short polling reads (latency timer
-// 2 ms) whenever the status or a read is asked for; a read never waits for bytes to come.
+// each open device keeps its own receive buffer, filled by short polling reads whenever the
+// status or a read is asked for; a read never waits for bytes to come. The chip's latency
+// timer is set to 1 ms at open, so a one-byte reply reaches the host at once instead of after
+// the 16 ms the chip would otherwise hold it (the device side sees no difference).
 #pragma once
 
 #include <map>

@@ -10,6 +10,13 @@
 
 namespace platform {
 
+namespace {
+bool classicPace = false;
+}  // namespace
+
+void Timer::SetClassicPace(bool on) { classicPace = on; }
+bool Timer::ClassicPace() { return classicPace; }
+
 struct Timer::Impl {
   Timer* owner;
   int interval;
@@ -31,7 +38,7 @@ struct Timer::Impl {
   void Start() {
     Stop();
     if (!enabled || interval <= 0) return;
-    const int period = std::max(interval, kMinimumPeriodMs);
+    const int period = classicPace ? std::max(interval, kClassicPeriodMs) : interval;
     if (auto* clock = dynamic_cast<VirtualClock*>(&CurrentClock())) {
       registration = clock->AddTimer(period, [t = owner] { t->Fire(); });
     } else if (QCoreApplication::instance()) {

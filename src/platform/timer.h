@@ -1,9 +1,10 @@
 // timer.h - the window timer: an interval, an enabled switch and a handler run on the GUI thread.
 //
-// Like the window timers of the platform the program was written for, it never ticks faster
-// than once per 16 ms, so every time-out counted in ticks keeps its real length. Under the
-// real clock it runs on a QTimer; under the virtual clock of the tests it fires as virtual
-// time advances. A tick never re-enters: a handler that sleeps while processing messages does
+// It ticks at its interval down to 1 ms, so a transfer paced by the device's replies goes on
+// as soon as a reply is in. Time-outs are measured on the clock (platform/tick_wait.h), not in
+// ticks. SetClassicPace(true) brings back the 16 ms floor of the window timers the program was
+// first written for, for a device in the field that cannot keep up. Under the real clock it
+// runs on a QTimer; under the virtual clock of the tests it fires as virtual time advances. A tick never re-enters: a handler that sleeps while processing messages does
 // not see its own timer fire inside it.
 #pragma once
 
@@ -14,7 +15,12 @@ namespace platform {
 
 class Timer {
  public:
-  static constexpr int kMinimumPeriodMs = 16;
+  // The shortest period of the classic pace, and the pace of sends made on ticks alone.
+  static constexpr int kClassicPeriodMs = 16;
+  // Every timer started from now on ticks no faster than once per 16 ms (true) or at its own
+  // interval (false, the default).
+  static void SetClassicPace(bool on);
+  static bool ClassicPace();
 
   explicit Timer(int intervalMs = 1000, bool enabled = false);
   ~Timer();

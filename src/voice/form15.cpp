@@ -147,7 +147,7 @@ void TForm15::WriteMessage(int row) {
   const Message& m = Messages()[row];
   const std::string path = voice::VoicePath(f, m.pathNumber);
   f.WriteLog(m.writeLog);
-  UploadTicks = 0;
+  RestartUploadWait();
   CapacityLines = m.capacityLines;
   buttdisable();
   platform::CurrentClock().SleepProcessingMessages(10);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tick_wait.h"
 #include "platform/timer.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
@@ -49,7 +50,8 @@ class TForm15 : public ui::Form {
   std::unique_ptr<voice::PreviewPlayer> AudioPlay;
   int AudioDeviceIndex = 0;
   int CapacityLines = 0;
-  int UploadTicks = 0;
+  platform::TickWait UploadTicks;  // since the last reply, in 16 ms ticks
+  bool OverflowPushed = false;     // the fill line of a long silence has gone out
   std::string LengthText;
 
   // Codes the WAV file at `path` with `tolerance` into its packed and hex side files.
@@ -93,6 +95,7 @@ class TForm15 : public ui::Form {
   void SendLine(const std::string& line, int pauseMs);
   void SendFill(int count, int pauseMs, bool logOverflow);
   void EndUpload();
+  void RestartUploadWait();
 
   // The hex side file's lines while an upload reads it; `hexOpen_` while it is open.
   std::vector<std::string> hexLines_;

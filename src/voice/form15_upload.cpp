@@ -1,6 +1,8 @@
 // The upload to the older voice module: 'N', 'M' and the message's digit, then one 64-byte
 // data line of the hex side file per request ("A" first, "O" next), byte pairs swapped, fill
-// once the lines are used up, until the module's "K" says the message memory is full.
+// once the lines are used up, until the module's "K" says the message memory is full. Each
+// line goes out on the first tick of Timer2 after its request; the time-out and the fill line
+// pushed after a long silence are measured on the clock.
 #include <stdexcept>
 
 #include "link/hex_text.h"
@@ -56,6 +58,7 @@ void TForm15::StartUpload(int row) {
   clock.Sleep(2);
   voice::SendVoiceByte(f, static_cast<uint8_t>(Messages()[row].digit));
   clock.Sleep(5);
+  RestartUploadWait();  // the time-out runs from the command
   Timer2.SetEnabled(true);
 }
 
@@ -83,6 +86,11 @@ void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
   }
 }
 
+void TForm15::RestartUploadWait() {
+  UploadTicks.Restart();
+  OverflowPushed = false;
+}
+
 void TForm15::EndUpload() {
   Timer2.SetEnabled(false);
   hexLines_.clear();
@@ -94,7 +102,7 @@ void TForm15::Timer2Timer() {
   TForm1& f = *Form1;
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
-  if (++UploadTicks > kTimeoutTicks) {
+  if (UploadTicks.Beyond(kTimeoutTicks)) {
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -102,7 +110,7 @@ void TForm15::Timer2Timer() {
     return;
   }
   if (f.ReplyImage == "A") {
-    UploadTicks = 0;
+    RestartUploadWait();
     ProgressBar1.SetRange(0, CapacityLines + 1);
     ProgressBar1.SetPosition(1);
     ProgressBar1.SetVisible(true);
@@ -124,7 +132,7 @@ void TForm15::Timer2Timer() {
     Label10.SetCaption(Label10.Caption() + LengthText);
   } else if (f.ReplyImage == "O" && hexOpen_) {
     // An "O" before any "A" has nothing to answer with and is ignored like noise.
-    UploadTicks = 0;
+    RestartUploadWait();
     hexNext_ += 2;  // the empty line after the previous data line, then the next data line
     const std::string line =
         hexNext_ - 1 < hexLines_.size() ? hexLines_[hexNext_ - 1] : std::string();
@@ -145,6 +153,9 @@ void TForm15::Timer2Timer() {
     ProgressBar1.SetVisible(false);
     return;
   }
-  if (UploadTicks == kOverflowPushTick) SendFill(kLineBytes, 1, true);
+  if (!OverflowPushed && UploadTicks.Ticks() >= kOverflowPushTick) {
+    OverflowPushed = true;
+    SendFill(kLineBytes, 1, true);
+  }
   Timer2.SetEnabled(true);
 }

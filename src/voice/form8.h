@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/button.h"
+#include "platform/tick_wait.h"
 #include "platform/timer.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
@@ -63,7 +64,7 @@ class TForm8 : public ui::Form {
   int MessageLength = 0;
   int Capacity = 0;
   int SentCount = 0;
-  int UploadTicks = 0;
+  platform::TickWait UploadTicks;  // since the last reply, in 16 ms ticks
   std::string HexLine;
   int WriteAllSlot = 0;
   bool WriteAllRunning = false;

@@ -1,6 +1,8 @@
 // The transfer side of the newer voice window: a slot's WAV data becomes its hex side file,
 // then goes out in 16-byte blocks, each released by a one-letter reply of the target ("A"
-// first, "O" next, "K" done, "E" error from the communicator). "Write all" steps the slots.
+// first, "O" next, "K" done, "E" error from the communicator). Each block goes out on the
+// first tick of Timer2 after its reply; the time-out is measured on the clock. "Write all"
+// steps the slots.
 #include <fstream>
 #include <stdexcept>
 
@@ -43,7 +45,7 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
   else
     f.WriteLog("Write msg" + std::to_string(n) + " to Dozozu module");
   SentCount = 0;
-  UploadTicks = 0;
+  UploadTicks.Restart();
   Capacity = f.NewProtocol ? kCommunicatorCapacity : kVoiceModuleCapacity;
   buttdisable();
   platform::CurrentClock().SleepProcessingMessages(10);
@@ -132,6 +134,7 @@ void TForm8::StartTransfer(int n) {
       return;
     }
   }
+  UploadTicks.Restart();  // the time-out runs from the command
   Timer2.SetEnabled(true);
 }
 
@@ -157,13 +160,12 @@ void TForm8::Timer2Timer() {
   auto& clock = platform::CurrentClock();
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
-  ++UploadTicks;
   ProgressBar1.SetPosition(SentCount);
   Label13.SetCaption(std::to_string(SentCount) + " / " + std::to_string(MessageLength) + " / " +
                      std::to_string(Capacity));
   clock.ProcessMessages();
 
-  if (UploadTicks > kTimeoutTicks) {
+  if (UploadTicks.Beyond(kTimeoutTicks)) {
     if (!f.NewProtocol) voice::SendVoiceByte(f, kFill);
     buttenable();
     EndTransfer();
@@ -184,7 +186,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetRange(0, MessageLength);
     ProgressBar1.SetPosition(1);
     ProgressBar1.SetVisible(true);
-    UploadTicks = 0;
+    UploadTicks.Restart();
     try {
       const std::string side = voice::ReadWholeFile(sideFile_);
       HexLine = side.substr(0, side.find_first_of("\r\n"));
@@ -207,7 +209,7 @@ void TForm8::Timer2Timer() {
   if (f.NewProtocol) {
     if (f.ReplyImage == "O") {
       SendMessageBytes(std::min(kBlock, MessageLength - SentCount));
-      UploadTicks = 0;
+      UploadTicks.Restart();
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
@@ -226,7 +228,7 @@ void TForm8::Timer2Timer() {
     } else {
       SendMessageBytes(kBlock);
     }
-    UploadTicks = 0;
+    UploadTicks.Restart();
   }
   if (SentCount >= Capacity - kBlock) {
     SendFillBlock();
@@ -254,7 +256,7 @@ void TForm8::EndTransfer() {
 }
 
 void TForm8::Finish() {
-  UploadTicks = 0;
+  UploadTicks.Restart();
   platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
   buttenable();
   EndTransfer();

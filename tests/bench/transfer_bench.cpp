@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   RunUntil([&] { return !form.RequestPending; }, 20000);
   // The dispatcher ends the request and then returns to idle (about 1 s of pauses) inside the
   // same tick; the tick count tells when the reply was complete.
-  const int ticks = form.ReplyTicks;
+  const int ticks = form.ReplyTicks.Ticks();
   const double reply = Seconds(sent);
   RunUntil(idle, 20000);
   std::printf(

@@ -13,7 +13,14 @@ uint64_t Now() { return platform::CurrentClock().TickCount(); }
 }  // namespace
 
 void SimBus::Attach(std::shared_ptr<SimDevice> device) {
-  if (device) attached_.push_back(std::move(device));
+  if (!device) return;
+  device->SetLatency(latencyMs_);
+  attached_.push_back(std::move(device));
+}
+
+void SimBus::SetLatency(double ms) {
+  latencyMs_ = ms;
+  for (const auto& device : attached_) device->SetLatency(ms);
 }
 
 void SimBus::Detach(const std::string& serial) {
@@ -163,7 +170,7 @@ SimBus::Status SimBus::Write(Handle handle, const uint8_t* buffer, uint32_t coun
   for (uint32_t i = 0; i < count; ++i) {
     t += kByteTimeMs;
     open->txArrivals.push_back(t);
-    open->device->Deliver(buffer[i], static_cast<uint64_t>(std::llround(t)));
+    open->device->Deliver(buffer[i], static_cast<uint64_t>(std::llround(t)), now);
     ++done;
     // A device model may pull its own cable in the middle of a write.
     if (!Alive(*open)) return d2xx::kIoError;

@@ -30,6 +30,10 @@ class SimBus : public platform::d2xx::Driver {
   void Detach(const std::string& serial);
   // Whether a live handle names the device with this serial (for tests).
   bool IsOpen(const std::string& serial) const;
+  // The cable chips' latency timer: how long a short reply waits in the chip before the host
+  // sees it. 16 ms (the chip's own default) unless set; applies to every device attached.
+  void SetLatency(double ms);
+  static constexpr double kDefaultLatencyMs = 16;
 
   Status ListCount(int32_t& count) override;
   Status ListByIndex(uint32_t index, platform::d2xx::ListField field, std::string& text) override;
@@ -63,6 +67,7 @@ class SimBus : public platform::d2xx::Driver {
   std::vector<std::shared_ptr<SimDevice>> attached_;
   std::map<Handle, OpenDevice> open_;
   Handle nextHandle_ = 1;
+  double latencyMs_ = kDefaultLatencyMs;
 };
 
 }  // namespace sim

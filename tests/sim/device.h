@@ -2,8 +2,12 @@
 //
 // A device model derives from SimDevice: the bus hands it every byte the host writes (with the
 // byte's arrival time on the line), and the model answers with Send / SendAfter. Sent bytes
-// reach the host one per kByteTimeMs (9600 Bd, 8N1) after whatever is still queued, measured
-// on the clock's milliseconds (platform::CurrentClock(), a VirtualClock in tests).
+// reach the cable's chip one per kByteTimeMs (9600 Bd, 8N1) after whatever is still queued,
+// measured on the clock's milliseconds (platform::CurrentClock(), a VirtualClock in tests).
+//
+// The chip holds what it got until its latency timer runs out (or 62 bytes, a USB packet, are
+// in), and only then does the host see it: bytes arriving within one latency period of the
+// first one reach the host together, that period after it. The bus sets the latency.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +59,14 @@ class SimDevice {
   void DropPending();
   // Every byte the host ever wrote, in order.
   const std::vector<uint8_t>& Received() const { return received_; }
+  // Host bytes written while a reply of this device was still on its way to the host: a
+  // transfer paced by the replies never sends one.
+  int BytesBeforeReply() const { return bytesBeforeReply_; }
+  // The chip's latency timer in ms (0: the host sees each byte as it arrives).
+  void SetLatency(double ms) { latencyMs_ = ms; }
+  // Fault switch: a slow device; each reply that paces a transfer leaves this much later.
+  void SetReplyDelay(double ms) { replyDelayMs_ = ms; }
+  double ReplyDelay() const { return replyDelayMs_; }
 
  protected:
   // Queues bytes to the host; they become available one per kByteTimeMs after `nowMs`
@@ -65,20 +77,26 @@ class SimDevice {
 
  private:
   friend class SimBus;
-  // The bus delivers a host byte: recorded, then handed to Receive.
-  void Deliver(uint8_t byte, uint64_t nowMs);
+  // The bus delivers a host byte written at `writtenMs`: recorded, then handed to Receive.
+  void Deliver(uint8_t byte, uint64_t nowMs, double writtenMs);
 
   struct Queued {
-    double due;
+    double due;  // when the host sees it
     uint8_t byte;
   };
+  static constexpr int kPacketBytes = 62;
   std::string serial_;
   std::string description_;
   bool pulled_ = false;
   uint64_t pullCount_ = 0;
   std::deque<Queued> toHost_;
-  double lastDue_ = 0;
+  double lastDue_ = 0;  // the last queued byte's arrival at the chip
   std::vector<uint8_t> received_;
+  double latencyMs_ = 0;
+  double replyDelayMs_ = 0;
+  double batchDue_ = -1;  // when the bytes the chip holds go to the host; -1: it holds none
+  int batchBytes_ = 0;
+  int bytesBeforeReply_ = 0;
 };
 
 }  // namespace sim

@@ -53,7 +53,7 @@ void SimBootTarget::Reply(std::vector<uint8_t> tail, uint64_t nowMs) {
   bytes[4] = 0;  // the loader does not echo the frame marks
   bytes[5] = 0;
   bytes.append(tail.begin(), tail.end());
-  SendAfter(bytes, nowMs, kThinkMs);
+  SendAfter(bytes, nowMs, kThinkMs + ReplyDelay());
 }
 
 void SimBootTarget::Handle(uint64_t nowMs) {

@@ -37,13 +37,13 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
   }
   block_.push_back(byte);
   if (block_.size() < 10) {
-    SendAfter("O", nowMs, kThinkMs);
+    SendAfter("O", nowMs, kThinkMs + ReplyDelay());
     return;
   }
   const std::vector<uint8_t> block = std::move(block_);
   block_.clear();
   if (fault_ == Fault::ErrorAtBlock && blockNumber == faultBlock_) {
-    SendAfter("E", nowMs, kThinkMs);
+    SendAfter("E", nowMs, kThinkMs + ReplyDelay());
     return;
   }
   ++blocks_;
@@ -53,7 +53,7 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
     const uint32_t word = block[0] + 256u * block[1];
     for (uint32_t i = 0; i < 8; ++i) flash_[word * 2 + i] = block[2 + i];
   }
-  SendAfter("K", nowMs, kThinkMs);
+  SendAfter("K", nowMs, kThinkMs + ReplyDelay());
 }
 
 }  // namespace sim

@@ -79,7 +79,7 @@ void SimParameterDevice::Reply(std::string bytes, uint64_t nowMs) {
   if (faults_.garbage) {
     for (char& c : bytes) c = static_cast<char>(noise_() & 0xFF);
   }
-  Send(bytes, nowMs);
+  SendAfter(bytes, nowMs, ReplyDelay());
 }
 
 std::string SimParameterDevice::IdentificationReply(uint8_t request) const {

@@ -20,7 +20,7 @@ size_t SimVoiceModule::OlderCapacity(char digit) {
 }
 
 void SimVoiceModule::Answer(const char* letter, uint64_t nowMs) {
-  if (!voiceFaults_.silent) Send(letter, nowMs);
+  if (!voiceFaults_.silent) SendAfter(letter, nowMs, ReplyDelay());
 }
 
 void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
@@ -110,7 +110,7 @@ void SimVoiceModule::BlockDone(uint64_t nowMs) {
 SimMessageAlarm::SimMessageAlarm() : SimAlarm(Generation::Newer) {}
 
 void SimMessageAlarm::Answer(const char* letter, uint64_t nowMs) {
-  if (!voiceFaults_.silent) Send(letter, nowMs);
+  if (!voiceFaults_.silent) SendAfter(letter, nowMs, ReplyDelay());
 }
 
 void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {

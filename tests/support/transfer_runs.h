@@ -1,0 +1,382 @@
+// transfer_runs.h - each transfer of the program run once, whole, against its simulated device
+// on a fresh virtual clock: how long it took, whether the far end holds exactly what was
+// meant, and whether the device was ever sent a byte while its reply was still on the way.
+// Shared by the pace tests and the hand-run benchmark.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "firmware/form4.h"
+#include "link/usb_link.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
+#include "platform/program_dir.h"
+#include "platform/timer.h"
+#include "sim/sim_boot_target.h"
+#include "sim/sim_device.h"
+#include "sim/sim_devices.h"
+#include "sim/sim_firmware_block_target.h"
+#include "voice/form15.h"
+#include "voice/form8.h"
+#include "voice/voice_link.h"
+
+namespace transfer_runs {
+
+enum class Kind {
+  ReadOlder, ReadNewer, WriteOlder, WriteNewer,  // parameters, both image layouts
+  FirmwareBlocks, Bootloader,                    // firmware upgrade, both families
+  VoiceToCommunicator, VoiceToModule,            // the newer voice window, both targets
+  VoiceModuleLines,                              // the older voice window
+};
+
+inline const char* Name(Kind kind) {
+  switch (kind) {
+    case Kind::ReadOlder: return "parameter read, 256 items";
+    case Kind::ReadNewer: return "parameter read, 436 items";
+    case Kind::WriteOlder: return "parameter write, 255 items";
+    case Kind::WriteNewer: return "parameter write, 436 items";
+    case Kind::FirmwareBlocks: return "firmware, ten-byte blocks";
+    case Kind::Bootloader: return "firmware, bootloader";
+    case Kind::VoiceToCommunicator: return "voice message to communicator";
+    case Kind::VoiceToModule: return "voice message to module";
+    case Kind::VoiceModuleLines: return "voice module, 64-byte lines";
+  }
+  return "";
+}
+
+struct Pace {
+  bool classic = false;     // the "PACE" setting
+  double latencyMs = 1;     // the cable chip's latency timer
+  double replyDelayMs = 0;  // a device that answers this much later
+};
+
+// How much each transfer carries (the benchmark uses full sizes, the tests small ones).
+struct Sizes {
+  size_t firmwareCode = 96;  // bytes of code in the block-upload HEX file
+  size_t bootCode = 1024;    // bytes of code in the bootloader HEX file
+  size_t voiceBytes = 100;   // sound bytes of a newer-window message
+  int voiceLines = 3;        // data lines of an older-window message
+};
+
+struct Outcome {
+  uint64_t ms = 0;            // from the command until the window is idle again
+  bool exact = false;         // the far end holds exactly what was meant
+  bool ended = false;         // the window came back to idle within the limit
+  int bytesBeforeReply = 0;   // bytes written while a reply was still on its way
+  size_t lineBytes = 0;       // bytes on the wire, both ways
+  std::vector<std::string> messages;
+};
+
+// Lets a test switch a fault on the device before the transfer starts.
+using Arrange = std::function<void(sim::SimDevice&)>;
+
+namespace detail {
+
+inline std::string HexRecord(int type, unsigned address, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> bytes = {static_cast<uint8_t>(data.size()),
+                                static_cast<uint8_t>(address >> 8),
+                                static_cast<uint8_t>(address), static_cast<uint8_t>(type)};
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  unsigned sum = 0;
+  for (uint8_t b : bytes) sum += b;
+  bytes.push_back(static_cast<uint8_t>(0x100 - (sum & 0xFF)));
+  std::string line = ":";
+  char hex[3];
+  for (uint8_t b : bytes) {
+    std::snprintf(hex, sizeof hex, "%02X", b);
+    line += hex;
+  }
+  return line + "\r\n";
+}
+
+// Code of `count` bytes from `start` as 16-byte records, and the map of what it holds.
+inline std::string CodeRecords(unsigned start, size_t count, std::map<uint32_t, uint8_t>& code) {
+  std::string text;
+  for (size_t at = 0; at < count; at += 16) {
+    std::vector<uint8_t> data;
+    for (size_t i = at; i < count && i < at + 16; ++i) {
+      const auto value = static_cast<uint8_t>((i * 7 + 3) % 251);
+      data.push_back(value);
+      code[static_cast<uint32_t>(start + i)] = value;
+    }
+    text += HexRecord(0, static_cast<unsigned>(start + at) & 0xFFFF, data);
+  }
+  return text;
+}
+
+inline std::string Tone(size_t n) {
+  std::string data;
+  for (size_t i = 0; i < n; ++i) data.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
+  return data;
+}
+
+inline std::string HexLine(const std::string& bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string line;
+  for (char c : bytes) {
+    line.push_back(digits[static_cast<uint8_t>(c) >> 4]);
+    line.push_back(digits[static_cast<uint8_t>(c) & 15]);
+  }
+  return line;
+}
+
+// The world of one run: bus, clock, dialogs, program folder and main window.
+class World {
+ public:
+  explicit World(const Pace& pace) {
+    auto backend = std::make_unique<platform::dialogs::ScriptedBackend>();
+    dialogs = backend.get();
+    previousDialogs_ = platform::dialogs::InstallBackend(std::move(backend));
+    env.Bus().SetLatency(pace.latencyMs);
+    platform::SetProgramDir(dir.path().toStdString());
+    form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->SetDefaultParameters();
+    form->ProgramDir = dir.path().toStdString() + "/";
+  }
+  ~World() {
+    Form1 = nullptr;
+    form.reset();
+    platform::SetProgramDir("");
+    platform::dialogs::InstallBackend(std::move(previousDialogs_));
+    platform::Timer::SetClassicPace(false);
+  }
+  std::string File(const std::string& name, const std::string& bytes) const {
+    const std::string path = dir.path().toStdString() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  bool MainIdle() const {
+    return !form->RequestPending && form->PollEnabled && form->Timer2.Enabled() &&
+           !form->pbPB.Visible();
+  }
+
+  QTemporaryDir dir;
+  sim::SimEnvironment env;
+  platform::dialogs::ScriptedBackend* dialogs = nullptr;
+  std::unique_ptr<TForm1> form;
+
+ private:
+  std::unique_ptr<platform::dialogs::Backend> previousDialogs_;
+};
+
+inline void Prepare(sim::SimDevice& device, const Pace& pace, const Arrange& arrange) {
+  device.SetReplyDelay(pace.replyDelayMs);
+  if (arrange) arrange(device);
+}
+
+// Runs `start` and then the clock until `done` (at most `limitMs`); fills the common fields.
+inline void Measure(World& w, Outcome& out, const std::function<void()>& start,
+                    const std::function<bool()>& done, uint64_t limitMs) {
+  const size_t shown = w.dialogs->Texts().size();
+  const uint64_t from = w.env.Clock().TickCount();
+  start();
+  out.ended = w.env.Clock().RunUntil(done, limitMs);
+  out.ms = w.env.Clock().TickCount() - from;
+  const auto texts = w.dialogs->Texts();
+  out.messages.assign(texts.begin() + static_cast<long>(shown), texts.end());
+}
+
+inline Outcome Parameters(Kind kind, const Pace& pace, const Arrange& arrange) {
+  World w(pace);
+  const bool newer = kind == Kind::ReadNewer || kind == Kind::WriteNewer;
+  auto alarm = std::make_shared<sim::SimAlarm>(newer ? sim::SimAlarm::Generation::Newer
+                                                     : sim::SimAlarm::Generation::Older);
+  w.env.Bus().Attach(alarm);
+  ConnectUsbLink(*w.form);
+  w.form->PollEnabled = w.form->UsbConnected;
+  TForm1& f = *w.form;
+  Outcome out;
+  if (!w.env.Clock().RunUntil([&] { return f.Readparameters1.Enabled() && f.NewProtocol == newer; },
+                              15000))
+    return out;
+  platform::Timer::SetClassicPace(pace.classic);
+  Prepare(*alarm, pace, arrange);
+  const size_t wireBefore = alarm->Received().size();
+  const bool write = kind == Kind::WriteOlder || kind == Kind::WriteNewer;
+  const std::string before = alarm->Image();
+  Measure(w, out, [&] { (write ? f.Writeparameters1 : f.Readparameters1).Click(); },
+          [&] { return w.MainIdle(); }, 120000);
+  out.bytesBeforeReply = alarm->BytesBeforeReply();
+  const size_t sent = alarm->Received().size() - wireBefore;
+  if (write) {
+    std::string meant;
+    for (int i = 1; i <= f.ImageLength; ++i) meant.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
+    out.exact = alarm->WriteCompleted() && alarm->Written() == meant;
+    out.lineBytes = 2 * sent;  // every byte sent gets its one-letter reply
+  } else {
+    out.exact = f.ReplyImage == before;
+    out.lineBytes = sent + before.size();
+  }
+  return out;
+}
+
+inline Outcome FirmwareBlocks(const Pace& pace, const Sizes& sizes, const Arrange& arrange) {
+  World w(pace);
+  auto target = std::make_shared<sim::SimFirmwareBlockTarget>();
+  w.env.Bus().Attach(target);
+  w.form->Timer1.SetEnabled(false);
+  w.form->Timer2.SetEnabled(false);
+  w.form->FirmwareVersionText = "4.2";
+  TForm4 form4;
+  Form4 = &form4;
+  std::map<uint32_t, uint8_t> code;
+  const std::string hex = CodeRecords(0x100, sizes.firmwareCode, code) + ":00000001FF\r\n";
+  form4.Show();
+  w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
+  form4.Button1.Click();
+  platform::Timer::SetClassicPace(pace.classic);
+  Prepare(*target, pace, arrange);
+  Outcome out;
+  Measure(w, out, [&] { form4.Button2.Click(); }, [&] { return !form4.Timer1.Enabled(); },
+          30 * 60 * 1000);
+  out.exact = target->Flash() == code;
+  out.bytesBeforeReply = target->BytesBeforeReply();
+  out.lineBytes = 2 * target->Received().size();
+  form4.Close();
+  Form4 = nullptr;
+  return out;
+}
+
+inline Outcome Bootloader(const Pace& pace, const Sizes& sizes, const Arrange& arrange) {
+  World w(pace);
+  auto boot = std::make_shared<sim::SimBootTarget>(0x40, 64, 256);
+  boot->SetPulled(true);  // appears when the application starts its loader
+  w.env.Bus().Attach(boot);
+  w.env.Bus().Attach(std::make_shared<sim::SimBootEntry>(boot));
+  w.form->Timer1.SetEnabled(false);
+  w.form->Timer2.SetEnabled(false);
+  w.form->NewProtocol = true;
+  w.form->FirmwareVersionText = "4.2";
+  TForm4 form4;
+  Form4 = &form4;
+  std::map<uint32_t, uint8_t> code;
+  const std::string hex = CodeRecords(0x1000, sizes.bootCode, code) + ":00000001FF\r\n";
+  form4.Show();
+  w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
+  form4.Button1.Click();
+  platform::Timer::SetClassicPace(pace.classic);
+  Prepare(*boot, pace, arrange);
+  Outcome out;
+  // The whole update runs inside the start button's click.
+  Measure(w, out, [&] { form4.Button2.Click(); }, [] { return true; }, 0);
+  out.ended = !form4.Button2.Enabled() && form4.Button3.Enabled();
+  out.exact = boot->Rebooted();
+  for (const auto& [address, value] : code) out.exact = out.exact && boot->At(address) == value;
+  out.bytesBeforeReply = boot->BytesBeforeReply();
+  out.lineBytes = 2 * boot->Received().size();  // replies echo about as much as was sent
+  form4.Close();
+  Form4 = nullptr;
+  return out;
+}
+
+inline Outcome NewerVoiceWindow(Kind kind, const Pace& pace, const Sizes& sizes,
+                                const Arrange& arrange) {
+  World w(pace);
+  const bool communicator = kind == Kind::VoiceToCommunicator;
+  std::shared_ptr<sim::SimDevice> device;
+  if (communicator) device = std::make_shared<sim::SimMessageAlarm>();
+  else device = std::make_shared<sim::SimVoiceModule>();
+  w.env.Bus().Attach(device);
+  ConnectUsbLink(*w.form);
+  w.form->Timer1.SetEnabled(false);
+  w.form->Timer2.SetEnabled(false);
+  w.form->NewProtocol = communicator;
+  TForm8 window;
+  Form8 = &window;
+  // The module takes 0xFF as the end of a message; the window writes it as 0xFE.
+  std::string data = Tone(sizes.voiceBytes);
+  if (!communicator)
+    for (char& c : data)
+      if (static_cast<uint8_t>(c) == 0xFF) c = static_cast<char>(0xFE);
+  std::string wav = "RIFF";
+  wav.resize(44, '\0');
+  const std::string path = w.File("three.wav", wav + data);
+  voice::VoicePath(*w.form, 3) = path;
+  window.SlotControls(3).edit->SetText(path);
+  platform::Timer::SetClassicPace(pace.classic);
+  Prepare(*device, pace, arrange);
+  Outcome out;
+  Measure(w, out, [&] { window.Button6.UserClick(); },
+          [&] { return !window.Timer2.Enabled() && window.Button6.Enabled(); }, 30 * 60 * 1000);
+  if (communicator)
+    out.exact = static_cast<sim::SimMessageAlarm&>(*device).Message(2) == data;
+  else
+    out.exact = static_cast<sim::SimVoiceModule&>(*device).Message(3) == data;
+  out.bytesBeforeReply = device->BytesBeforeReply();
+  out.lineBytes = device->Received().size() + device->Received().size() / 16;
+  Form8 = nullptr;
+  return out;
+}
+
+inline Outcome OlderVoiceWindow(const Pace& pace, const Sizes& sizes, const Arrange& arrange) {
+  World w(pace);
+  auto module = std::make_shared<sim::SimVoiceModule>();
+  w.env.Bus().Attach(module);
+  ConnectUsbLink(*w.form);
+  w.form->Timer1.SetEnabled(false);
+  w.form->Timer2.SetEnabled(false);
+  TForm15 window;
+  Form15 = &window;
+  // The side file the coding leaves: a data line, an empty line, the next data line...
+  std::string side, sent;
+  for (int n = 0; n < sizes.voiceLines; ++n) {
+    std::string line;
+    for (int i = 0; i < 64; ++i) line.push_back(static_cast<char>((n * 64 + i) & 0x7F));
+    side += HexLine(line) + "\r\n\r\n";
+    for (int i = 0; i < 64; i += 2) sent += {line[static_cast<size_t>(i) + 1], line[static_cast<size_t>(i)]};
+  }
+  const std::string wav = w.File("h1.wav", std::string(500, '\x80'));
+  w.File("h1.TXT", side);
+  window.CompressVoiceMessage = [&](const std::string&, int) {
+    return VoiceCodingCounts{30000, 10000, sizes.voiceLines};
+  };
+  w.form->VoicePath2 = wav;
+  platform::Timer::SetClassicPace(pace.classic);
+  Prepare(*module, pace, arrange);
+  Outcome out;
+  Measure(w, out, [&] { window.Button4.UserClick(); },
+          [&] { return !window.Timer2.Enabled() && window.Button4.Enabled(); }, 30 * 60 * 1000);
+  const std::string& blocks = module->Blocks('1');
+  const size_t capacity = sim::SimVoiceModule::OlderCapacity('1') * 64;
+  out.exact = blocks.size() == capacity && blocks.substr(0, sent.size()) == sent &&
+              blocks.substr(sent.size()) == std::string(capacity - sent.size(), '\x80');
+  out.bytesBeforeReply = module->BytesBeforeReply();
+  out.lineBytes = module->Received().size() + module->Received().size() / 64;
+  Form15 = nullptr;
+  return out;
+}
+
+}  // namespace detail
+
+inline Outcome Run(Kind kind, const Pace& pace, const Sizes& sizes = {},
+                   const Arrange& arrange = {}) {
+  switch (kind) {
+    case Kind::ReadOlder:
+    case Kind::ReadNewer:
+    case Kind::WriteOlder:
+    case Kind::WriteNewer: return detail::Parameters(kind, pace, arrange);
+    case Kind::FirmwareBlocks: return detail::FirmwareBlocks(pace, sizes, arrange);
+    case Kind::Bootloader: return detail::Bootloader(pace, sizes, arrange);
+    case Kind::VoiceToCommunicator:
+    case Kind::VoiceToModule: return detail::NewerVoiceWindow(kind, pace, sizes, arrange);
+    case Kind::VoiceModuleLines: return detail::OlderVoiceWindow(pace, sizes, arrange);
+  }
+  return {};
+}
+
+inline const Kind kAllKinds[] = {Kind::ReadOlder,      Kind::ReadNewer,  Kind::WriteOlder,
+                                 Kind::WriteNewer,     Kind::FirmwareBlocks, Kind::Bootloader,
+                                 Kind::VoiceToCommunicator, Kind::VoiceToModule,
+                                 Kind::VoiceModuleLines};
+
+}  // namespace transfer_runs
