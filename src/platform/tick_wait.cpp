@@ -21,7 +21,7 @@ uint64_t TickWait::ElapsedMs() const {
 int TickWait::Ticks() const { return static_cast<int>(ElapsedMs() / kTickMs); }
 
 bool TickWait::Beyond(int ticks) const {
-  return ElapsedMs() > static_cast<uint64_t>(ticks) * kTickMs;
+  return ElapsedMs() >= static_cast<uint64_t>(ticks + 1) * kTickMs;
 }
 
 }  // namespace platform

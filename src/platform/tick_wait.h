@@ -18,7 +18,8 @@ class TickWait {
   void Restart();
   // Whole 16 ms ticks since the last restart.
   int Ticks() const;
-  // More than `ticks` ticks of 16 ms have passed since the last restart.
+  // The count has gone beyond `ticks`: the tick after them has come, (ticks + 1) x 16 ms
+  // after the restart, as a count of 16 ms ticks reached it.
   bool Beyond(int ticks) const;
   uint64_t ElapsedMs() const;
 

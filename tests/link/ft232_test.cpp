@@ -51,7 +51,7 @@ TEST_F(FT232, ReadsAndWritesSingleBytes) {
   EXPECT_FALSE(link.ReadByte(byte));  // nothing waits
   EXPECT_EQ(link.RxQueueCount(), 0);
   EXPECT_TRUE(link.WriteByte(0x41));
-  platform::CurrentClock().Sleep(5);
+  platform::CurrentClock().Sleep(25);  // the echo's line time and the chip's latency
   EXPECT_EQ(link.RxQueueCount(), 1);
   ASSERT_TRUE(link.ReadByte(byte));
   EXPECT_EQ(byte, 0x41);

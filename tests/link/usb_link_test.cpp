@@ -64,7 +64,7 @@ TEST_F(UsbLink, ConnectWhileALinkIsHeldEndsWithAFreshWorkingLink) {
   EXPECT_TRUE(form.UsbConnected);
   ASSERT_TRUE(form.UsbLink);
   EXPECT_TRUE(SendUsbString(form, "ab"));
-  platform::CurrentClock().Sleep(10);
+  platform::CurrentClock().Sleep(25);  // the echo's line time and the chip's latency
   EXPECT_EQ(ReadUsbReply(form), "ab");
 }
 

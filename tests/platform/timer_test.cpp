@@ -37,17 +37,21 @@ class TimerTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(TimerTest, NeverTicksFasterThanOncePer16Ms) {
-  struct Case { int interval; uint64_t runMs; int ticks; };
-  for (Case c : {Case{1, 160, 10}, Case{15, 160, 10}, Case{16, 160, 10}, Case{50, 160, 3},
-                 Case{2000, 1999, 0}, Case{2000, 2000, 1}}) {
-    platform::Timer timer(c.interval);
-    int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
-    timer.SetEnabled(true);
-    clock_->Advance(c.runMs);
-    EXPECT_EQ(ticks, c.ticks) << "interval " << c.interval;
+TEST_F(TimerTest, TicksAtItsIntervalDownTo1MsOrNoFasterThan16MsAtTheClassicPace) {
+  struct Case { int interval; uint64_t runMs; int ticks; int classicTicks; };
+  for (Case c : {Case{1, 160, 160, 10}, Case{15, 160, 10, 10}, Case{16, 160, 10, 10},
+                 Case{50, 160, 3, 3}, Case{2000, 1999, 0, 0}, Case{2000, 2000, 1, 1}}) {
+    for (bool classic : {false, true}) {
+      platform::Timer::SetClassicPace(classic);
+      platform::Timer timer(c.interval);
+      int ticks = 0;
+      timer.OnTimer = [&] { ++ticks; };
+      timer.SetEnabled(true);
+      clock_->Advance(c.runMs);
+      EXPECT_EQ(ticks, classic ? c.classicTicks : c.ticks) << "interval " << c.interval << " classic " << classic;
+    }
   }
+  platform::Timer::SetClassicPace(false);
 }
 
 TEST_F(TimerTest, DisablingStopsAndEnablingStartsAFullPeriodFromNow) {
@@ -145,6 +149,5 @@ TEST(RealTimer, TicksOnQtsEventLoop) {
   int ticks = 0;
   timer.OnTimer = [&] { ++ticks; };
   platform::CurrentClock().SleepProcessingMessages(100);
-  EXPECT_GE(ticks, 2);
-  EXPECT_LE(ticks, 7);  // about every 16 ms, never every 1 ms
+  EXPECT_GE(ticks, 10);  // far more often than every 16 ms (at most 7 in 100 ms)
 }

@@ -41,7 +41,6 @@ void SimDevice::DropPending() {
   toHost_.clear();
   lastDue_ = 0;
   batchDue_ = -1;
-  batchBytes_ = 0;
 }
 
 void SimDevice::Send(std::string_view bytes, uint64_t nowMs) { SendAfter(bytes, nowMs, 0.0); }
@@ -55,23 +54,16 @@ void SimDevice::SendAfter(std::string_view bytes, uint64_t nowMs, double delayMs
       toHost_.push_back({t, static_cast<uint8_t>(c)});
       continue;
     }
-    if (batchDue_ < 0 || t > batchDue_) {
-      batchDue_ = t + latencyMs_;
-      batchBytes_ = 0;
-    }
+    if (batchDue_ < 0 || t > batchDue_) batchDue_ = t + latencyMs_;
     toHost_.push_back({batchDue_, static_cast<uint8_t>(c)});
-    if (++batchBytes_ == kPacketBytes) {
-      // A full packet goes at once.
-      for (auto it = toHost_.rbegin(); it != toHost_.rend() && it->due == batchDue_; ++it)
-        it->due = t;
-      batchDue_ = -1;
-    }
   }
   if (!bytes.empty()) lastDue_ = t;
+  sentCount_ += bytes.size();
 }
 
 void SimDevice::Deliver(uint8_t byte, uint64_t nowMs, double writtenMs) {
-  if (std::any_of(toHost_.begin(), toHost_.end(),
+  if (!RepeatedRequest(byte) &&
+      std::any_of(toHost_.begin(), toHost_.end(),
                   [&](const Queued& q) { return q.due > writtenMs + 1e-9; }))
     ++bytesBeforeReply_;
   received_.push_back(byte);

@@ -5,9 +5,9 @@
 // reach the cable's chip one per kByteTimeMs (9600 Bd, 8N1) after whatever is still queued,
 // measured on the clock's milliseconds (platform::CurrentClock(), a VirtualClock in tests).
 //
-// The chip holds what it got until its latency timer runs out (or 62 bytes, a USB packet, are
-// in), and only then does the host see it: bytes arriving within one latency period of the
-// first one reach the host together, that period after it. The bus sets the latency.
+// The chip holds what it got until its latency timer runs out, and only then does the host see
+// it: bytes arriving within one latency period of the first one reach the host together, that
+// period after it. (At 9600 Bd no USB packet fills up sooner.) The bus sets the latency.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +35,9 @@ class SimDevice {
 
   // The host wrote one byte; `nowMs` is the time its last bit arrived.
   virtual void Receive(uint8_t byte, uint64_t nowMs) = 0;
+  // A byte the host sends on ticks alone until it sees the reply (a connection request), so
+  // it may come again before the reply has reached the host.
+  virtual bool RepeatedRequest(uint8_t byte) const { (void)byte; return false; }
   virtual void Opened(uint64_t nowMs) { (void)nowMs; }
   virtual void Closed(uint64_t nowMs) { (void)nowMs; }
   // The modem lines as the host set them (true: the line is set).
@@ -62,6 +65,8 @@ class SimDevice {
   // Host bytes written while a reply of this device was still on its way to the host: a
   // transfer paced by the replies never sends one.
   int BytesBeforeReply() const { return bytesBeforeReply_; }
+  // Every byte this device ever queued to the host.
+  size_t SentCount() const { return sentCount_; }
   // The chip's latency timer in ms (0: the host sees each byte as it arrives).
   void SetLatency(double ms) { latencyMs_ = ms; }
   // Fault switch: a slow device; each reply that paces a transfer leaves this much later.
@@ -84,7 +89,7 @@ class SimDevice {
     double due;  // when the host sees it
     uint8_t byte;
   };
-  static constexpr int kPacketBytes = 62;
+
   std::string serial_;
   std::string description_;
   bool pulled_ = false;
@@ -95,8 +100,8 @@ class SimDevice {
   double latencyMs_ = 0;
   double replyDelayMs_ = 0;
   double batchDue_ = -1;  // when the bytes the chip holds go to the host; -1: it holds none
-  int batchBytes_ = 0;
   int bytesBeforeReply_ = 0;
+  size_t sentCount_ = 0;
 };
 
 }  // namespace sim

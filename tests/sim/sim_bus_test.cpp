@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ TEST_F(SimBusTest, OpensByExactSerialOnlyAndOnlyOnceAtATime) {
 }
 
 TEST_F(SimBusTest, BytesComeBackOnlyAfterTheirLineTime) {
+  bus().SetLatency(0);
   env.Clock().Advance(100);
   d2xx::Handle h = Open("LPRrf");
   ASSERT_EQ(Write(h, "hello"), d2xx::kOk);
@@ -114,6 +116,7 @@ TEST_F(SimBusTest, BytesComeBackOnlyAfterTheirLineTime) {
 }
 
 TEST_F(SimBusTest, AReplyOfManyBytesTakesItsTimeAtNineThousandSixHundredBaud) {
+  bus().SetLatency(0);
   d2xx::Handle h = Open("LPRrf");
   ASSERT_EQ(Write(h, std::string(100, 'x')), d2xx::kOk);
   // The echo follows the host's bytes one byte time behind: about 105 ms for 100 bytes.
@@ -200,10 +203,45 @@ TEST_F(SimBusTest, AWindowTimerCanPollTheBusOnTheVirtualClock) {
     if (Rx(h) > 0) got += ReadAll(h);
   };
   ASSERT_EQ(Write(h, "RP"), d2xx::kOk);
-  env.Clock().Advance(15);
-  EXPECT_EQ(got, "");  // the first tick comes at 16 ms
+  // The echo is in the chip at 2.08 and 3.13 ms; the chip's 16 ms latency holds both until
+  // 18.08, and the next 1 ms tick takes them.
+  env.Clock().Advance(18);
+  EXPECT_EQ(got, "");
   env.Clock().Advance(1);
   EXPECT_EQ(got, "RP");
+}
+
+TEST_F(SimBusTest, TheChipHoldsWhatItGotForItsLatencyBeforeTheHostSeesIt) {
+  // Echoed byte i is in the chip at (i + 2) byte times.
+  struct Case { double latency; size_t bytes; };
+  const double b = sim::kByteTimeMs;
+  for (Case c : {Case{0, 1}, Case{1, 1}, Case{16, 1}, Case{1, 40}, Case{16, 40}}) {
+    sim::SimEnvironment world;
+    auto echo = std::make_shared<sim::EchoDevice>("LPRrf", "USB <-> Serial");
+    world.Bus().SetLatency(c.latency);
+    world.Bus().Attach(echo);
+    d2xx::Handle h = 0;
+    ASSERT_EQ(world.Bus().OpenBySerial("LPRrf", h), d2xx::kOk);
+    uint32_t done = 0;
+    const std::string bytes(c.bytes, 'x');
+    ASSERT_EQ(world.Bus().Write(h, reinterpret_cast<const uint8_t*>(bytes.data()), c.bytes, done),
+              d2xx::kOk);
+    auto waiting = [&] {
+      uint32_t rx = 0, tx = 0, ev = 0;
+      world.Bus().GetStatus(h, rx, tx, ev);
+      return rx;
+    };
+    ASSERT_TRUE(world.Clock().RunUntil([&] { return waiting() > 0; }, 1000));
+    // The first byte waits the whole latency; the host then sees a batch of everything that
+    // came within it.
+    EXPECT_NEAR(static_cast<double>(world.Clock().TickCount()), 2 * b + c.latency, 1.0)
+        << c.latency;
+    EXPECT_GE(waiting(), static_cast<uint32_t>(std::min<double>(c.bytes, c.latency / b)));
+    ASSERT_TRUE(world.Clock().RunUntil([&] { return waiting() == c.bytes; }, 1000));
+    const double lastIn = static_cast<double>(c.bytes + 1) * b;
+    EXPECT_GE(static_cast<double>(world.Clock().TickCount()), lastIn) << c.latency;
+    EXPECT_LE(static_cast<double>(world.Clock().TickCount()), lastIn + c.latency + 1) << c.latency;
+  }
 }
 
 TEST(SimEnvironment, InstallsBusAndVirtualClockAndRestoresThePreviousOnes) {

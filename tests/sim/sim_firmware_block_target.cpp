@@ -22,6 +22,9 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
     return;
   }
   if (silent_) return;
+  // Until a block begins, a "w" is the host asking again before it saw the "Y" (the cable
+  // chip may hold the "Y" for its latency); it is answered once.
+  if (RepeatedRequest(byte)) return;
   if (!block_.empty() && nowMs - lastByteMs_ > kBlockGapMs) block_.clear();
   lastByteMs_ = nowMs;
   const int blockNumber = blocks_ + 1;

@@ -1,5 +1,6 @@
 // sim_firmware_block_target.h - the communicator's firmware loader on the USB cable: after
-// "x" it answers "w" with "Y", then takes ten-byte blocks (word address low, high, eight data
+// "x" it answers "w" with "Y" (once: more "w" before the first block are the same request),
+// then takes ten-byte blocks (word address low, high, eight data
 // bytes), answering "O" after each of a block's first nine bytes and "K" after its tenth. The
 // end block begins "U", 0xFF. A pause of more than half a second starts a block afresh.
 #pragma once
@@ -21,6 +22,9 @@ class SimFirmwareBlockTarget : public SimDevice {
   void SetFault(Fault fault, int block = 1) { fault_ = fault, faultBlock_ = block; }
 
   void Receive(uint8_t byte, uint64_t nowMs) override;
+  bool RepeatedRequest(uint8_t byte) const override {
+    return byte == 'w' && blocks_ == 0 && block_.empty();
+  }
 
   // Program memory written so far, by byte address (two bytes per word).
   const std::map<uint32_t, uint8_t>& Flash() const { return flash_; }

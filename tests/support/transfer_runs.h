@@ -72,7 +72,7 @@ struct Outcome {
   bool exact = false;         // the far end holds exactly what was meant
   bool ended = false;         // the window came back to idle within the limit
   int bytesBeforeReply = 0;   // bytes written while a reply was still on its way
-  size_t lineBytes = 0;       // bytes on the wire, both ways
+  size_t lineBytes = 0;       // bytes on the wire during the transfer, both ways
   std::vector<std::string> messages;
 };
 
@@ -175,13 +175,17 @@ inline void Prepare(sim::SimDevice& device, const Pace& pace, const Arrange& arr
 }
 
 // Runs `start` and then the clock until `done` (at most `limitMs`); fills the common fields.
-inline void Measure(World& w, Outcome& out, const std::function<void()>& start,
-                    const std::function<bool()>& done, uint64_t limitMs) {
+inline void Measure(World& w, const sim::SimDevice& device, Outcome& out,
+                    const std::function<void()>& start, const std::function<bool()>& done,
+                    uint64_t limitMs) {
   const size_t shown = w.dialogs->Texts().size();
+  const size_t wire = device.Received().size() + device.SentCount();
   const uint64_t from = w.env.Clock().TickCount();
   start();
   out.ended = w.env.Clock().RunUntil(done, limitMs);
   out.ms = w.env.Clock().TickCount() - from;
+  out.lineBytes = device.Received().size() + device.SentCount() - wire;
+  out.bytesBeforeReply = device.BytesBeforeReply();
   const auto texts = w.dialogs->Texts();
   out.messages.assign(texts.begin() + static_cast<long>(shown), texts.end());
 }
@@ -201,21 +205,16 @@ inline Outcome Parameters(Kind kind, const Pace& pace, const Arrange& arrange) {
     return out;
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*alarm, pace, arrange);
-  const size_t wireBefore = alarm->Received().size();
   const bool write = kind == Kind::WriteOlder || kind == Kind::WriteNewer;
   const std::string before = alarm->Image();
-  Measure(w, out, [&] { (write ? f.Writeparameters1 : f.Readparameters1).Click(); },
+  Measure(w, *alarm, out, [&] { (write ? f.Writeparameters1 : f.Readparameters1).Click(); },
           [&] { return w.MainIdle(); }, 120000);
-  out.bytesBeforeReply = alarm->BytesBeforeReply();
-  const size_t sent = alarm->Received().size() - wireBefore;
   if (write) {
     std::string meant;
     for (int i = 1; i <= f.ImageLength; ++i) meant.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
     out.exact = alarm->WriteCompleted() && alarm->Written() == meant;
-    out.lineBytes = 2 * sent;  // every byte sent gets its one-letter reply
   } else {
     out.exact = f.ReplyImage == before;
-    out.lineBytes = sent + before.size();
   }
   return out;
 }
@@ -237,11 +236,15 @@ inline Outcome FirmwareBlocks(const Pace& pace, const Sizes& sizes, const Arrang
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*target, pace, arrange);
   Outcome out;
-  Measure(w, out, [&] { form4.Button2.Click(); }, [&] { return !form4.Timer1.Enabled(); },
+  Measure(w, *target, out, [&] { form4.Button2.Click(); }, [&] { return !form4.Timer1.Enabled(); },
           30 * 60 * 1000);
-  out.exact = target->Flash() == code;
-  out.bytesBeforeReply = target->BytesBeforeReply();
-  out.lineBytes = 2 * target->Received().size();
+  // A block's data bytes beyond the record are 0xFF.
+  out.exact = !target->Flash().empty();
+  for (const auto& [address, value] : target->Flash()) {
+    const auto meant = code.find(address);
+    out.exact = out.exact && value == (meant == code.end() ? 0xFF : meant->second);
+  }
+  out.exact = out.exact && target->Flash().size() >= code.size();
   form4.Close();
   Form4 = nullptr;
   return out;
@@ -268,12 +271,10 @@ inline Outcome Bootloader(const Pace& pace, const Sizes& sizes, const Arrange& a
   Prepare(*boot, pace, arrange);
   Outcome out;
   // The whole update runs inside the start button's click.
-  Measure(w, out, [&] { form4.Button2.Click(); }, [] { return true; }, 0);
+  Measure(w, *boot, out, [&] { form4.Button2.Click(); }, [] { return true; }, 0);
   out.ended = !form4.Button2.Enabled() && form4.Button3.Enabled();
   out.exact = boot->Rebooted();
-  for (const auto& [address, value] : code) out.exact = out.exact && boot->At(address) == value;
-  out.bytesBeforeReply = boot->BytesBeforeReply();
-  out.lineBytes = 2 * boot->Received().size();  // replies echo about as much as was sent
+  for (const auto& [address, value] : code) out.exact = out.exact && boot->At(address) == value;  // replies echo about as much as was sent
   form4.Close();
   Form4 = nullptr;
   return out;
@@ -306,14 +307,12 @@ inline Outcome NewerVoiceWindow(Kind kind, const Pace& pace, const Sizes& sizes,
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*device, pace, arrange);
   Outcome out;
-  Measure(w, out, [&] { window.Button6.UserClick(); },
+  Measure(w, *device, out, [&] { window.Button6.UserClick(); },
           [&] { return !window.Timer2.Enabled() && window.Button6.Enabled(); }, 30 * 60 * 1000);
   if (communicator)
     out.exact = static_cast<sim::SimMessageAlarm&>(*device).Message(2) == data;
   else
     out.exact = static_cast<sim::SimVoiceModule&>(*device).Message(3) == data;
-  out.bytesBeforeReply = device->BytesBeforeReply();
-  out.lineBytes = device->Received().size() + device->Received().size() / 16;
   Form8 = nullptr;
   return out;
 }
@@ -344,14 +343,12 @@ inline Outcome OlderVoiceWindow(const Pace& pace, const Sizes& sizes, const Arra
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*module, pace, arrange);
   Outcome out;
-  Measure(w, out, [&] { window.Button4.UserClick(); },
+  Measure(w, *module, out, [&] { window.Button4.UserClick(); },
           [&] { return !window.Timer2.Enabled() && window.Button4.Enabled(); }, 30 * 60 * 1000);
   const std::string& blocks = module->Blocks('1');
   const size_t capacity = sim::SimVoiceModule::OlderCapacity('1') * 64;
   out.exact = blocks.size() == capacity && blocks.substr(0, sent.size()) == sent &&
               blocks.substr(sent.size()) == std::string(capacity - sent.size(), '\x80');
-  out.bytesBeforeReply = module->BytesBeforeReply();
-  out.lineBytes = module->Received().size() + module->Received().size() / 64;
   Form15 = nullptr;
   return out;
 }

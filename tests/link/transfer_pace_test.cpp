@@ -1,0 +1,120 @@
+// Every transfer at both paces (as fast as the device answers, and the classic 16 ms steps of
+// the "PACE" setting) and with the cable chip holding replies for 1 ms or 16 ms: the far end
+// ends up holding exactly what was meant, a fault ends in its message after the time-out it
+// always had, and a slow device never gets a unit before its reply.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/transfer_runs.h"
+
+namespace {
+
+using transfer_runs::Kind;
+using transfer_runs::Pace;
+
+TEST(TransferPace, EveryTransferEndsByteExactAtBothPacesAndBothLatencies) {
+  for (Kind kind : transfer_runs::kAllKinds) {
+    for (bool classic : {false, true}) {
+      for (double latency : {1.0, 16.0}) {
+        SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + (classic ? ", classic" : ", fast") +
+                     ", latency " + std::to_string(static_cast<int>(latency)));
+        const auto out = transfer_runs::Run(kind, Pace{classic, latency});
+        EXPECT_TRUE(out.ended);
+        EXPECT_TRUE(out.exact);
+      }
+    }
+  }
+}
+
+TEST(TransferPace, TheFastPaceIsFasterForEveryTransferThatWaitsForReplies) {
+  for (Kind kind : transfer_runs::kAllKinds) {
+    SCOPED_TRACE(transfer_runs::Name(kind));
+    const auto classic = transfer_runs::Run(kind, Pace{true, 16});
+    const auto fast = transfer_runs::Run(kind, Pace{false, 1});
+    EXPECT_LE(fast.ms, classic.ms);
+  }
+}
+
+TEST(TransferPace, ASlowDeviceNeverGetsAUnitBeforeItsReply) {
+  for (Kind kind : transfer_runs::kAllKinds) {
+    for (double latency : {1.0, 16.0}) {
+      SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + ", latency " +
+                   std::to_string(static_cast<int>(latency)));
+      const auto out = transfer_runs::Run(kind, Pace{false, latency, 30});
+      EXPECT_TRUE(out.ended);
+      EXPECT_TRUE(out.exact);
+      // The module's message ends with a fill block right behind the last one, at any pace.
+      EXPECT_EQ(out.bytesBeforeReply, kind == Kind::VoiceToModule ? 16 : 0);
+    }
+  }
+}
+
+// A fault as a test switches it on, and whether it ends in a time-out.
+struct FaultCase {
+  const char* name;
+  Kind kind;
+  transfer_runs::Arrange arrange;
+  bool timeOut;
+};
+
+template <class Device>
+transfer_runs::Arrange On(std::function<void(Device&)> set) {
+  return [set](sim::SimDevice& device) { set(static_cast<Device&>(device)); };
+}
+
+TEST(TransferPace, EveryFaultEndsInTheSameMessageAfterTheSameTimeOutAtBothPaces) {
+  using Alarm = sim::SimAlarm;
+  using Blocks = sim::SimFirmwareBlockTarget;
+  using Boot = sim::SimBootTarget;
+  const FaultCase faults[] = {
+      {"read, silence", Kind::ReadNewer, On<Alarm>([](Alarm& a) { a.Fault().silent = true; }), true},
+      {"read, short reply", Kind::ReadOlder, On<Alarm>([](Alarm& a) { a.Fault().shortBy = 1; }), true},
+      {"read, no marker", Kind::ReadOlder, On<Alarm>([](Alarm& a) { a.SetItem(16, 0); }), false},
+      {"read, garbage", Kind::ReadNewer, On<Alarm>([](Alarm& a) { a.Fault().garbage = true; }), false},
+      {"read, cable pulled", Kind::ReadNewer, On<Alarm>([](Alarm& a) { a.Fault().pullAfter = 1; }), true},
+      {"write, silence", Kind::WriteNewer, On<Alarm>([](Alarm& a) { a.Fault().silent = true; }), true},
+      {"write, E at element 3", Kind::WriteOlder,
+       On<Alarm>([](Alarm& a) { a.Fault().errorAtElement = 3; }), false},
+      {"write, garbage", Kind::WriteOlder, On<Alarm>([](Alarm& a) { a.Fault().garbage = true; }), true},
+      {"write, cable pulled", Kind::WriteNewer, On<Alarm>([](Alarm& a) { a.Fault().pullAfter = 4; }), true},
+      {"blocks, silence", Kind::FirmwareBlocks,
+       On<Blocks>([](Blocks& t) { t.SetFault(Blocks::Fault::SilentAtBlock, 1); }), true},
+      {"blocks, error", Kind::FirmwareBlocks,
+       On<Blocks>([](Blocks& t) { t.SetFault(Blocks::Fault::ErrorAtBlock, 1); }), false},
+      {"blocks, never connects", Kind::FirmwareBlocks,
+       On<Blocks>([](Blocks& t) { t.SetFault(Blocks::Fault::NeverConnects); }), true},
+      {"blocks, cable pulled", Kind::FirmwareBlocks,
+       On<Blocks>([](Blocks& t) { t.SetFault(Blocks::Fault::PullAtBlock, 1); }), true},
+      {"bootloader, silence", Kind::Bootloader,
+       On<Boot>([](Boot& b) { b.SetFault(Boot::Fault::Silent, 2); }), true},
+      {"bootloader, cable pulled", Kind::Bootloader,
+       On<Boot>([](Boot& b) { b.SetFault(Boot::Fault::PullAtWrite, 2); }), false},
+      {"voice to communicator, silence", Kind::VoiceToCommunicator,
+       On<sim::SimMessageAlarm>([](sim::SimMessageAlarm& a) { a.VoiceFault().silent = true; }), true},
+      {"voice to communicator, error", Kind::VoiceToCommunicator,
+       On<sim::SimMessageAlarm>([](sim::SimMessageAlarm& a) { a.VoiceFault().errorAtBlock = 1; }),
+       false},
+      {"voice to module, cable pulled", Kind::VoiceToModule,
+       On<sim::SimVoiceModule>([](sim::SimVoiceModule& m) { m.VoiceFault().pullAfter = 10; }), true},
+      {"voice module lines, silence", Kind::VoiceModuleLines,
+       On<sim::SimVoiceModule>([](sim::SimVoiceModule& m) { m.VoiceFault().silent = true; }), true},
+  };
+  for (const FaultCase& c : faults) {
+    SCOPED_TRACE(c.name);
+    const auto classic = transfer_runs::Run(c.kind, Pace{true, 16}, {}, c.arrange);
+    const auto fast = transfer_runs::Run(c.kind, Pace{false, 1}, {}, c.arrange);
+    ASSERT_TRUE(classic.ended);
+    ASSERT_TRUE(fast.ended);
+    ASSERT_FALSE(fast.messages.empty());
+    EXPECT_EQ(fast.messages, classic.messages);
+    if (c.timeOut) {
+      // The same wait as ever: counting 1 ms ticks instead would end ~16 times sooner.
+      EXPECT_LT(std::llabs(static_cast<long long>(fast.ms) - static_cast<long long>(classic.ms)),
+                250)
+          << "fast " << fast.ms << " ms, classic " << classic.ms << " ms";
+    }
+  }
+}
+
+}  // namespace
