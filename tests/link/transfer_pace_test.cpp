@@ -27,12 +27,21 @@ TEST(TransferPace, EveryTransferEndsByteExactAtBothPacesAndBothLatencies) {
   }
 }
 
-TEST(TransferPace, TheFastPaceIsFasterForEveryTransferThatWaitsForReplies) {
+TEST(TransferPace, EachUnitGoesOutOnTheFirstTickAfterItsReply) {
   for (Kind kind : transfer_runs::kAllKinds) {
     SCOPED_TRACE(transfer_runs::Name(kind));
     const auto classic = transfer_runs::Run(kind, Pace{true, 16});
     const auto fast = transfer_runs::Run(kind, Pace{false, 1});
-    EXPECT_LE(fast.ms, classic.ms);
+    EXPECT_LT(fast.ms, classic.ms);
+  }
+  // A write's element and its reply take two byte times on the line and the 2 ms pause after
+  // the byte; the pump adds at most about a millisecond of its own to each.
+  for (Kind kind : {Kind::WriteOlder, Kind::WriteNewer}) {
+    SCOPED_TRACE(transfer_runs::Name(kind));
+    const auto out = transfer_runs::Run(kind, Pace{false, 1});
+    const double pauses = 2 * (201 + 804) + 50 + 2.0 * static_cast<double>(out.lineBytes) / 2;
+    EXPECT_LT(static_cast<double>(out.ms),
+              1.5 * static_cast<double>(out.lineBytes) * sim::kByteTimeMs + pauses);
   }
 }
 

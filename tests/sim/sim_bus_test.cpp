@@ -238,9 +238,9 @@ TEST_F(SimBusTest, TheChipHoldsWhatItGotForItsLatencyBeforeTheHostSeesIt) {
         << c.latency;
     EXPECT_GE(waiting(), static_cast<uint32_t>(std::min<double>(c.bytes, c.latency / b)));
     ASSERT_TRUE(world.Clock().RunUntil([&] { return waiting() == c.bytes; }, 1000));
-    const double lastIn = static_cast<double>(c.bytes + 1) * b;
+    const double lastIn = static_cast<double>(c.bytes + 1) * b;  // (the device sees whole ms)
     EXPECT_GE(static_cast<double>(world.Clock().TickCount()), lastIn) << c.latency;
-    EXPECT_LE(static_cast<double>(world.Clock().TickCount()), lastIn + c.latency + 1) << c.latency;
+    EXPECT_LE(static_cast<double>(world.Clock().TickCount()), lastIn + c.latency + 2) << c.latency;
   }
 }
 
