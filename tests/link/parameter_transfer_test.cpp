@@ -64,8 +64,8 @@ TEST_P(RoundTrip, WriteReadWriteGivesTheDeviceTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(Devices, RoundTrip, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// 436 bytes at 9600 Bd take about 0.45 s; the pump ticks every 16 ms at best, so its
-// 200-tick time-out (3.2 s) leaves room for the whole reply.
+// 436 bytes at 9600 Bd take about 0.45 s; the pump's time-out of 200 ticks of 16 ms (3.2 s)
+// leaves room for the whole reply.
 TEST_F(DeviceLinkTest, AFullSizeReadArrivesAtLinePaceWithinTheTimeOut) {
   auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Newer));
   ASSERT_TRUE(Identify("Alarm"));

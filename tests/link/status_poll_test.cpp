@@ -76,8 +76,8 @@ TEST_F(DeviceLinkTest, WithNoDeviceTheCommandsStayOffAndTheBarSaysSo) {
     EXPECT_TRUE(item->Enabled()) << item->Name();
 }
 
-// With 16 ms ticks the 200-tick time-out outlasts the poll period: every poll asks again and
-// restarts the count, so a silent device brings no message; the shown kind and values clear.
+// The time-out of 200 ticks of 16 ms outlasts the poll period: every poll asks again and
+// restarts the wait, so a silent device brings no message; the shown kind and values clear.
 TEST_F(DeviceLinkTest, AnUnansweredIdentificationShowsNoMessageAndClearsTheKind) {
   auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));
   ASSERT_TRUE(Identify("Alarm"));

@@ -18,6 +18,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/settings_argument.h"
+#include "platform/timer.h"
 #include "mainwindow/settings_file.h"
 #include "platform/atomic_file.h"
 #include "platform/command_line.h"
@@ -152,19 +153,22 @@ TEST_F(StartupShutdownTest, FirstRunCreatesConfigIniWithTheStartUpKeysAndStartsT
   EXPECT_EQ(lines[5], "Top = 5 , Left = 5 , Width = 1275 , Height = 765");
 }
 
-TEST_F(StartupShutdownTest, SetupKeysDecideGenerationAndLog) {
+TEST_F(StartupShutdownTest, SetupKeysDecideGenerationLogAndPace) {
   struct Case {
     const char* setup;
     bool checked;
     int clicks;
     bool shownGeneration;
     bool logOn;
+    bool classicPace = false;  // PACE absent: transfers as fast as the device answers
   };
   const Case cases[] = {
       {"", true, 1, false, true},                 // NEW-QRT and LOGFILE absent: both count as 1
       {"NEW-QRT=0\r\n", false, 0, true, true},    // older generation: no click at all
       {"NEW-QRT=1\r\nLOGFILE=2\r\n", true, 1, false, false},  // any other number: off
       {"NEW-QRT=x\r\nLOGFILE=yes\r\n", true, 1, false, true}, // not a number: the default
+      {"PACE=1\r\n", true, 1, false, true, true},                // the older, slower pace
+      {"PACE=0\r\n", true, 1, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setup);
@@ -183,8 +187,10 @@ TEST_F(StartupShutdownTest, SetupKeysDecideGenerationAndLog) {
     EXPECT_EQ(f.LogEnabled, c.logOn);
     EXPECT_EQ(f.LogFile1.Caption(), c.logOn ? f.TxtLogFileEnable : f.TxtLogFileDisable);
     EXPECT_EQ(f.LanguageFile, folder_ + "English.lng");
+    EXPECT_EQ(platform::Timer::ClassicPace(), c.classicPace);
     f.LogText.Close();
   }
+  platform::Timer::SetClassicPace(false);
 }
 
 namespace {
