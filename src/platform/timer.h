@@ -4,8 +4,9 @@
 // as soon as a reply is in. Time-outs are measured on the clock (platform/tick_wait.h), not in
 // ticks. SetClassicPace(true) brings back the 16 ms floor of the window timers the program was
 // first written for, for a device in the field that cannot keep up. Under the real clock it
-// runs on a QTimer; under the virtual clock of the tests it fires as virtual time advances. A tick never re-enters: a handler that sleeps while processing messages does
-// not see its own timer fire inside it.
+// runs on a QTimer; under the virtual clock of the tests it fires as virtual time advances.
+// A tick never re-enters: a handler that sleeps while processing messages does not see its
+// own timer fire inside it.
 #pragma once
 
 #include <functional>

@@ -48,7 +48,8 @@ TEST_F(TimerTest, TicksAtItsIntervalDownTo1MsOrNoFasterThan16MsAtTheClassicPace)
       timer.OnTimer = [&] { ++ticks; };
       timer.SetEnabled(true);
       clock_->Advance(c.runMs);
-      EXPECT_EQ(ticks, classic ? c.classicTicks : c.ticks) << "interval " << c.interval << " classic " << classic;
+      EXPECT_EQ(ticks, classic ? c.classicTicks : c.ticks)
+          << "interval " << c.interval << (classic ? ", classic" : "");
     }
   }
   platform::Timer::SetClassicPace(false);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "firmware/form4.h"
+#include "firmware/hex_records.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
@@ -32,23 +32,37 @@
 namespace transfer_runs {
 
 enum class Kind {
-  ReadOlder, ReadNewer, WriteOlder, WriteNewer,  // parameters, both image layouts
-  FirmwareBlocks, Bootloader,                    // firmware upgrade, both families
-  VoiceToCommunicator, VoiceToModule,            // the newer voice window, both targets
-  VoiceModuleLines,                              // the older voice window
+  ReadOlder,
+  ReadNewer,
+  WriteOlder,
+  WriteNewer,  // parameters, both image layouts
+  FirmwareBlocks,
+  Bootloader,  // firmware upgrade, both families
+  VoiceToCommunicator,
+  VoiceToModule,     // the newer voice window, both targets
+  VoiceModuleLines,  // the older voice window
 };
 
 inline const char* Name(Kind kind) {
   switch (kind) {
-    case Kind::ReadOlder: return "parameter read, 256 items";
-    case Kind::ReadNewer: return "parameter read, 436 items";
-    case Kind::WriteOlder: return "parameter write, 255 items";
-    case Kind::WriteNewer: return "parameter write, 436 items";
-    case Kind::FirmwareBlocks: return "firmware, ten-byte blocks";
-    case Kind::Bootloader: return "firmware, bootloader";
-    case Kind::VoiceToCommunicator: return "voice message to communicator";
-    case Kind::VoiceToModule: return "voice message to module";
-    case Kind::VoiceModuleLines: return "voice module, 64-byte lines";
+    case Kind::ReadOlder:
+      return "parameter read, 256 items";
+    case Kind::ReadNewer:
+      return "parameter read, 436 items";
+    case Kind::WriteOlder:
+      return "parameter write, 255 items";
+    case Kind::WriteNewer:
+      return "parameter write, 436 items";
+    case Kind::FirmwareBlocks:
+      return "firmware, ten-byte blocks";
+    case Kind::Bootloader:
+      return "firmware, bootloader";
+    case Kind::VoiceToCommunicator:
+      return "voice message to communicator";
+    case Kind::VoiceToModule:
+      return "voice message to module";
+    case Kind::VoiceModuleLines:
+      return "voice module, 64-byte lines";
   }
   return "";
 }
@@ -68,11 +82,11 @@ struct Sizes {
 };
 
 struct Outcome {
-  uint64_t ms = 0;            // from the command until the window is idle again
-  bool exact = false;         // the far end holds exactly what was meant
-  bool ended = false;         // the window came back to idle within the limit
-  int bytesBeforeReply = 0;   // bytes written while a reply was still on its way
-  size_t lineBytes = 0;       // bytes on the wire during the transfer, both ways
+  uint64_t ms = 0;           // from the command until the window is idle again
+  bool exact = false;        // the far end holds exactly what was meant
+  bool ended = false;        // the window came back to idle within the limit
+  int bytesBeforeReply = 0;  // bytes written while a reply was still on its way
+  size_t lineBytes = 0;      // bytes on the wire during the transfer, both ways
   std::vector<std::string> messages;
 };
 
@@ -80,23 +94,6 @@ struct Outcome {
 using Arrange = std::function<void(sim::SimDevice&)>;
 
 namespace detail {
-
-inline std::string HexRecord(int type, unsigned address, const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> bytes = {static_cast<uint8_t>(data.size()),
-                                static_cast<uint8_t>(address >> 8),
-                                static_cast<uint8_t>(address), static_cast<uint8_t>(type)};
-  bytes.insert(bytes.end(), data.begin(), data.end());
-  unsigned sum = 0;
-  for (uint8_t b : bytes) sum += b;
-  bytes.push_back(static_cast<uint8_t>(0x100 - (sum & 0xFF)));
-  std::string line = ":";
-  char hex[3];
-  for (uint8_t b : bytes) {
-    std::snprintf(hex, sizeof hex, "%02X", b);
-    line += hex;
-  }
-  return line + "\r\n";
-}
 
 // Code of `count` bytes from `start` as 16-byte records, and the map of what it holds.
 inline std::string CodeRecords(unsigned start, size_t count, std::map<uint32_t, uint8_t>& code) {
@@ -108,7 +105,7 @@ inline std::string CodeRecords(unsigned start, size_t count, std::map<uint32_t, 
       data.push_back(value);
       code[static_cast<uint32_t>(start + i)] = value;
     }
-    text += HexRecord(0, static_cast<unsigned>(start + at) & 0xFFFF, data);
+    text += DataRecord(static_cast<unsigned>(start + at) & 0xFFFF, data);
   }
   return text;
 }
@@ -207,11 +204,13 @@ inline Outcome Parameters(Kind kind, const Pace& pace, const Arrange& arrange) {
   Prepare(*alarm, pace, arrange);
   const bool write = kind == Kind::WriteOlder || kind == Kind::WriteNewer;
   const std::string before = alarm->Image();
-  Measure(w, *alarm, out, [&] { (write ? f.Writeparameters1 : f.Readparameters1).Click(); },
-          [&] { return w.MainIdle(); }, 120000);
+  Measure(
+      w, *alarm, out, [&] { (write ? f.Writeparameters1 : f.Readparameters1).Click(); },
+      [&] { return w.MainIdle(); }, 120000);
   if (write) {
     std::string meant;
-    for (int i = 1; i <= f.ImageLength; ++i) meant.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
+    for (int i = 1; i <= f.ImageLength; ++i)
+      meant.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
     out.exact = alarm->WriteCompleted() && alarm->Written() == meant;
   } else {
     out.exact = f.ReplyImage == before;
@@ -219,34 +218,43 @@ inline Outcome Parameters(Kind kind, const Pace& pace, const Arrange& arrange) {
   return out;
 }
 
+// The firmware window shown over a quiet main window, with `code` bytes from `start` loaded.
+struct FirmwareWindow {
+  FirmwareWindow(World& w, unsigned start, size_t count) {
+    w.form->Timer1.SetEnabled(false);
+    w.form->Timer2.SetEnabled(false);
+    w.form->FirmwareVersionText = "4.2";
+    Form4 = &window;
+    window.Show();
+    const std::string hex = CodeRecords(start, count, code) + EndOfFile();
+    w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
+    window.Button1.Click();
+  }
+  ~FirmwareWindow() {
+    window.Close();
+    Form4 = nullptr;
+  }
+  TForm4 window;
+  std::map<uint32_t, uint8_t> code;
+};
+
 inline Outcome FirmwareBlocks(const Pace& pace, const Sizes& sizes, const Arrange& arrange) {
   World w(pace);
   auto target = std::make_shared<sim::SimFirmwareBlockTarget>();
   w.env.Bus().Attach(target);
-  w.form->Timer1.SetEnabled(false);
-  w.form->Timer2.SetEnabled(false);
-  w.form->FirmwareVersionText = "4.2";
-  TForm4 form4;
-  Form4 = &form4;
-  std::map<uint32_t, uint8_t> code;
-  const std::string hex = CodeRecords(0x100, sizes.firmwareCode, code) + ":00000001FF\r\n";
-  form4.Show();
-  w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
-  form4.Button1.Click();
+  FirmwareWindow fw(w, 0x100, sizes.firmwareCode);
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*target, pace, arrange);
   Outcome out;
-  Measure(w, *target, out, [&] { form4.Button2.Click(); }, [&] { return !form4.Timer1.Enabled(); },
-          30 * 60 * 1000);
+  Measure(
+      w, *target, out, [&] { fw.window.Button2.Click(); },
+      [&] { return !fw.window.Timer1.Enabled(); }, 30 * 60 * 1000);
   // A block's data bytes beyond the record are 0xFF.
-  out.exact = !target->Flash().empty();
+  out.exact = target->Flash().size() >= fw.code.size();
   for (const auto& [address, value] : target->Flash()) {
-    const auto meant = code.find(address);
-    out.exact = out.exact && value == (meant == code.end() ? 0xFF : meant->second);
+    const auto meant = fw.code.find(address);
+    out.exact = out.exact && value == (meant == fw.code.end() ? 0xFF : meant->second);
   }
-  out.exact = out.exact && target->Flash().size() >= code.size();
-  form4.Close();
-  Form4 = nullptr;
   return out;
 }
 
@@ -256,27 +264,17 @@ inline Outcome Bootloader(const Pace& pace, const Sizes& sizes, const Arrange& a
   boot->SetPulled(true);  // appears when the application starts its loader
   w.env.Bus().Attach(boot);
   w.env.Bus().Attach(std::make_shared<sim::SimBootEntry>(boot));
-  w.form->Timer1.SetEnabled(false);
-  w.form->Timer2.SetEnabled(false);
   w.form->NewProtocol = true;
-  w.form->FirmwareVersionText = "4.2";
-  TForm4 form4;
-  Form4 = &form4;
-  std::map<uint32_t, uint8_t> code;
-  const std::string hex = CodeRecords(0x1000, sizes.bootCode, code) + ":00000001FF\r\n";
-  form4.Show();
-  w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
-  form4.Button1.Click();
+  FirmwareWindow fw(w, 0x1000, sizes.bootCode);
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*boot, pace, arrange);
   Outcome out;
   // The whole update runs inside the start button's click.
-  Measure(w, *boot, out, [&] { form4.Button2.Click(); }, [] { return true; }, 0);
-  out.ended = !form4.Button2.Enabled() && form4.Button3.Enabled();
+  Measure(
+      w, *boot, out, [&] { fw.window.Button2.Click(); }, [] { return true; }, 0);
+  out.ended = !fw.window.Button2.Enabled() && fw.window.Button3.Enabled();
   out.exact = boot->Rebooted();
-  for (const auto& [address, value] : code) out.exact = out.exact && boot->At(address) == value;  // replies echo about as much as was sent
-  form4.Close();
-  Form4 = nullptr;
+  for (const auto& [address, value] : fw.code) out.exact = out.exact && boot->At(address) == value;
   return out;
 }
 
@@ -285,8 +283,10 @@ inline Outcome NewerVoiceWindow(Kind kind, const Pace& pace, const Sizes& sizes,
   World w(pace);
   const bool communicator = kind == Kind::VoiceToCommunicator;
   std::shared_ptr<sim::SimDevice> device;
-  if (communicator) device = std::make_shared<sim::SimMessageAlarm>();
-  else device = std::make_shared<sim::SimVoiceModule>();
+  if (communicator)
+    device = std::make_shared<sim::SimMessageAlarm>();
+  else
+    device = std::make_shared<sim::SimVoiceModule>();
   w.env.Bus().Attach(device);
   ConnectUsbLink(*w.form);
   w.form->Timer1.SetEnabled(false);
@@ -307,8 +307,9 @@ inline Outcome NewerVoiceWindow(Kind kind, const Pace& pace, const Sizes& sizes,
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*device, pace, arrange);
   Outcome out;
-  Measure(w, *device, out, [&] { window.Button6.UserClick(); },
-          [&] { return !window.Timer2.Enabled() && window.Button6.Enabled(); }, 30 * 60 * 1000);
+  Measure(
+      w, *device, out, [&] { window.Button6.UserClick(); },
+      [&] { return !window.Timer2.Enabled() && window.Button6.Enabled(); }, 30 * 60 * 1000);
   if (communicator)
     out.exact = static_cast<sim::SimMessageAlarm&>(*device).Message(2) == data;
   else
@@ -332,7 +333,8 @@ inline Outcome OlderVoiceWindow(const Pace& pace, const Sizes& sizes, const Arra
     std::string line;
     for (int i = 0; i < 64; ++i) line.push_back(static_cast<char>((n * 64 + i) & 0x7F));
     side += HexLine(line) + "\r\n\r\n";
-    for (int i = 0; i < 64; i += 2) sent += {line[static_cast<size_t>(i) + 1], line[static_cast<size_t>(i)]};
+    for (int i = 0; i < 64; i += 2)
+      sent += {line[static_cast<size_t>(i) + 1], line[static_cast<size_t>(i)]};
   }
   const std::string wav = w.File("h1.wav", std::string(500, '\x80'));
   w.File("h1.TXT", side);
@@ -343,8 +345,9 @@ inline Outcome OlderVoiceWindow(const Pace& pace, const Sizes& sizes, const Arra
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*module, pace, arrange);
   Outcome out;
-  Measure(w, *module, out, [&] { window.Button4.UserClick(); },
-          [&] { return !window.Timer2.Enabled() && window.Button4.Enabled(); }, 30 * 60 * 1000);
+  Measure(
+      w, *module, out, [&] { window.Button4.UserClick(); },
+      [&] { return !window.Timer2.Enabled() && window.Button4.Enabled(); }, 30 * 60 * 1000);
   const std::string& blocks = module->Blocks('1');
   const size_t capacity = sim::SimVoiceModule::OlderCapacity('1') * 64;
   out.exact = blocks.size() == capacity && blocks.substr(0, sent.size()) == sent &&
@@ -361,19 +364,24 @@ inline Outcome Run(Kind kind, const Pace& pace, const Sizes& sizes = {},
     case Kind::ReadOlder:
     case Kind::ReadNewer:
     case Kind::WriteOlder:
-    case Kind::WriteNewer: return detail::Parameters(kind, pace, arrange);
-    case Kind::FirmwareBlocks: return detail::FirmwareBlocks(pace, sizes, arrange);
-    case Kind::Bootloader: return detail::Bootloader(pace, sizes, arrange);
+    case Kind::WriteNewer:
+      return detail::Parameters(kind, pace, arrange);
+    case Kind::FirmwareBlocks:
+      return detail::FirmwareBlocks(pace, sizes, arrange);
+    case Kind::Bootloader:
+      return detail::Bootloader(pace, sizes, arrange);
     case Kind::VoiceToCommunicator:
-    case Kind::VoiceToModule: return detail::NewerVoiceWindow(kind, pace, sizes, arrange);
-    case Kind::VoiceModuleLines: return detail::OlderVoiceWindow(pace, sizes, arrange);
+    case Kind::VoiceToModule:
+      return detail::NewerVoiceWindow(kind, pace, sizes, arrange);
+    case Kind::VoiceModuleLines:
+      return detail::OlderVoiceWindow(pace, sizes, arrange);
   }
   return {};
 }
 
-inline const Kind kAllKinds[] = {Kind::ReadOlder,      Kind::ReadNewer,  Kind::WriteOlder,
-                                 Kind::WriteNewer,     Kind::FirmwareBlocks, Kind::Bootloader,
-                                 Kind::VoiceToCommunicator, Kind::VoiceToModule,
-                                 Kind::VoiceModuleLines};
+inline const Kind kAllKinds[] = {
+    Kind::ReadOlder,           Kind::ReadNewer,      Kind::WriteOlder,
+    Kind::WriteNewer,          Kind::FirmwareBlocks, Kind::Bootloader,
+    Kind::VoiceToCommunicator, Kind::VoiceToModule,  Kind::VoiceModuleLines};
 
 }  // namespace transfer_runs
