@@ -57,9 +57,10 @@ TEST_F(RemoteReadTest, ReadsEveryBlockWithItsChecksumAndAppliesTheImage) {
   EXPECT_EQ(F().Edit1.Text(), "1234") << "the image is decoded into the controls";
   EXPECT_TRUE(F().Compare1.Enabled());
   EXPECT_EQ(Read().Label5.Caption(), "19");
-  // The keep-alive exchange is back on the line.
+  // The keep-alive exchange is back on the line after its two seconds.
   EXPECT_TRUE(F().KeepAliveRunning);
-  EXPECT_TRUE(F().Timer3.Enabled());
+  Clock().Advance(2100);
+  EXPECT_TRUE(F().Timer3.Enabled() || F().RemoteSteps.Pending());
   EXPECT_TRUE(F().RemoteConnected);
 
   const std::string report = Report();

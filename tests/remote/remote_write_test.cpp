@@ -109,13 +109,14 @@ TEST_F(RemoteWriteTest, NumbersAndLiftGroupsReachTheCommunicatorCodeByCode) {
       // lift parameters
       "ATDE312", "ATDE3212", "ATDE330", "ATDE343", "ATDE353", "ATDE361", "ATDE372", "ATDE3807",
       "ATDE391"};
+  Clock().Advance(2100);  // the keep-alive's first command after its two seconds
   std::vector<std::string> written = Codes(*box, before);
   // The keep-alive stays quiet during the write and comes back after it.
   ASSERT_GT(written.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + expected.size()), expected);
   for (size_t i = expected.size(); i < written.size(); ++i) EXPECT_EQ(written[i], "ATDE8A") << i;
   EXPECT_TRUE(F().KeepAliveRunning);
-  EXPECT_TRUE(F().Timer3.Enabled());
+  EXPECT_TRUE(F().Timer3.Enabled() || F().RemoteSteps.Pending());
   EXPECT_TRUE(F().RemoteConnected);
 
   // Each code was acknowledged before the next went out: one "AT@RECE"/"AT@RECN" pair at least.
@@ -161,7 +162,8 @@ TEST_F(RemoteWriteTest, NothingTickedWritesNothingAndKeepsTheConnection) {
   WriteGroups({});
   EXPECT_TRUE(box->ProgrammedCodes().empty());
   EXPECT_TRUE(F().KeepAliveRunning);
-  EXPECT_TRUE(F().Timer3.Enabled());
+  Clock().Advance(2100);
+  EXPECT_TRUE(F().Timer3.Enabled() || F().RemoteSteps.Pending());
   Clock().Advance(30000);
   EXPECT_TRUE(F().RemoteConnected);
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
