@@ -136,3 +136,17 @@ TEST_F(ConnectionTest, ElapsedTimeShowsTheTimeOfDay) {
   EXPECT_EQ(F().imeofconnection1.Caption().substr(0, 20), "Time of connection: ");
   EXPECT_EQ(F().ConnectionTimeText, "01:00:00");
 }
+
+TEST_F(ConnectionTest, EachDialStartsAFreshTrace) {
+  PlugBox();
+  for (int call = 0; call < 2; ++call) {
+    DialWith("5", "4321");
+    ASSERT_TRUE(F().RemoteConnected);
+    F().Unconnect1.Click();
+    Clock().RunFor(4000);
+  }
+  std::string trace;
+  for (const auto& line : Dial().Memo1.Lines()) trace += line;
+  EXPECT_EQ(trace.find(" -p- RESET"), trace.rfind(" -p- RESET")) << trace;
+  EXPECT_NE(trace.find(" -p- BOK"), std::string::npos);
+}
