@@ -34,6 +34,13 @@ class RemoteWriteTest : public RemoteTest {
     F().Writedata1.Click();
   }
 
+  // Within the window's modal loop: only `group` ticked, then "Write data".
+  void StartWriting(ui::CheckBox TForm12::*group) {
+    for (ui::CheckBox* b : Write().GroupBoxes())
+      if (b) b->SetChecked(b == &(Write().*group));
+    Write().Button1.UserClick();
+  }
+
   std::string Report() { return FileContents(folder_ / (Write().Edit1.Text() + ".TXT")); }
 
   // The box commands from `from` on that carry programming codes or the keep-alive's "8A".
@@ -219,9 +226,7 @@ TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteWithAMessage) {
   auto box = Connected();
   OlderLayoutFixture(F());
   Write().RunModalLoop = [&, this] {
-    for (ui::CheckBox* b : Write().GroupBoxes())
-      if (b) b->SetChecked(b == &Write().CheckBox8);
-    Write().Button1.UserClick();
+    StartWriting(&TForm12::CheckBox8);
     ASSERT_TRUE(Clock().RunUntil([&] { return box->ProgrammedCodes().size() >= 3; }, 600000));
     Bus().Detach(box->Serial());
     Clock().RunUntil([&] { return !Write().Visible(); }, 3'600'000);
@@ -288,9 +293,7 @@ TEST_F(RemoteWriteTest, SplitAndWrongRepliesCostNoMoreThanTheirOwnCommand) {
     auto box = Connected();
     OlderLayoutFixture(F());
     Write().RunModalLoop = [&, this] {
-      for (ui::CheckBox* b : Write().GroupBoxes())
-        if (b) b->SetChecked(b == &Write().CheckBox8);
-      Write().Button1.UserClick();
+      StartWriting(&TForm12::CheckBox8);
       // The keep-alive is paused now: the fault meets the first programming code, and once
       // more a later one.
       box->fault = c.fault;
