@@ -148,6 +148,10 @@ TEST_F(RemoteWriteTest, ThePasswordReachesTheCommunicatorButNotTheReport) {
             std::string::npos)
       << "the call's settings come from the selection window";
   EXPECT_NE(report.find("End of report "), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(folder_ / (Write().Edit1.Text() + ".TXT")).permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the report is its user's only";
 }
 
 TEST_F(RemoteWriteTest, NothingTickedWritesNothingAndKeepsTheConnection) {
