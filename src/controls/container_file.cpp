@@ -65,7 +65,11 @@ std::string ContainerExtension(int kind, bool withDot) {
 
 int ReadContainerHeader(const std::string& fileName, int& count, std::vector<int32_t>& offsets) {
   const std::string bytes = FileBytes(fileName);
-  ByteReader stream(AsBytes(bytes));
+  return ReadContainerHeader(AsBytes(bytes), count, offsets);
+}
+
+int ReadContainerHeader(std::span<const uint8_t> bytes, int& count, std::vector<int32_t>& offsets) {
+  ByteReader stream(bytes);
   return ReadHeader(stream, count, offsets);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ std::string ContainerExtension(int kind, bool withDot);
 // and no offsets), its item count and, for a known kind, the item offsets. Raises EReadError
 // when the file cannot be read or its count or offsets do not fit it.
 int ReadContainerHeader(const std::string& fileName, int& count, std::vector<int32_t>& offsets);
+// The same over a container file's bytes.
+int ReadContainerHeader(std::span<const uint8_t> bytes, int& count, std::vector<int32_t>& offsets);
 
 // Reads item index of the container file into item. A file of another kind raises
 // "Cannot open file <name>"; an index past its items raises "List index out of bounds (<index>)".

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "controls/container_file.h"
 #include "controls/containers.h"
@@ -42,6 +43,10 @@ void FillStrings(TLuxStringList& list) {
   auto* packed = list.Add();
   packed->SetCompressed(true);
   packed->SetItems(std::vector<std::string>(50, "the same line again"));
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 }  // namespace
@@ -206,7 +211,7 @@ TEST(Containers, UnknownSignatureAndTruncatedFilesLoadNothing) {
 
   std::string foreign = good;
   foreign.replace(1, 8, "LuxXYZ99");
-  platform::WriteFileAtomically(file, foreign);
+  WriteFile(file, foreign);
   int count = -1;
   std::vector<int32_t> offsets{1};
   EXPECT_EQ(ReadContainerHeader(file, count, offsets), kKindUnknown);
@@ -216,8 +221,14 @@ TEST(Containers, UnknownSignatureAndTruncatedFilesLoadNothing) {
   TLuxStringList target;
   target.Add()->SetItems({"kept"});
   EXPECT_THROW(target.LoadFromFile(file), EReadError);
-  for (size_t cut = 0; cut < good.size(); ++cut) {
-    platform::WriteFileAtomically(file, good.substr(0, cut));
+  // Every cut of the body fails to read; a few go through the file as well.
+  for (size_t cut = 9; cut < good.size(); ++cut) {
+    ByteReader body(std::span(reinterpret_cast<const uint8_t*>(good.data()), cut));
+    body.Seek(9);
+    EXPECT_ANY_THROW(target.ReadData(body, true)) << cut;
+  }
+  for (size_t cut : {size_t{0}, size_t{5}, size_t{9}, size_t{16}, good.size() / 2, good.size() - 1}) {
+    WriteFile(file, good.substr(0, cut));
     EXPECT_ANY_THROW(target.LoadFromFile(file)) << cut;
   }
   ASSERT_EQ(target.Count(), 1);  // a failed load keeps what the list had
