@@ -122,6 +122,19 @@ int TLuxImageListItem::Add(const QImage& image, const QImage* mask) {
   return first;
 }
 
+void TLuxImageListItem::Replace(int index, const QImage& image, const QImage* mask) {
+  if (!IsValidIndex(index) || image.size() != QSize(width_, height_) || (mask && !mask->isNull() && mask->size() != image.size()))
+    throw EInvalidGraphicOperation("Invalid image size");
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  Paste(strip_, pixels, positions_[index]);
+  if (masked_) {
+    const QImage cellMask = mask && !mask->isNull() ? mask->convertToFormat(QImage::Format_RGB32)
+                                                     : MaskFromColor(pixels, BottomLeft(pixels));
+    Paste(mask_, cellMask, positions_[index]);
+  }
+  Changed();
+}
+
 void TLuxImageListItem::Clear() {
   if (strip_.isNull() && positions_.empty()) return;
   Reset();

@@ -39,6 +39,8 @@ class TLuxImageListItem : public TLuxListItem {
   // many images" when the strip would pass 32768 pixels. A masked item without a mask image
   // takes the image's bottom-left colour as see-through.
   int Add(const QImage& image, const QImage* mask = nullptr);
+  // Puts image (of one cell's size) and its mask into cell index.
+  void Replace(int index, const QImage& image, const QImage* mask = nullptr);
   void Clear();
 
   bool IsValidIndex(int index) const { return index >= 0 && index < Count(); }
