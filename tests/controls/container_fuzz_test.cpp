@@ -8,6 +8,7 @@
 #include "controls/container_file.h"
 #include "controls/containers.h"
 #include "support/fuzz_input.h"
+#include "support/wav_bytes.h"
 
 using namespace controls;
 using Bytes = std::vector<uint8_t>;
@@ -80,9 +81,7 @@ TEST(ContainerFuzz, DamagedContainerFilesGiveErrorsNotCrashes) {
   TLuxWaveList waves;
   auto* wave = waves.Add();
   wave->SetCompressed(true);
-  Bytes image = ToBytes(std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
-  image.resize(300, 0x80);
-  wave->Wave().LoadFromBytes(image);
+  wave->Wave().LoadFromBytes(ToBytes(wav_bytes::Wav(std::string(300, '\x80'))));
 
   TLuxBitmapList bitmaps;
   for (auto format : {spfDefault, spfMono, spf8bit}) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "controls/container_file.h"
 #include "controls/containers.h"
 #include "platform/atomic_file.h"
 #include "render_helpers.h"
+#include "support/unique_temp_dir.h"
+#include "support/wav_bytes.h"
 
 using namespace controls;
 using Bytes = std::vector<uint8_t>;
@@ -14,10 +15,8 @@ using Bytes = std::vector<uint8_t>;
 namespace {
 
 Bytes WaveImage(uint16_t channels = 1, uint32_t rate = 8000) {
-  Bytes w = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0};
-  w.insert(w.end(), {uint8_t(channels), 0, uint8_t(rate), uint8_t(rate >> 8), 0, 0, 0, 0, 0, 0, 2, 0, 16, 0});
-  w.insert(w.end(), {'d', 'a', 't', 'a', 4, 0, 0, 0, 1, 2, 3, 4});
-  return w;
+  const std::string wav = wav_bytes::Wav("\x01\x02\x03\x04", {1, channels, rate, 8});
+  return Bytes(wav.begin(), wav.end());
 }
 
 QImage Picture(int w, int h, QRgb base) {
@@ -28,8 +27,7 @@ QImage Picture(int w, int h, QRgb base) {
 }
 
 std::string TempFile(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("quendra_containers_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  static const std::filesystem::path dir = MakeUniqueTempDir("quendra_containers_");
   return (dir / name).string();
 }
 
@@ -43,10 +41,6 @@ void FillStrings(TLuxStringList& list) {
   auto* packed = list.Add();
   packed->SetCompressed(true);
   packed->SetItems(std::vector<std::string>(50, "the same line again"));
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 }  // namespace
@@ -211,7 +205,7 @@ TEST(Containers, UnknownSignatureAndTruncatedFilesLoadNothing) {
 
   std::string foreign = good;
   foreign.replace(1, 8, "LuxXYZ99");
-  WriteFile(file, foreign);
+  wav_bytes::WriteFile(file, foreign);
   int count = -1;
   std::vector<int32_t> offsets{1};
   EXPECT_EQ(ReadContainerHeader(file, count, offsets), kKindUnknown);
@@ -228,7 +222,7 @@ TEST(Containers, UnknownSignatureAndTruncatedFilesLoadNothing) {
     EXPECT_ANY_THROW(target.ReadData(body, true)) << cut;
   }
   for (size_t cut : {size_t{0}, size_t{5}, size_t{9}, size_t{16}, good.size() / 2, good.size() - 1}) {
-    WriteFile(file, good.substr(0, cut));
+    wav_bytes::WriteFile(file, good.substr(0, cut));
     EXPECT_ANY_THROW(target.LoadFromFile(file)) << cut;
   }
   ASSERT_EQ(target.Count(), 1);  // a failed load keeps what the list had
