@@ -10,12 +10,10 @@ namespace {
 
 constexpr int kMaxStripWidth = 32768;
 
-// White where the pixel is see-through.
+// White where the pixel is see-through, black elsewhere.
 QImage MaskFromColor(const QImage& image, QRgb transparent) {
-  QImage mask(image.size(), QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      mask.setPixel(x, y, (image.pixel(x, y) & 0xFFFFFF) == (transparent & 0xFFFFFF) ? 0xFFFFFFFF : 0xFF000000);
+  QImage mask, shape;
+  MakeMaskBitmap(image, {0, 0, image.width(), image.height()}, mask, FromQColor(QColor(transparent)), shape);
   return mask;
 }
 
