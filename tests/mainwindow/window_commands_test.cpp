@@ -166,14 +166,39 @@ TEST_F(WindowCommands, PopUpCommandsResetTheDisplayAndWriteOnlyWhileWritingIsPos
   for (bool writable : {false, true}) {
     for (Case& c : cases) {
       writes_ = 0;
+      dialogs_->shown.clear();
       F().Writeparameters1.SetEnabled(writable);
       c.change();
+      dialogs_->answers.push_back(platform::dialogs::Answer::Yes);
       c.item.Click();
+      dialogs_->answers.clear();
       EXPECT_TRUE(c.reset()) << c.item.Name();
       EXPECT_EQ(writes_, writable ? 1 : 0) << c.item.Name();
+      // Only a command that would write asks (the default values always did).
+      const bool asks = writable || &c.item == &F().Defaultvalue1;
+      EXPECT_EQ(dialogs_->shown.size(), asks ? 1u : 0u) << c.item.Name() << writable;
     }
   }
-  EXPECT_EQ(dialogs_->shown.size(), 2u);  // the default values were asked for each time
+}
+
+// Deleting one counter writes every parameter shown: the question says so and Enter (No)
+// leaves the display as it was and writes nothing.
+TEST_F(WindowCommands, DeletingACounterAsksBeforeItWritesEveryParameterDefaultNo) {
+  F().Writeparameters1.SetEnabled(true);
+  F().Label7.SetCaption("125");
+  F().ResetCounterText = "17";
+  for (ui::MenuItem* item : {&F().dELETE1, &F().Deleteresets1}) {
+    dialogs_->shown.clear();
+    item->Click();
+    ASSERT_EQ(dialogs_->shown.size(), 1u) << item->Name();
+    const auto& asked = dialogs_->shown[0];
+    EXPECT_NE(asked.text.find("Every parameter shown"), std::string::npos) << asked.text;
+    EXPECT_EQ(asked.buttons, platform::dialogs::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultButton, platform::dialogs::Answer::No);
+  }
+  EXPECT_EQ(F().Label7.Caption(), "125");
+  EXPECT_EQ(F().ResetCounterText, "17");
+  EXPECT_EQ(writes_, 0);
 }
 
 TEST_F(WindowCommands, DefaultValueAsksFirstAndNoKeepsEverything) {
@@ -194,24 +219,43 @@ TEST_F(WindowCommands, DefaultValueAsksFirstAndNoKeepsEverything) {
 // Against a communicator: the pop-up commands end in the device's own counters.
 class ServicePopUpOnDevice : public DeviceLinkTest {};
 
-TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZero) {
+TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZeroOnlyWhenConfirmed) {
   auto& device = Plug(std::make_shared<sim::SimAlarm>());
   device.SetItem(12, 5);
   device.SetItem(13, 2);
   device.SetItem(14, 1);
   device.SetItem(15, 44);
   ASSERT_TRUE(Identify("Alarm"));
+  F().New1.Click();  // the window holds the factory defaults, not the device's setup
+  const std::string before = device.Image();
 
+  struct Case {
+    ui::MenuItem& item;
+    int firstItem;  // the counter's two items
+  };
+  for (Case c : {Case{F().dELETE1, 12}, Case{F().Deleteresets1, 14}}) {
+    // Answered No, and left at its default: the device keeps its whole image.
+    for (std::optional<platform::dialogs::Answer> answer :
+         {std::optional(platform::dialogs::Answer::No), std::optional<platform::dialogs::Answer>()}) {
+      if (answer) Dialogs().answers.push_back(*answer);
+      c.item.Click();
+      ASSERT_TRUE(RunUntilIdle());
+      Clock().Advance(3000);
+      EXPECT_EQ(device.Image(), before) << c.item.Name();
+      EXPECT_EQ(device.Written(), "") << c.item.Name();
+    }
+  }
   F().Label7.SetCaption("125");
-  F().dELETE1.Click();
-  ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(device.Item(12), 0);
-  EXPECT_EQ(device.Item(13), 0);
-
   F().ResetCounterText = "300";
-  F().Deleteresets1.Click();
-  ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(device.Item(14), 0);
-  EXPECT_EQ(device.Item(15), 0);
-  EXPECT_TRUE(Messages().empty());
+  for (Case c : {Case{F().dELETE1, 12}, Case{F().Deleteresets1, 14}}) {
+    ASSERT_TRUE(Clock().RunUntil([&] { return F().Writeparameters1.Enabled(); }, 5000));
+    Dialogs().answers.push_back(platform::dialogs::Answer::Yes);
+    c.item.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(device.Item(c.firstItem), 0) << c.item.Name();
+    EXPECT_EQ(device.Item(c.firstItem + 1), 0) << c.item.Name();
+  }
+  // Six questions (two refusals and one Yes per command), and no error.
+  EXPECT_EQ(Messages().size(), 6u);
+  for (const std::string& text : Messages()) EXPECT_EQ(text.rfind("Every parameter", 0), 0u);
 }
