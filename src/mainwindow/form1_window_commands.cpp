@@ -79,6 +79,7 @@ void TForm1WindowCommands::Firmwareupgrade1Click() {
   f.Timer2.SetEnabled(false);
   f.Timer1.SetEnabled(false);
   f.PollEnabled = false;
+  f.IdentAsked = false;  // the firmware window takes the cable: no answer is awaited
   platform::CurrentClock().Sleep(50);
   platform::CurrentClock().ProcessMessages();
   // The poll comes back however the firmware window ends, or the cable would never be
@@ -112,6 +113,8 @@ void TForm1WindowCommands::alker1Click() {
     ShowModal(Form8);
   else
     ShowModal(Form15);
+  // Closed by the user: the poll must not open it again for the same module.
+  Self().VoiceModuleDismissed = true;
 }
 
 void TForm1WindowCommands::dELETE1Click() {

@@ -1,5 +1,6 @@
 #include "remote/form12.h"
 
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -171,6 +172,7 @@ void TForm12::autoporadi() {
   while (g <= kGroups && !WriteGroups[g]) ++g;
   if (g > kGroups) {
     WriteFinished = true;
+    ShowCommandResult(*Form1, "Remote write finished");
     Close();
     return;
   }
@@ -200,6 +202,7 @@ void TForm12::autoporadi() {
 
 void TForm12::Fail(const std::string& message) {
   Timer1.SetEnabled(false);
+  ShowCommandResult(*Form1, "Remote write failed");
   platform::dialogs::ShowMessage(message);
   Close();
 }

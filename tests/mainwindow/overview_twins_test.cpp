@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "link/alarm_image_codec.h"
 #include "mainwindow/form1.h"
@@ -34,9 +36,9 @@ TEST_F(OverviewTwins, ARefreshKeepsThePageTestBoxesOfTheOlderGeneration) {
   Tick(3);
   EXPECT_TRUE(f->CheckBox19.Checked());
   EXPECT_TRUE(f->CheckBox20.Checked());
-  // The overview's boxes show the newer generation's tests: no number, no test.
-  EXPECT_FALSE(f->CheckBox24.Checked());
-  EXPECT_FALSE(f->CheckBox26.Checked());
+  // Under the older generation the overview's boxes are the twins of these page boxes.
+  EXPECT_TRUE(f->CheckBox24.Checked());
+  EXPECT_TRUE(f->CheckBox26.Checked());
 }
 
 TEST_F(OverviewTwins, APageValueReachesItsTwinAtTheNextTickNotAtOnce) {
@@ -226,4 +228,135 @@ TEST_F(OverviewTwins, AReadAcousticTestSurvivesTheNextTicks) {
   ASSERT_TRUE(EncodeAlarmImage(*f));
   EXPECT_EQ(f->SendArray[44] & 32, 32);
   EXPECT_EQ(f->SendArray[434] & 8, 8);
+}
+
+namespace {
+
+// A page control and its overview twin, seen as texts, with a way to change either side.
+struct Twin {
+  std::string name;
+  std::function<std::string()> page, overview;
+  std::function<void()> changePage, changeOverview;  // from code on the page, by the user
+};
+
+Twin CheckTwin(ui::CheckBox& page, ui::CheckBox& overview) {
+  return {page.Name() + "/" + overview.Name(),
+          [&page] { return std::to_string(page.Checked()); },
+          [&overview] { return std::to_string(overview.Checked()); },
+          [&page] { page.SetChecked(!page.Checked()); }, [&overview] { overview.UserClick(); }};
+}
+Twin RadioTwin(ui::RadioButton& page, ui::RadioButton& overview) {
+  return {page.Name() + "/" + overview.Name(),
+          [&page] { return std::to_string(page.Checked()); },
+          [&overview] { return std::to_string(overview.Checked()); },
+          [&page] { page.SetChecked(true); }, [&overview] { overview.UserClick(); }};
+}
+Twin IndexTwin(ui::ComboBox& page, ui::ComboBox& overview) {
+  return {page.Name() + "/" + overview.Name(),
+          [&page] { return std::to_string(page.ItemIndex()); },
+          [&overview] { return std::to_string(overview.ItemIndex()); },
+          [&page] { page.SetItemIndex((page.ItemIndex() + 1) % page.Count()); },
+          [&overview] { overview.UserSelect((overview.ItemIndex() + 2) % overview.Count()); }};
+}
+Twin TextTwin(ui::Edit& page, ui::Edit& overview) {
+  return {page.Name() + "/" + overview.Name(), [&page] { return page.Text(); },
+          [&overview] { return overview.Text(); },
+          [&page] { page.SetText(page.Text() + "1"); },
+          [&overview] { overview.UserSetText(overview.Text() + "2"); }};
+}
+
+// Every twin of the overview under one generation.
+std::vector<Twin> Twins(TForm1& f, bool newer) {
+  std::vector<Twin> t = {
+      CheckTwin(f.CheckBox1, f.CheckBox23),     IndexTwin(f.ComboBox16, f.ComboBox61),
+      IndexTwin(f.ComboBox18, f.ComboBox62),    CheckTwin(f.CheckBox11, f.CheckBox25),
+      RadioTwin(f.RadioButton8, f.RadioButton23), RadioTwin(f.RadioButton9, f.RadioButton24),
+      RadioTwin(f.RadioButton22, f.RadioButton25), RadioTwin(f.RadioButton36, f.RadioButton38),
+      RadioTwin(f.RadioButton37, f.RadioButton39), RadioTwin(f.RadioButton12, f.RadioButton26),
+      RadioTwin(f.RadioButton13, f.RadioButton27), RadioTwin(f.RadioButton3, f.RadioButton28),
+      RadioTwin(f.RadioButton4, f.RadioButton29), IndexTwin(f.ComboBox17, f.ComboBox63),
+      IndexTwin(f.ComboBox22, f.ComboBox64),    IndexTwin(f.ComboBox23, f.ComboBox65),
+      IndexTwin(f.ComboBox7, f.ComboBox66),     IndexTwin(f.ComboBox8, f.ComboBox67),
+      IndexTwin(f.ComboBox9, f.ComboBox68),     RadioTwin(f.RadioButton7, f.RadioButton30),
+      RadioTwin(f.RadioButton10, f.RadioButton31), RadioTwin(f.RadioButton11, f.RadioButton32),
+      IndexTwin(f.ComboBox44, f.ComboBox70),    TextTwin(f.Edit14, f.Edit25),
+      TextTwin(f.Edit8, f.Edit27),              TextTwin(f.Edit9, f.Edit28),
+      TextTwin(f.Edit10, f.Edit29),             TextTwin(f.Edit11, f.Edit31),
+      TextTwin(f.Edit12, f.Edit32),             TextTwin(f.Edit13, f.Edit33),
+      TextTwin(f.Edit15, f.Edit34),             TextTwin(f.Edit16, f.Edit35),
+      CheckTwin(f.CheckBox15, f.CheckBox27),    CheckTwin(f.CheckBox2, f.CheckBox28),
+      CheckTwin(f.CheckBox5, f.CheckBox29),     CheckTwin(f.CheckBox6, f.CheckBox30),
+      CheckTwin(f.CheckBox7, f.CheckBox31),     CheckTwin(f.CheckBox13, f.CheckBox32),
+      CheckTwin(f.CheckBox14, f.CheckBox33),    CheckTwin(f.CheckBox16, f.CheckBox34),
+      CheckTwin(f.CheckBox17, f.CheckBox35),    CheckTwin(f.CheckBox137, f.CheckBox145),
+  };
+  if (newer) {
+    // The newer generation's tests page, norm and telephone numbers (the numbers first, so
+    // that their Enabled boxes can be on).
+    for (auto [page, overview] : {std::pair{&f.CheckBox138, &f.CheckBox24},
+                                  {&f.CheckBox139, &f.CheckBox26}, {&f.CheckBox106, &f.CheckBox24},
+                                  {&f.CheckBox105, &f.CheckBox26}, {&f.CheckBox144, &f.CheckBox37}})
+      t.push_back(CheckTwin(*page, *overview));
+    using E = ui::Edit TForm1::*;
+    using C = ui::CheckBox TForm1::*;
+    struct Row { E number; C confirm; C enabled; E oNumber; C oConfirm; C oEnabled; };
+    const Row rows[] = {
+        {&TForm1::Edit71, &TForm1::CheckBox111, &TForm1::CheckBox112, &TForm1::Edit70, &TForm1::CheckBox75, &TForm1::CheckBox76},
+        {&TForm1::Edit36, &TForm1::CheckBox41, &TForm1::CheckBox96, &TForm1::Edit49, &TForm1::CheckBox54, &TForm1::CheckBox77},
+        {&TForm1::Edit37, &TForm1::CheckBox42, &TForm1::CheckBox97, &TForm1::Edit50, &TForm1::CheckBox55, &TForm1::CheckBox78},
+        {&TForm1::Edit39, &TForm1::CheckBox43, &TForm1::CheckBox98, &TForm1::Edit51, &TForm1::CheckBox56, &TForm1::CheckBox79},
+        {&TForm1::Edit38, &TForm1::CheckBox44, &TForm1::CheckBox99, &TForm1::Edit52, &TForm1::CheckBox57, &TForm1::CheckBox80},
+        {&TForm1::Edit40, &TForm1::CheckBox48, &TForm1::CheckBox100, &TForm1::Edit53, &TForm1::CheckBox58, &TForm1::CheckBox81},
+        {&TForm1::Edit65, &TForm1::CheckBox70, &TForm1::CheckBox110, &TForm1::Edit63, &TForm1::CheckBox68, &TForm1::CheckBox82},
+        {&TForm1::Edit42, &TForm1::CheckBox46, &TForm1::CheckBox108, &TForm1::Edit55, &TForm1::CheckBox60, &TForm1::CheckBox83},
+        {&TForm1::Edit41, &TForm1::CheckBox47, &TForm1::CheckBox101, &TForm1::Edit54, &TForm1::CheckBox59, &TForm1::CheckBox84},
+        {&TForm1::Edit43, &TForm1::CheckBox45, &TForm1::CheckBox107, &TForm1::Edit56, &TForm1::CheckBox61, &TForm1::CheckBox85},
+        {&TForm1::Edit44, &TForm1::CheckBox53, &TForm1::CheckBox104, &TForm1::Edit61, &TForm1::CheckBox66, &TForm1::CheckBox86},
+        {&TForm1::Edit46, &TForm1::CheckBox51, &TForm1::CheckBox106, &TForm1::Edit59, &TForm1::CheckBox64, &TForm1::CheckBox87},
+        {&TForm1::Edit47, &TForm1::CheckBox50, &TForm1::CheckBox105, &TForm1::Edit58, &TForm1::CheckBox63, &TForm1::CheckBox88},
+        {&TForm1::Edit45, &TForm1::CheckBox52, &TForm1::CheckBox103, &TForm1::Edit60, &TForm1::CheckBox65, &TForm1::CheckBox89},
+        {&TForm1::Edit72, &TForm1::CheckBox113, &TForm1::CheckBox114, &TForm1::Edit66, &TForm1::CheckBox71, &TForm1::CheckBox90},
+        {&TForm1::Edit64, &TForm1::CheckBox69, &TForm1::CheckBox109, &TForm1::Edit62, &TForm1::CheckBox67, &TForm1::CheckBox91},
+        {&TForm1::Edit74, &TForm1::CheckBox117, &TForm1::CheckBox118, &TForm1::Edit67, &TForm1::CheckBox72, &TForm1::CheckBox92},
+        {&TForm1::Edit48, &TForm1::CheckBox49, &TForm1::CheckBox102, &TForm1::Edit57, &TForm1::CheckBox62, &TForm1::CheckBox93},
+        {&TForm1::Edit73, &TForm1::CheckBox115, &TForm1::CheckBox116, &TForm1::Edit68, &TForm1::CheckBox73, &TForm1::CheckBox94},
+        {&TForm1::Edit75, &TForm1::CheckBox119, &TForm1::CheckBox120, &TForm1::Edit69, &TForm1::CheckBox74, &TForm1::CheckBox95},
+    };
+    for (const Row& r : rows) t.push_back(TextTwin(f.*r.number, f.*r.oNumber));
+    for (const Row& r : rows) t.push_back(CheckTwin(f.*r.confirm, f.*r.oConfirm));
+    for (const Row& r : rows) t.push_back(CheckTwin(f.*r.enabled, f.*r.oEnabled));
+  } else {
+    // The older page's automatic tests (the "05/06 Automated test" boxes).
+    t.push_back(CheckTwin(f.CheckBox19, f.CheckBox24));
+    t.push_back(CheckTwin(f.CheckBox20, f.CheckBox26));
+  }
+  return t;
+}
+
+}  // namespace
+
+// Whatever changed a page control or an overview twin, one tick later every twin of the
+// generation shown equals its page control, in both generations.
+TEST_F(OverviewTwins, AfterATickEveryTwinEqualsItsPageControlInBothGenerations) {
+  for (bool newer : {false, true}) {
+    f = std::make_unique<TForm1>();
+    f->NewGeneration = newer;
+    f->SetDefaultParameters();
+    const std::vector<Twin> twins = Twins(*f, newer);
+    auto allEqual = [&](const std::string& after) {
+      for (const Twin& t : twins)
+        EXPECT_EQ(t.page(), t.overview()) << t.name << " after " << after << " newer " << newer;
+    };
+    Tick();
+    allEqual("the defaults");
+    for (const Twin& t : twins) {
+      t.changePage();
+      Tick();
+      allEqual(t.name + " changed on its page");
+      t.changeOverview();
+      EXPECT_EQ(t.page(), t.overview()) << t.name << " at once, newer " << newer;
+      Tick();
+      allEqual(t.name + " changed on the overview");
+    }
+  }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/topic_tree.h"
 
 namespace {
 
@@ -73,6 +74,25 @@ TEST_F(PageHandlers, TheServiceViewFollowsServiceMode) {
   EXPECT_TRUE(f->LuxGroupBox41.Visible());
   EXPECT_TRUE(f->CheckBox127.Visible());
   EXPECT_TRUE(f->Label165.Visible());
+}
+
+// The device page sets up its service view whenever it is shown, not only when the about
+// window switches the service mode: without it its service-only controls are hidden.
+TEST_F(PageHandlers, TheDevicePageShowsItsServiceControlsOnlyInServiceMode) {
+  f->NewGeneration = true;
+  const std::vector<ui::TreeNode*> nodes = f->TreeView1.AllNodes();
+  for (bool service : {false, true, false}) {
+    f->ServiceMode = service;
+    f->TreeView1.UserSelect(nodes[0]);
+    f->TreeView1.UserSelect(nodes[10]);  // "Device"
+    ASSERT_EQ(PageName(f->PageControl1.ActivePageIndex()), "TabSheet21");
+    for (ui::Control* c : {static_cast<ui::Control*>(&f->LuxGroupBox41), static_cast<ui::Control*>(&f->CheckBox124),
+                           static_cast<ui::Control*>(&f->CheckBox125), static_cast<ui::Control*>(&f->CheckBox126),
+                           static_cast<ui::Control*>(&f->Label200), static_cast<ui::Control*>(&f->Label201),
+                           static_cast<ui::Control*>(&f->CheckBox127), static_cast<ui::Control*>(&f->Label165),
+                           static_cast<ui::Control*>(&f->Label197)})
+      EXPECT_EQ(c->Visible(), service) << c->Name() << " service " << service;
+  }
 }
 
 // Under the newer protocol the dial-mode buttons are hidden; the line-polarity box is what

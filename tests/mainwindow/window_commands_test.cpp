@@ -7,6 +7,7 @@
 
 #include "firmware/form4.h"
 #include "link/device_link_fixture.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
@@ -258,4 +259,56 @@ TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZeroOnlyWhenCo
   // Six questions (two refusals and one Yes per command), and no error.
   EXPECT_EQ(Messages().size(), 6u);
   for (const std::string& text : Messages()) EXPECT_EQ(text.rfind("Every parameter", 0), 0u);
+}
+
+// From the first byte of a write to its end no other command may take the cable: a voice
+// window opened mid-way stopped the pump and left the device half-written.
+TEST_F(ServicePopUpOnDevice, EveryCommandOnTheCableIsOffWhileAWriteRuns) {
+  TForm8 voiceWindow;
+  Form8 = &voiceWindow;
+  auto& device = Plug(std::make_shared<sim::SimAlarm>());
+  ASSERT_TRUE(Identify("Alarm"));
+  ui::MenuItem* const commands[] = {
+      &F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+      &F().Uploadvoicemessages1, &F().alker1, &F().dELETE1, &F().Deleteresets1,
+      &F().Defaultvalue1, &F().Remotecontrol1};
+  for (ui::MenuItem* c : commands) ASSERT_TRUE(c->Enabled()) << c->Name();
+  F().Edit17.SetText("42");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Clock().RunUntil([&] { return device.Written().size() > 10; }, 10000));
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "");
+  for (ui::MenuItem* c : commands) {
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+    c->Click();
+  }
+  EXPECT_FALSE(voiceWindow.Visible());
+  ASSERT_TRUE(RunUntilIdle());
+  Form8 = nullptr;
+  EXPECT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Written(), Encoded(255));
+  for (ui::MenuItem* c : commands) EXPECT_TRUE(c->Enabled()) << c->Name();
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Parameters written");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// The password rule refuses three digits: a write that must leave the edit first stops
+// there, and the device keeps its image until the password has its four digits.
+TEST_F(ServicePopUpOnDevice, AWriteStopsWhenTheEditedPasswordIsRefused) {
+  auto& device = Plug(std::make_shared<sim::SimAlarm>());
+  ASSERT_TRUE(Identify("Alarm"));
+  const std::string before = device.Image();
+  // As the window's view does: the focus leaves the password edit for the status bar.
+  F().StatusBar1.FocusRequested = [this] { F().Edit1.UserExit(); };
+  F().Edit1.SetText("123");
+  F().Writeparameters1.Click();
+  Clock().Advance(5000);
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgPasswordHave4Digit});
+  EXPECT_EQ(device.Image(), before);
+  EXPECT_FALSE(device.WriteCompleted());
+
+  F().Edit1.SetText("1234");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Written().substr(3, 4), std::string("\x01\x02\x03\x04"));
 }
