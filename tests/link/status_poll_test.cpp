@@ -105,7 +105,10 @@ class UnansweredRequest : public DeviceLinkTest, public ::testing::WithParamInte
 
 TEST_P(UnansweredRequest, TheStatusBarSaysSoAndOkOnlyOnceTheKindIsKnown) {
   const KindCase& c = GetParam();
-  F().CheckBox38.SetChecked(true);  // the newer generation is asked for: 'v'
+  // The newer generation is asked for ('v'), as "Config.ini" may say.
+  F().CheckBox38.SetCaption("VZ4102");
+  F().CheckBox38.SetChecked(true);
+  F().NewProtocol = F().NewGeneration = true;
   auto device = c.make();
   Plug(device);
   std::set<std::string> shown;
@@ -114,8 +117,7 @@ TEST_P(UnansweredRequest, TheStatusBarSaysSoAndOkOnlyOnceTheKindIsKnown) {
     shown.insert(F().StatusBar1.PanelText(0));
   }
   EXPECT_EQ(shown.count("USB: OK-Alarm"), 0u);
-  EXPECT_EQ(F().StatusBar1.PanelText(0),
-            "USB: no answer - is the generation box " + F().CheckBox38.Caption() + " right?");
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: no answer - is the generation box VZ4102 right?");
   EXPECT_EQ(F().Label108.Caption(), "");
 
   F().CheckBox38.UserClick();  // the older generation: 'V', which it answers

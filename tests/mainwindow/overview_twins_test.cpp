@@ -141,6 +141,8 @@ TEST_F(OverviewTwins, FunctionNumbersDriveTheirTestAndPowerBoxes) {
 }
 
 TEST_F(OverviewTwins, TheOverviewTestBoxStandsForTheTestOnEveryPage) {
+  f->NewGeneration = true;
+  Tick();
   f->Edit46.SetText("42");  // the acoustic test's number, typed on its page
   f->CheckBox24.UserClick();
   for (ui::CheckBox* box : {&f->CheckBox19, &f->CheckBox138, &f->CheckBox87, &f->CheckBox106})
@@ -190,6 +192,7 @@ TEST_F(OverviewTwins, TheConfirmKeyLabelsShowTheChosenKey) {
 // The tests page's own boxes are the user's too: a tick must not take them back from the
 // Enabled boxes of the function numbers.
 TEST_F(OverviewTwins, TheTestsPageBoxesKeepTheUsersClick) {
+  f->NewGeneration = true;
   f->Edit59.UserSetText("42");
   f->Edit58.UserSetText("43");
   f->CheckBox138.UserClick();  // off
@@ -297,30 +300,51 @@ std::vector<Twin> Twins(TForm1& f, bool newer) {
                                   {&f.CheckBox139, &f.CheckBox26}, {&f.CheckBox106, &f.CheckBox24},
                                   {&f.CheckBox105, &f.CheckBox26}, {&f.CheckBox144, &f.CheckBox37}})
       t.push_back(CheckTwin(*page, *overview));
-    using E = ui::Edit TForm1::*;
-    using C = ui::CheckBox TForm1::*;
+    using T = TForm1;
+    using E = ui::Edit T::*;
+    using C = ui::CheckBox T::*;
     struct Row { E number; C confirm; C enabled; E oNumber; C oConfirm; C oEnabled; };
     const Row rows[] = {
-        {&TForm1::Edit71, &TForm1::CheckBox111, &TForm1::CheckBox112, &TForm1::Edit70, &TForm1::CheckBox75, &TForm1::CheckBox76},
-        {&TForm1::Edit36, &TForm1::CheckBox41, &TForm1::CheckBox96, &TForm1::Edit49, &TForm1::CheckBox54, &TForm1::CheckBox77},
-        {&TForm1::Edit37, &TForm1::CheckBox42, &TForm1::CheckBox97, &TForm1::Edit50, &TForm1::CheckBox55, &TForm1::CheckBox78},
-        {&TForm1::Edit39, &TForm1::CheckBox43, &TForm1::CheckBox98, &TForm1::Edit51, &TForm1::CheckBox56, &TForm1::CheckBox79},
-        {&TForm1::Edit38, &TForm1::CheckBox44, &TForm1::CheckBox99, &TForm1::Edit52, &TForm1::CheckBox57, &TForm1::CheckBox80},
-        {&TForm1::Edit40, &TForm1::CheckBox48, &TForm1::CheckBox100, &TForm1::Edit53, &TForm1::CheckBox58, &TForm1::CheckBox81},
-        {&TForm1::Edit65, &TForm1::CheckBox70, &TForm1::CheckBox110, &TForm1::Edit63, &TForm1::CheckBox68, &TForm1::CheckBox82},
-        {&TForm1::Edit42, &TForm1::CheckBox46, &TForm1::CheckBox108, &TForm1::Edit55, &TForm1::CheckBox60, &TForm1::CheckBox83},
-        {&TForm1::Edit41, &TForm1::CheckBox47, &TForm1::CheckBox101, &TForm1::Edit54, &TForm1::CheckBox59, &TForm1::CheckBox84},
-        {&TForm1::Edit43, &TForm1::CheckBox45, &TForm1::CheckBox107, &TForm1::Edit56, &TForm1::CheckBox61, &TForm1::CheckBox85},
-        {&TForm1::Edit44, &TForm1::CheckBox53, &TForm1::CheckBox104, &TForm1::Edit61, &TForm1::CheckBox66, &TForm1::CheckBox86},
-        {&TForm1::Edit46, &TForm1::CheckBox51, &TForm1::CheckBox106, &TForm1::Edit59, &TForm1::CheckBox64, &TForm1::CheckBox87},
-        {&TForm1::Edit47, &TForm1::CheckBox50, &TForm1::CheckBox105, &TForm1::Edit58, &TForm1::CheckBox63, &TForm1::CheckBox88},
-        {&TForm1::Edit45, &TForm1::CheckBox52, &TForm1::CheckBox103, &TForm1::Edit60, &TForm1::CheckBox65, &TForm1::CheckBox89},
-        {&TForm1::Edit72, &TForm1::CheckBox113, &TForm1::CheckBox114, &TForm1::Edit66, &TForm1::CheckBox71, &TForm1::CheckBox90},
-        {&TForm1::Edit64, &TForm1::CheckBox69, &TForm1::CheckBox109, &TForm1::Edit62, &TForm1::CheckBox67, &TForm1::CheckBox91},
-        {&TForm1::Edit74, &TForm1::CheckBox117, &TForm1::CheckBox118, &TForm1::Edit67, &TForm1::CheckBox72, &TForm1::CheckBox92},
-        {&TForm1::Edit48, &TForm1::CheckBox49, &TForm1::CheckBox102, &TForm1::Edit57, &TForm1::CheckBox62, &TForm1::CheckBox93},
-        {&TForm1::Edit73, &TForm1::CheckBox115, &TForm1::CheckBox116, &TForm1::Edit68, &TForm1::CheckBox73, &TForm1::CheckBox94},
-        {&TForm1::Edit75, &TForm1::CheckBox119, &TForm1::CheckBox120, &TForm1::Edit69, &TForm1::CheckBox74, &TForm1::CheckBox95},
+        {&T::Edit71, &T::CheckBox111, &T::CheckBox112,
+         &T::Edit70, &T::CheckBox75, &T::CheckBox76},
+        {&T::Edit36, &T::CheckBox41, &T::CheckBox96,
+         &T::Edit49, &T::CheckBox54, &T::CheckBox77},
+        {&T::Edit37, &T::CheckBox42, &T::CheckBox97,
+         &T::Edit50, &T::CheckBox55, &T::CheckBox78},
+        {&T::Edit39, &T::CheckBox43, &T::CheckBox98,
+         &T::Edit51, &T::CheckBox56, &T::CheckBox79},
+        {&T::Edit38, &T::CheckBox44, &T::CheckBox99,
+         &T::Edit52, &T::CheckBox57, &T::CheckBox80},
+        {&T::Edit40, &T::CheckBox48, &T::CheckBox100,
+         &T::Edit53, &T::CheckBox58, &T::CheckBox81},
+        {&T::Edit65, &T::CheckBox70, &T::CheckBox110,
+         &T::Edit63, &T::CheckBox68, &T::CheckBox82},
+        {&T::Edit42, &T::CheckBox46, &T::CheckBox108,
+         &T::Edit55, &T::CheckBox60, &T::CheckBox83},
+        {&T::Edit41, &T::CheckBox47, &T::CheckBox101,
+         &T::Edit54, &T::CheckBox59, &T::CheckBox84},
+        {&T::Edit43, &T::CheckBox45, &T::CheckBox107,
+         &T::Edit56, &T::CheckBox61, &T::CheckBox85},
+        {&T::Edit44, &T::CheckBox53, &T::CheckBox104,
+         &T::Edit61, &T::CheckBox66, &T::CheckBox86},
+        {&T::Edit46, &T::CheckBox51, &T::CheckBox106,
+         &T::Edit59, &T::CheckBox64, &T::CheckBox87},
+        {&T::Edit47, &T::CheckBox50, &T::CheckBox105,
+         &T::Edit58, &T::CheckBox63, &T::CheckBox88},
+        {&T::Edit45, &T::CheckBox52, &T::CheckBox103,
+         &T::Edit60, &T::CheckBox65, &T::CheckBox89},
+        {&T::Edit72, &T::CheckBox113, &T::CheckBox114,
+         &T::Edit66, &T::CheckBox71, &T::CheckBox90},
+        {&T::Edit64, &T::CheckBox69, &T::CheckBox109,
+         &T::Edit62, &T::CheckBox67, &T::CheckBox91},
+        {&T::Edit74, &T::CheckBox117, &T::CheckBox118,
+         &T::Edit67, &T::CheckBox72, &T::CheckBox92},
+        {&T::Edit48, &T::CheckBox49, &T::CheckBox102,
+         &T::Edit57, &T::CheckBox62, &T::CheckBox93},
+        {&T::Edit73, &T::CheckBox115, &T::CheckBox116,
+         &T::Edit68, &T::CheckBox73, &T::CheckBox94},
+        {&T::Edit75, &T::CheckBox119, &T::CheckBox120,
+         &T::Edit69, &T::CheckBox74, &T::CheckBox95},
     };
     for (const Row& r : rows) t.push_back(TextTwin(f.*r.number, f.*r.oNumber));
     for (const Row& r : rows) t.push_back(CheckTwin(f.*r.confirm, f.*r.oConfirm));

@@ -81,16 +81,15 @@ TEST_F(PageHandlers, TheServiceViewFollowsServiceMode) {
 TEST_F(PageHandlers, TheDevicePageShowsItsServiceControlsOnlyInServiceMode) {
   f->NewGeneration = true;
   const std::vector<ui::TreeNode*> nodes = f->TreeView1.AllNodes();
+  const std::vector<ui::Control*> serviceView = {
+      &f->LuxGroupBox41, &f->CheckBox124, &f->CheckBox125, &f->CheckBox126, &f->Label200,
+      &f->Label201,      &f->CheckBox127, &f->Label165,    &f->Label197};
   for (bool service : {false, true, false}) {
     f->ServiceMode = service;
     f->TreeView1.UserSelect(nodes[0]);
     f->TreeView1.UserSelect(nodes[10]);  // "Device"
     ASSERT_EQ(PageName(f->PageControl1.ActivePageIndex()), "TabSheet21");
-    for (ui::Control* c : {static_cast<ui::Control*>(&f->LuxGroupBox41), static_cast<ui::Control*>(&f->CheckBox124),
-                           static_cast<ui::Control*>(&f->CheckBox125), static_cast<ui::Control*>(&f->CheckBox126),
-                           static_cast<ui::Control*>(&f->Label200), static_cast<ui::Control*>(&f->Label201),
-                           static_cast<ui::Control*>(&f->CheckBox127), static_cast<ui::Control*>(&f->Label165),
-                           static_cast<ui::Control*>(&f->Label197)})
+    for (ui::Control* c : serviceView)
       EXPECT_EQ(c->Visible(), service) << c->Name() << " service " << service;
   }
 }

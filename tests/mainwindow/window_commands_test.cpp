@@ -236,8 +236,8 @@ TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZeroOnlyWhenCo
   };
   for (Case c : {Case{F().dELETE1, 12}, Case{F().Deleteresets1, 14}}) {
     // Answered No, and left at its default: the device keeps its whole image.
-    for (std::optional<platform::dialogs::Answer> answer :
-         {std::optional(platform::dialogs::Answer::No), std::optional<platform::dialogs::Answer>()}) {
+    using platform::dialogs::Answer;
+    for (std::optional<Answer> answer : {std::optional(Answer::No), std::optional<Answer>()}) {
       if (answer) Dialogs().answers.push_back(*answer);
       c.item.Click();
       ASSERT_TRUE(RunUntilIdle());
