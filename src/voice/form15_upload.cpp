@@ -7,6 +7,7 @@
 
 #include "link/hex_text.h"
 #include "link/usb_link.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -48,6 +49,7 @@ void TForm15::StartUpload(int row) {
   f.ReplyImage = ReadUsbReply(f);
   if (!voice::SendVoiceByte(f, 'N')) {
     // Nothing reached the cable: the module is gone, not slow.
+    ShowCommandResult(f, "Voice message not written");
     platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
     buttenable();
     return;
@@ -102,7 +104,12 @@ void TForm15::Timer2Timer() {
   TForm1& f = *Form1;
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+<<<<<<< HEAD
   if (UploadTicks.Beyond(kTimeoutTicks)) {
+=======
+  if (++UploadTicks > kTimeoutTicks) {
+    ShowCommandResult(f, "Voice message not written");
+>>>>>>> main
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -120,6 +127,7 @@ void TForm15::Timer2Timer() {
       EndUpload();
       ProgressBar1.SetVisible(false);
       buttenable();
+      ShowCommandResult(f, "Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -148,6 +156,7 @@ void TForm15::Timer2Timer() {
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
     EndUpload();
+    ShowCommandResult(f, "Voice message written");
     platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
     buttenable();
     ProgressBar1.SetVisible(false);
