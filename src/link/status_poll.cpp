@@ -104,12 +104,8 @@ void TForm1Link::Timer2Timer() {
     f.Timer1.SetEnabled(true);
     f.ReplyImage = ReadUsbReply(f);
     f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');
-<<<<<<< HEAD
     f.ReplyTicks.Restart();
-=======
-    f.ReplyTicks = 0;
     f.IdentAsked = true;
->>>>>>> main
   }
 
   f.StatusBar1.SetPanelText(0, "USB: " + LinkStateText(f));

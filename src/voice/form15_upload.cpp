@@ -104,12 +104,8 @@ void TForm15::Timer2Timer() {
   TForm1& f = *Form1;
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
-<<<<<<< HEAD
   if (UploadTicks.Beyond(kTimeoutTicks)) {
-=======
-  if (++UploadTicks > kTimeoutTicks) {
     ShowCommandResult(f, "Voice message not written");
->>>>>>> main
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
