@@ -272,7 +272,7 @@ inline Outcome Bootloader(const Pace& pace, const Sizes& sizes, const Arrange& a
   // The whole update runs inside the start button's click.
   Measure(
       w, *boot, out, [&] { fw.window.Button2.Click(); }, [] { return true; }, 0);
-  out.ended = !fw.window.Button2.Enabled() && fw.window.Button3.Enabled();
+  out.ended = fw.window.Button3.Enabled() && !fw.window.Timer2.Enabled();
   out.exact = boot->Rebooted();
   for (const auto& [address, value] : fw.code) out.exact = out.exact && boot->At(address) == value;
   return out;
