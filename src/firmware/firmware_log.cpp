@@ -31,10 +31,29 @@ std::vector<std::string> FirmwareLogFile::ReadLines() const {
   return lines;
 }
 
-std::string FirmwareLogTimeStamp() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QLocale locale;
-  return (locale.toString(now.date(), QLocale::ShortFormat) + "-" +
-          locale.toString(now.time(), QLocale::LongFormat))
+namespace {
+
+QString TimeFormatWithoutZone(const QString& format) {
+  // Qt's long time format ends in the time zone ("t"); the log's time is the clock's alone.
+  QString kept;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == '\'') quoted = !quoted;
+    if (!quoted && c == 't') continue;
+    kept += c;
+  }
+  return kept.simplified();
+}
+
+}  // namespace
+
+std::string FirmwareLogTimeStamp(const QDateTime& when, const QLocale& locale) {
+  return (locale.toString(when.date(), QLocale::ShortFormat) + "-" +
+          locale.toString(when.time(),
+                          TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat))))
       .toStdString();
+}
+
+std::string FirmwareLogTimeStamp() {
+  return FirmwareLogTimeStamp(QDateTime::currentDateTime(), QLocale());
 }

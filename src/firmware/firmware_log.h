@@ -24,5 +24,10 @@ class FirmwareLogFile {
   std::ofstream out_;
 };
 
-// DateToStr + "-" + TimeToStr of now.
+class QDateTime;
+class QLocale;
+
+// The date in the locale's short format, "-", the time in its long format without the time
+// zone (as "12/12/26-10:35:39 PM"); of now in the default locale.
+std::string FirmwareLogTimeStamp(const QDateTime& when, const QLocale& locale);
 std::string FirmwareLogTimeStamp();

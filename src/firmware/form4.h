@@ -49,6 +49,8 @@ class TForm4 : public ui::Form {
   std::string LastSentHex;
   int ConnectTries = 0, ResendCount = 0, SilentTicks = 0, ByteIndex = 1, BlockIndex = 1;
   bool SendNow = false;
+  // The bootloader run is under way: the window refuses to close (the run would go on unseen).
+  bool BootRunActive = false;
 
   // Event handlers.
   void FormShow();
