@@ -2,12 +2,18 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 bool FirmwareLogFile::Start(const std::string& path) {
   Close();
   path_ = path;
   std::remove(path.c_str());
+  // The log names the device and its firmware: for the user's eyes only.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd >= 0) ::close(fd);
   out_.open(path, std::ios::binary | std::ios::trunc);
   return out_.is_open();
 }

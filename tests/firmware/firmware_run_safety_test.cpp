@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -190,7 +191,7 @@ TEST(FirmwareLogTimeStamp, IsTheShortDateAndTheLongTimeWithoutTheZone) {
     EXPECT_EQ(FirmwareLogTimeStamp(when, QLocale(c.locale)), c.stamp) << c.locale;
 }
 
-TEST_F(BootUploadTest, TheLogStartsAndEndsWithTheTimeStamp) {
+TEST_F(BootUploadTest, TheLogStartsAndEndsWithTheTimeStampAndIsTheUsersAlone) {
   Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, 256));
   ShowAndLoad(CodeAt(0x1000) + EndOfFile());
   RunUpdate();
@@ -199,6 +200,11 @@ TEST_F(BootUploadTest, TheLogStartsAndEndsWithTheTimeStamp) {
   const std::regex stamp(R"(\S.*-\d{1,2}[:.]\d{2}[:.]\d{2}( [AP]M)?)");
   EXPECT_TRUE(std::regex_match(log.front(), stamp)) << log.front();
   EXPECT_TRUE(std::regex_match(log.back(), stamp)) << log.back();
+  // Created for the user alone.
+  const auto perms =
+      std::filesystem::status(dir_.path().toStdString() + "/" + kFirmwareLogName).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

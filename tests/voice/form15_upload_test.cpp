@@ -137,8 +137,11 @@ TEST_F(Form15Test, AFileNamedLikeItsOwnSideFileIsRefusedAndLeftAsItWas) {
     ASSERT_EQ(Messages().size(), shown + 1);
     EXPECT_NE(Messages().back().find("is not a WAV file."), std::string::npos);
     EXPECT_EQ(ReadFile(c.file), wav);
-    for (const char* side : c.sideFiles)
-      if (side) EXPECT_FALSE(std::filesystem::exists(PathIn(side))) << side;
+    for (const char* side : c.sideFiles) {
+      if (side) {
+        EXPECT_FALSE(std::filesystem::exists(PathIn(side))) << side;
+      }
+    }
   }
   EXPECT_TRUE(module.Received().empty());
 }

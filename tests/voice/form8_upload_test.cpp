@@ -139,7 +139,9 @@ TEST_F(Form8Test, AFileThatIsNoVoiceMessageIsRefusedAndLeftAsItWas) {
       ASSERT_EQ(Messages().size(), shown + 1);
       EXPECT_NE(Messages().back().find(c.message), std::string::npos) << Messages().back();
       EXPECT_EQ(ReadFile(c.file), c.bytes);
-      if (c.sideFile) EXPECT_FALSE(std::filesystem::exists(PathIn(c.sideFile)));
+      if (c.sideFile) {
+        EXPECT_FALSE(std::filesystem::exists(PathIn(c.sideFile)));
+      }
       EXPECT_TRUE(device.Received().empty());
     }
   }

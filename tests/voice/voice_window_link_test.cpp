@@ -46,7 +46,9 @@ TEST_F(VoiceWindowLinkTest, ThePollAndThePumpRestWhileEitherWindowIsShown) {
     EXPECT_FALSE(F().PollEnabled);
     EXPECT_FALSE(F().RequestPending);
     // The answer to the request sent before the window opened did not stay in the queue.
-    if (F().UsbLink) EXPECT_EQ(F().UsbLink->RxQueueCount(), 0);
+    if (F().UsbLink) {
+      EXPECT_EQ(F().UsbLink->RxQueueCount(), 0);
+    }
     window->Close();
     EXPECT_TRUE(F().Timer1.Enabled());
     EXPECT_TRUE(F().Timer2.Enabled());
