@@ -45,7 +45,8 @@ void HoldMainLink(TForm1& f) {
     }
     clock.SleepProcessingMessages(1);
   }
-  f.RequestPending = false;
+  // The identification request's answer is gone; the poll asks again after the window.
+  if (f.PendingRequest == "VER") f.RequestPending = false;
 }
 
 void ReleaseMainLink(TForm1& f) {
