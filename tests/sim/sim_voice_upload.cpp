@@ -91,7 +91,7 @@ void SimVoiceModule::BlockDone(uint64_t nowMs) {
     }
     capacity = kNewerSlotMemory;
   } else {
-    blocks_[target_] += block_;
+    blocks_[target_].append(block_.begin(), block_.end());
     capacity = OlderCapacity(static_cast<char>('1' + target_)) * kOlderBlock;
   }
   taken_ += block_.size();
