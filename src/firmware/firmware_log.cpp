@@ -2,29 +2,17 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <fstream>
 
 bool FirmwareLogFile::Start(const std::string& path) {
   Close();
   path_ = path;
-  std::remove(path.c_str());
-  // The log names the device and its firmware: for the user's eyes only.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd >= 0) ::close(fd);
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  return out_.is_open();
+  return out_.Create(path);
 }
 
-void FirmwareLogFile::WriteLine(const std::string& line) {
-  if (out_.is_open()) out_ << line << "\r\n" << std::flush;
-}
+void FirmwareLogFile::WriteLine(const std::string& line) { out_.Line(line); }
 
-void FirmwareLogFile::Close() {
-  if (out_.is_open()) out_.close();
-}
+void FirmwareLogFile::Close() { out_.Close(); }
 
 std::vector<std::string> FirmwareLogFile::ReadLines() const {
   std::vector<std::string> lines;
