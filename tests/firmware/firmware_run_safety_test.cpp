@@ -173,7 +173,7 @@ TEST_F(BootUploadTest, ALinkThatCannotTellItsQueueEndsTheRunInTime) {
   EXPECT_LT(elapsed, 20000u);  // three tries of a bounded flush and byte wait, and the pauses
   EXPECT_FALSE(boot_->Erased());
   ExpectOldFirmware(*boot_);
-  ExpectIdleAfterRun();
+  ExpectIdleAfterRun(true);
 }
 
 TEST(FirmwareLogTimeStamp, IsTheShortDateAndTheLongTimeWithoutTheZone) {

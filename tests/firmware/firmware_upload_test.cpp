@@ -91,7 +91,7 @@ TEST_F(BlockUploadTest, EveryFaultEndsInItsMessage) {
     EXPECT_EQ(RunBlockUpload(), c.status);
     ASSERT_FALSE(Messages().empty());
     EXPECT_NE(Messages().back().find(F1().*c.message), std::string::npos);
-    ExpectIdleAfterRun();
+    ExpectIdleAfterRun(true);
     EXPECT_EQ(F4().Memo2.Lines().size() >= 4, true);
   }
 }
@@ -219,7 +219,7 @@ TEST_F(BootUploadTest, EveryFaultEndsInItsMessage) {
     EXPECT_EQ(RunUpdate(), F1().*c.head + "\r\n" + F1().*c.reason);
     EXPECT_EQ(Messages().back(), F1().MsgDisconnectLineAndPower + "\r\n" + F1().MsgReconnectAndRetry);
     EXPECT_FALSE(boot_->Rebooted());
-    ExpectIdleAfterRun();
+    ExpectIdleAfterRun(true);
     if (c.cpu == 0x33) {
       EXPECT_FALSE(boot_->Erased());
     }

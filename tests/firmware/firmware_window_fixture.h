@@ -57,12 +57,13 @@ class FirmwareWindowTest : public ::testing::Test {
     F4().Button1.Click();
   }
 
-  // The window after a run: nothing running, only Cancel/OK usable, the log shown.
-  void ExpectIdleAfterRun() {
+  // The window after a run: nothing running, the log shown, Cancel/OK usable; after a
+  // failed attempt also Open and Write, for a retry.
+  void ExpectIdleAfterRun(bool failed = false) {
     EXPECT_FALSE(F4().Timer1.Enabled());
     EXPECT_FALSE(F4().Timer2.Enabled());
-    EXPECT_FALSE(F4().Button1.Enabled());
-    EXPECT_FALSE(F4().Button2.Enabled());
+    EXPECT_EQ(F4().Button1.Enabled(), failed);
+    EXPECT_EQ(F4().Button2.Enabled(), failed);
     EXPECT_TRUE(F4().Button3.Enabled());
     EXPECT_FALSE(F4().Memo2.Lines().empty());
   }

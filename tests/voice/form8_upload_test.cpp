@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "mainwindow/command_result.h"
+#include "support/wav_bytes.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
-#include "support/wav_bytes.h"
 #include "voice_fixture.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST_F(Form8Test, EverySampleReachesTheVoiceModuleInWholeBlocks) {
     W().Button6.UserClick();
     ASSERT_TRUE(RunUntilWindowIdle(600000));
     EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message written");
     ExpectWholeBlocks(module.SlotBlocks(3));
     // Every sample, then at most the rest of its last block in silence.
     const std::string& stored = module.Message(3);
@@ -232,6 +234,7 @@ TEST_P(Form8FaultTest, EndsInItsMessageAndAnIdleWindow) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], F().MsgRemoteCommError +
                                (fault.reconnect ? F().MsgPleaseReconnectDevice : std::string()));
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message not written");
 }
 
 INSTANTIATE_TEST_SUITE_P(
