@@ -51,6 +51,8 @@ class TForm4 : public ui::Form {
   int ConnectTries = 0, ResendCount = 0, ByteIndex = 1, BlockIndex = 1;
   platform::TickWait SilentTicks;  // since the last byte went out, in 16 ms ticks
   bool SendNow = false;
+  // The bootloader run is under way: the window refuses to close (the run would go on unseen).
+  bool BootRunActive = false;
 
   // Event handlers.
   void FormShow();

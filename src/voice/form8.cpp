@@ -61,7 +61,7 @@ void TForm8::FormShow() {
   if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
   Label10.SetCaption("");
   Label13.SetCaption("");
-  f.Timer1.SetEnabled(false);
+  voice::HoldMainLink(f);
   buttenable();
   Label16.SetCaption("Firmware: " + f.FirmwareVersionText);
 }
@@ -78,8 +78,7 @@ void TForm8::FormClose() {
   Timer1.SetEnabled(false);
   if (Timer2.Enabled()) EndTransfer();
   voice::WriteVoicePaths(f, kSlots);
-  f.Timer1.SetEnabled(true);
-  f.Timer2.SetEnabled(true);
+  voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
   f.WriteLog(">>>> Voice message handling closed <<<<");
 }

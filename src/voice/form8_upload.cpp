@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
+#include "voice/wav_file.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr int kWavHeaderSize = 44;
 constexpr int kTimeoutTicks = 100;
 constexpr int kFinishPauseMs = 500;
 constexpr uint8_t kFill = 0xFF;  // never a message byte for the voice module
+constexpr char kSilence = static_cast<char>(0x80);  // the middle of an 8-bit sample
 
 std::string Hex2(uint8_t byte) { return CharToHex2(std::string(1, static_cast<char>(byte))); }
 
@@ -65,7 +67,12 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
 
 bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& caption) {
   TForm1& f = *Form1;
-  const std::string wav = voice::ReadWholeFile(path);
+  sideFile_ = SideFileName(path);
+  if (voice::IsOwnSideFile(sideFile_, path))
+    throw std::runtime_error("The file " + path + " is not a WAV file.");
+  std::string wav = voice::ReadWholeFile(path);
+  if (std::string problem = voice::CheckRiffWave(wav); !problem.empty())
+    throw std::runtime_error(path + ":\n" + problem);
   if (wav.size() <= kWavHeaderSize)
     throw std::runtime_error("File \"" + path + "\" holds no sound data");
   const size_t available = wav.size() - kWavHeaderSize;
@@ -73,16 +80,20 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
     RefuseTooBig(n, path);
     return false;
   }
-  MessageLength = static_cast<int>(available);
+  // The voice module is sent whole blocks of message bytes only, never the last 1 to 16 of a
+  // message. Silence after the sound, up to one byte past its last block, takes their place,
+  // so every sample of the file reaches the module.
+  if (!f.NewProtocol)
+    wav.append((available + kBlock - 1) / kBlock * kBlock + 1 - available, kSilence);
+  MessageLength = static_cast<int>(wav.size() - kWavHeaderSize);
   std::string line;
-  line.reserve(available * 2);
+  line.reserve(wav.size() * 2);
   for (size_t i = kWavHeaderSize; i < wav.size(); ++i) {
     uint8_t byte = static_cast<uint8_t>(wav[i]);
     // The voice module takes 0xFF as the end of a message.
     if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
     line += Hex2(byte);
   }
-  sideFile_ = SideFileName(path);
   std::ofstream side(sideFile_, std::ios::binary | std::ios::trunc);
   side << line << "\r\n";
   if (!side.flush()) throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
@@ -227,9 +238,9 @@ void TForm8::Timer2Timer() {
     return;
   }
   if (f.ReplyImage == "O") {
-    // The last, partial block carries the message's last bytes and fill after them, so the
-    // module gets every byte; once the message is out, fill blocks follow.
-    if (SentCount >= MessageLength) {
+    // Whole blocks of message bytes while more than a block is left, then fill blocks: the
+    // message's silent tail (see PrepareMessage) is what stays behind.
+    if (SentCount >= MessageLength - kBlock) {
       SendFillBlock();
     } else {
       SendMessageBytes(kBlock);
@@ -283,7 +294,9 @@ void TForm8::Timer3Timer() {
   const int k = ++WriteAllSlot;
   if (k == kSlots) WriteAllRunning = false;
   const Slot& slot = slots_[k - 1];
-  if (slot.edit->Text().size() > 3) {
+  // A slot is written when its box shows a file and the slot has one (text typed into the
+  // box is no path): anything else is skipped, so the write goes on and ends.
+  if (slot.edit->Text().size() > 3 && !voice::VoicePath(*Form1, k).empty()) {
     Timer3.SetEnabled(false);
     slot.write->Click();
   } else if (k == kSlots) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "mainwindow/command_result.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
+#include "support/wav_bytes.h"
 #include "voice_fixture.h"
 
 namespace {
@@ -118,6 +121,32 @@ TEST_F(Form15Test, SilenceGetsTheFillPushThenTheTimeOutMessage) {
   const auto& wire = module.Received();
   ASSERT_EQ(wire.size(), 3u + 64);
   EXPECT_EQ(std::string(wire.begin() + 3, wire.end()), std::string(64, '\x80'));
+}
+
+TEST_F(Form15Test, AFileNamedLikeItsOwnSideFileIsRefusedAndLeftAsItWas) {
+  auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+  const std::string wav = wav_bytes::Wav(std::string(300, '\x80'), {1, 1, 11025, 8});
+  const struct {
+    const char* file;
+    const char* sideFiles[2];  // must not appear
+  } cases[] = {{"own.TXT", {"ownk.TXT", nullptr}}, {"msg.txt", {"msg.TXT", "msgk.TXT"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteFile(c.file, wav);
+    F().VoicePath2 = PathIn(c.file);
+    const size_t shown = Messages().size();
+    W().Button4.UserClick();
+    EXPECT_TRUE(WindowIdle());
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_NE(Messages().back().find("is not a WAV file."), std::string::npos);
+    EXPECT_EQ(ReadFile(c.file), wav);
+    for (const char* side : c.sideFiles) {
+      if (side) {
+        EXPECT_FALSE(std::filesystem::exists(PathIn(side))) << side;
+      }
+    }
+  }
+  EXPECT_TRUE(module.Received().empty());
 }
 
 TEST_F(Form15Test, NoCableGivesTheNotConnectedMessage) {

@@ -81,7 +81,10 @@ void FormWindow::RunModal() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The form decides; the window only follows its visibility.
   form_.Close();
-  event->accept();
+  if (form_.Visible())
+    event->ignore();
+  else
+    event->accept();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
