@@ -25,6 +25,7 @@
 #include "sim/sim_device.h"
 #include "sim/sim_devices.h"
 #include "sim/sim_firmware_block_target.h"
+#include "support/wav_bytes.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
@@ -230,6 +231,11 @@ struct FirmwareWindow {
     w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
     window.Button1.Click();
   }
+  // The start button, the confirmation answered Yes.
+  void Start(World& w) {
+    w.dialogs->answers.push_back(platform::dialogs::Answer::Yes);
+    window.Button2.Click();
+  }
   ~FirmwareWindow() {
     window.Close();
     Form4 = nullptr;
@@ -247,8 +253,8 @@ inline Outcome FirmwareBlocks(const Pace& pace, const Sizes& sizes, const Arrang
   Prepare(*target, pace, arrange);
   Outcome out;
   Measure(
-      w, *target, out, [&] { fw.window.Button2.Click(); },
-      [&] { return !fw.window.Timer1.Enabled(); }, 30 * 60 * 1000);
+      w, *target, out, [&] { fw.Start(w); }, [&] { return !fw.window.Timer1.Enabled(); },
+      30 * 60 * 1000);
   // A block's data bytes beyond the record are 0xFF.
   out.exact = target->Flash().size() >= fw.code.size();
   for (const auto& [address, value] : target->Flash()) {
@@ -271,7 +277,7 @@ inline Outcome Bootloader(const Pace& pace, const Sizes& sizes, const Arrange& a
   Outcome out;
   // The whole update runs inside the start button's click.
   Measure(
-      w, *boot, out, [&] { fw.window.Button2.Click(); }, [] { return true; }, 0);
+      w, *boot, out, [&] { fw.Start(w); }, [] { return true; }, 0);
   out.ended = fw.window.Button3.Enabled() && !fw.window.Timer2.Enabled();
   out.exact = boot->Rebooted();
   for (const auto& [address, value] : fw.code) out.exact = out.exact && boot->At(address) == value;
@@ -299,9 +305,7 @@ inline Outcome NewerVoiceWindow(Kind kind, const Pace& pace, const Sizes& sizes,
   if (!communicator)
     for (char& c : data)
       if (static_cast<uint8_t>(c) == 0xFF) c = static_cast<char>(0xFE);
-  std::string wav = "RIFF";
-  wav.resize(44, '\0');
-  const std::string path = w.File("three.wav", wav + data);
+  const std::string path = w.File("three.wav", wav_bytes::Wav(data));
   voice::VoicePath(*w.form, 3) = path;
   window.SlotControls(3).edit->SetText(path);
   platform::Timer::SetClassicPace(pace.classic);
@@ -310,10 +314,14 @@ inline Outcome NewerVoiceWindow(Kind kind, const Pace& pace, const Sizes& sizes,
   Measure(
       w, *device, out, [&] { window.Button6.UserClick(); },
       [&] { return !window.Timer2.Enabled() && window.Button6.Enabled(); }, 30 * 60 * 1000);
-  if (communicator)
+  if (communicator) {
     out.exact = static_cast<sim::SimMessageAlarm&>(*device).Message(2) == data;
-  else
-    out.exact = static_cast<sim::SimVoiceModule&>(*device).Message(3) == data;
+  } else {
+    // The module's message may end in silence after the sound, never in anything else.
+    const std::string& stored = static_cast<sim::SimVoiceModule&>(*device).Message(3);
+    out.exact = stored.size() >= data.size() && stored.substr(0, data.size()) == data &&
+                stored.find_first_not_of('\x80', data.size()) == std::string::npos;
+  }
   Form8 = nullptr;
   return out;
 }
