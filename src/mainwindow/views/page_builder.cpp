@@ -55,7 +55,7 @@ Cell::Cell(controls::TLuxLabel& lamp, const char* caption)
     : make_([&lamp, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
         DesignCaption(lamp, caption);
         auto* widget = new controls::LuxLabelWidget(lamp, parent);
-        widget->setMinimumSize(48, 20);
+        widget->setMinimumSize(lamp.Width(), lamp.Height());
         bound.Add(lamp, widget);
         return widget;
       }) {}
@@ -125,6 +125,8 @@ class LaidOutLuxPanel : public controls::LuxPanelWidget {
 QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
                          QWidget* parent) {
   DesignCaption(box, caption);
+  // The main window's group boxes carry bold captions.
+  box.CaptionFont().SetBold(true);
   auto* widget = new LaidOutLuxGroupBox(box, parent);
   bound.Add(box, widget);
   return widget;

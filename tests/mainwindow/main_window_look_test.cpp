@@ -1,0 +1,103 @@
+// What the main window draws: its lamps in the colours the program gives them, the I/O labels
+// framed, the group boxes with bold captions.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMainWindow>
+
+#include "controls/colors.h"
+#include "controls/render_helpers.h"
+#include "controls/theme.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/page_handlers.h"
+#include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/main_window_view.h"
+
+namespace {
+
+using controls::testing::At;
+using controls::testing::Rgb;
+using mainwindow::views::BoundControls;
+
+class MainWindowLook : public ::testing::Test {
+ protected:
+  MainWindowLook() {
+    BuildMainWindowView(form, window, &bound);
+    window.show();
+  }
+
+  QImage Grab(const char* name) {
+    QWidget* widget = bound.WidgetOf(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget ? widget->grab().toImage() : QImage();
+  }
+  static QRgb Centre(const QImage& image) { return At(image, image.width() / 2, image.height() / 2); }
+
+  controls::testing::ClassicThemeScope classic;
+  TForm1 form;
+  QMainWindow window;
+  BoundControls bound;
+};
+
+TEST_F(MainWindowLook, StateLampsShowTheColoursTheProgramGivesThem) {
+  // A caption-free spot: the lamps' captions sit in the middle, so look beside them.
+  auto fill = [&](const char* name) {
+    const QImage image = Grab(name);
+    return At(image, 3, 3);
+  };
+  form.LuxLabel1.SetColor(controls::clGreen);
+  form.LuxLabel4.SetColor(controls::clRed);
+  EXPECT_EQ(fill("LuxLabel1"), Rgb(controls::clGreen));
+  EXPECT_EQ(fill("LuxLabel4"), Rgb(controls::clRed));
+
+  form.NewGeneration = true;
+  form.KeptStatusBit0 = 0;
+  form.KeptStatusBit1 = 1;
+  form.LuxLabel1.OnDblClick();  // the user's double click toggles bit 0 on
+  EXPECT_EQ(fill("LuxLabel1"), Rgb(controls::clLime));
+  EXPECT_EQ(fill("LuxLabel4"), Rgb(controls::clLime));
+  form.LuxLabel4.OnDblClick();
+  EXPECT_EQ(fill("LuxLabel4"), Rgb(controls::clRed));
+}
+
+TEST_F(MainWindowLook, LampsAreFramedSquaresWithTheirCaptionCentred) {
+  const QImage lamp = Grab("LuxLabel1");
+  EXPECT_EQ(lamp.width(), lamp.height());
+  EXPECT_EQ(At(lamp, 0, lamp.height() / 2), Rgb(controls::clBtnShadow));  // the 1-pixel frame
+  // The caption "S" is drawn round the middle, in the font colour.
+  bool ink = false;
+  for (int x = lamp.width() / 2 - 3; x <= lamp.width() / 2 + 3; ++x)
+    for (int y = lamp.height() / 2 - 4; y <= lamp.height() / 2 + 4; ++y)
+      ink = ink || At(lamp, x, y) != At(lamp, 3, 3);
+  EXPECT_TRUE(ink);
+}
+
+TEST_F(MainWindowLook, InputOutputLabelsHaveARaisedEdgeAndAHighlightFrame) {
+  for (const char* name : {"LuxLabel11", "LuxLabel19", "LuxLabel29"}) {
+    const QImage label = Grab(name);
+    ASSERT_FALSE(label.isNull()) << name;
+    const int middle = label.height() / 2;
+    EXPECT_EQ(At(label, 0, middle), Rgb(controls::clBtnHighlight)) << name;  // lit edge
+    EXPECT_EQ(At(label, label.width() - 1, middle), Rgb(controls::clBtnShadow)) << name;
+    EXPECT_EQ(At(label, 2, middle), Rgb(controls::clHighlight)) << name;  // the frame
+    EXPECT_EQ(At(label, 3, 3), Rgb(form.LuxLabel11.Color())) << name;  // opaque
+  }
+}
+
+TEST_F(MainWindowLook, GroupBoxCaptionsAreBold) {
+  // The same caption drawn bold takes more ink than drawn plain.
+  auto ink = [&] {
+    const QImage box = Grab("LuxGroupBox27");
+    const QRgb background = At(box, box.width() - 2, box.height() - 2);
+    int dark = 0;
+    for (int y = 0; y < form.LuxGroupBox27.CaptionHeight(); ++y)
+      for (int x = 0; x < box.width(); ++x) dark += qGray(At(box, x, y)) < qGray(background) - 60;
+    return dark;
+  };
+  EXPECT_TRUE(form.LuxGroupBox27.CaptionFont().Bold());
+  const int bold = ink();
+  form.LuxGroupBox27.CaptionFont().SetBold(false);
+  EXPECT_GT(bold, ink() * 5 / 4);
+}
+
+}  // namespace
