@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,13 +13,33 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
+// The window a dialog belongs to: the active one, else the program's visible main window (a
+// message raised by a timer may come while no window of the program is active).
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && qobject_cast<QMainWindow*>(top)) return top;
+  return nullptr;
+}
+
+// A message box is as wide as its text needs; the window system would cut a longer title.
+void RoomForTitle(QMessageBox& box) {
+  const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
+  constexpr int kTitleBarExtras = 140;  // icon and buttons of the title bar
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(title + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtBackend : public Backend {
  public:
   Answer Message(const std::string& caption, const std::string& text, Buttons buttons,
                  Icon icon, std::optional<Answer> defaultButton) override {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by its window, so it opens centred over it.
+    QMessageBox box(Owner());
     box.setWindowTitle(Q(caption));
     box.setText(Q(text));
+    RoomForTitle(box);
     switch (icon) {
       case Icon::Information: box.setIcon(QMessageBox::Information); break;
       case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
@@ -50,14 +72,14 @@ class QtBackend : public Backend {
   }
 
   std::optional<std::string> OpenFile(const FileDialogRequest& r) override {
-    QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title),
+    QString name = QFileDialog::getOpenFileName(Owner(), Q(r.title),
                                                 Start(r), Q(r.filter));
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
   }
 
   std::optional<std::string> SaveFile(const FileDialogRequest& r) override {
-    QFileDialog dialog(QApplication::activeWindow(), Q(r.title), Start(r), Q(r.filter));
+    QFileDialog dialog(Owner(), Q(r.title), Start(r), Q(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!r.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(r.defaultSuffix));
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -66,7 +88,7 @@ class QtBackend : public Backend {
   }
 
   bool ChoosePrinter(void* printer) override {
-    QPrintDialog dialog(static_cast<QPrinter*>(printer), QApplication::activeWindow());
+    QPrintDialog dialog(static_cast<QPrinter*>(printer), Owner());
     return dialog.exec() == QDialog::Accepted;
   }
 

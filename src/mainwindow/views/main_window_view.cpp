@@ -133,6 +133,8 @@ QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
   ui::Bind(f.TreeView1, tree);
   bound.Add(f.TreeView1, tree);
   layout->addWidget(tree);
+  // Room for the first level of topics and a few more without scrolling.
+  tree->setMinimumHeight(tree->fontMetrics().height() * 14);
   return box;
 }
 
@@ -141,7 +143,7 @@ QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* layout = new QVBoxLayout(right);
   layout->addWidget(BuildHeader(f, bound, right));
   layout->addWidget(BuildPages(f, bound, right), 3);
-  layout->addWidget(BuildTree(f, bound, right), 1);
+  layout->addWidget(BuildTree(f, bound, right), 2);
   return right;
 }
 
@@ -158,7 +160,11 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   ui::views::BuildMenuBar(form.MainMenu1, window.menuBar());
   auto* progress = new QProgressBar(&window);
   progress->setTextVisible(false);
-  progress->setMaximumWidth(200);
+  progress->setFixedWidth(200);
+  // Its room stays when it hides, so the panels do not jump when a transfer starts.
+  QSizePolicy keepRoom = progress->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  progress->setSizePolicy(keepRoom);
   ui::Bind(form.StatusBar1, window.statusBar());
   noted.Add(form.StatusBar1, window.statusBar());
   window.statusBar()->addPermanentWidget(progress);
