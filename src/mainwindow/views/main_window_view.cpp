@@ -35,7 +35,7 @@ using PageBuild = void (*)(TForm1&, PageBuilder&);
 
 constexpr int kDesignWidth = 1275;
 constexpr int kDesignHeight = 765;
-constexpr int kOverviewPercent = 55;
+constexpr int kOverviewPercent = 60;
 
 // By page index.
 constexpr PageBuild kPages[kPageCount] = {
@@ -59,6 +59,18 @@ class SheetView : public ui::views::ControlView {
 
  protected:
   void Refresh() override {}
+};
+
+// The overview scrolls only down; the splitter never makes it narrower than its contents can
+// go, or the right column would be cut off.
+class OverviewArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override {
+    const int contents = widget() ? widget()->minimumSizeHint().width() : 0;
+    return QSize(contents + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                 QScrollArea::minimumSizeHint().height());
+  }
 };
 
 QScrollArea* Scrolling(QWidget* parent) {
@@ -134,7 +146,7 @@ QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
   bound.Add(f.TreeView1, tree);
   layout->addWidget(tree);
   // Room for the first level of topics and a few more without scrolling.
-  tree->setMinimumHeight(tree->fontMetrics().height() * 14);
+  tree->setMinimumHeight(tree->fontMetrics().height() * 10);
   return box;
 }
 
@@ -176,7 +188,10 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
 
   auto* split = new QSplitter(Qt::Horizontal, &window);
   window.setCentralWidget(split);
-  QScrollArea* overview = Scrolling(split);
+  QScrollArea* overview = new OverviewArea(split);
+  overview->setWidgetResizable(true);
+  overview->setFrameShape(QFrame::NoFrame);
+  split->setChildrenCollapsible(false);
   // The overview follows the width it is given (long captions wrap) and scrolls only down.
   overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   overview->setWidget(BuildOverviewPanel(form, noted, overview));
