@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
+#include <QShortcut>
 
 #include "controls/colors.h"
 #include "controls/render_helpers.h"
@@ -98,6 +101,19 @@ TEST_F(MainWindowLook, GroupBoxCaptionsAreBold) {
   const int bold = ink();
   form.LuxGroupBox27.CaptionFont().SetBold(false);
   EXPECT_GT(bold, ink() * 5 / 4);
+}
+
+// The service commands open on a right click of the status bar; Ctrl+F10 opens them too.
+TEST_F(MainWindowLook, TheServiceCommandsHaveAKey) {
+  QShortcut* key = nullptr;
+  for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+    if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_F10)) key = shortcut;
+  ASSERT_NE(key, nullptr);
+  emit key->activated();
+  QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->actions().size(), 3);  // delete time of service call, delete resets, defaults
+  popup->close();
 }
 
 }  // namespace

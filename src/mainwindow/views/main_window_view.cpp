@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -185,6 +186,11 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   auto* servicePopup = new QMenu(window.statusBar());
   ui::views::BuildMenu(form.PopupMenu2, servicePopup);
   AttachPopup(servicePopup, window.statusBar());
+  // The status bar takes no focus, so the service commands get a key of their own.
+  auto* serviceKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), &window);
+  QObject::connect(serviceKey, &QShortcut::activated, servicePopup, [servicePopup, &window] {
+    servicePopup->popup(window.statusBar()->mapToGlobal(QPoint(0, 0)));
+  });
 
   auto* split = new QSplitter(Qt::Horizontal, &window);
   window.setCentralWidget(split);
