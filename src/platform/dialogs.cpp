@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,24 +24,44 @@ QWidget* Owner() {
   return nullptr;
 }
 
-// A message box is as wide as its text needs; the window system would cut a longer title.
-void RoomForTitle(QMessageBox& box) {
-  const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
-  constexpr int kTitleBarExtras = 140;  // icon and buttons of the title bar
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-    grid->addItem(new QSpacerItem(title + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-}
+// A message box sizes itself for its text; the window system then cut a longer title short.
+// It is widened (as far as the screen allows) to show the whole title beside the title bar's
+// icon and buttons.
+class TitledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // The box sizes itself again whenever its layout changes; the title's room comes after.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) Widen();
+    return handled;
+  }
+
+ private:
+  void Widen() {
+    constexpr int kTitleBarExtras = 140;
+    int wanted = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    if (const QScreen* shown = screen()) wanted = std::min(wanted, shown->availableGeometry().width());
+    if (width() >= wanted) return;
+    // Centred again over its window, frame included.
+    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center()
+                                         : frameGeometry().center();
+    const QSize frame = frameGeometry().size() - size();
+    setFixedSize(wanted, height());
+    move(centre.x() - (wanted + frame.width()) / 2, centre.y() - (height() + frame.height()) / 2);
+  }
+};
 
 class QtBackend : public Backend {
  public:
   Answer Message(const std::string& caption, const std::string& text, Buttons buttons,
                  Icon icon, std::optional<Answer> defaultButton) override {
     // Owned by its window, so it opens centred over it.
-    QMessageBox box(Owner());
+    TitledMessageBox box(Owner());
     box.setWindowTitle(Q(caption));
     box.setText(Q(text));
-    RoomForTitle(box);
     switch (icon) {
       case Icon::Information: box.setIcon(QMessageBox::Information); break;
       case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
