@@ -6,7 +6,12 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
+#include <QStatusBar>
+
+#include <vector>
 
 #include "controls/colors.h"
 #include "controls/render_helpers.h"
@@ -114,6 +119,67 @@ TEST_F(MainWindowLook, TheServiceCommandsHaveAKey) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->actions().size(), 3);  // delete time of service call, delete resets, defaults
   popup->close();
+}
+
+// The window on a 1366x768 screen: what a user saw squeezed or jumping.
+class MainWindowLayout : public MainWindowLook {
+ protected:
+  MainWindowLayout() {
+    window.resize(1275, 700);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(MainWindowLayout, StatusPanelsStayPutWhenTheProgressBarShows) {
+  auto panels = [&] {
+    std::vector<QRect> places;
+    for (QLabel* panel : window.statusBar()->findChildren<QLabel*>()) places.push_back(panel->geometry());
+    return places;
+  };
+  form.pbPB.SetVisible(false);
+  QApplication::processEvents();
+  const std::vector<QRect> idle = panels();
+  ASSERT_FALSE(idle.empty());
+  form.pbPB.SetVisible(true);
+  QApplication::processEvents();
+  EXPECT_EQ(panels(), idle);
+}
+
+TEST_F(MainWindowLayout, AnIdleProgressBarIsATroughNotAnEmptyField) {
+  form.pbPB.SetVisible(true);
+  form.pbPB.SetPosition(form.pbPB.Min());
+  QWidget* bar = bound.WidgetOf("pbPB");
+  ASSERT_NE(bar, nullptr);
+  const QImage image = bar->grab().toImage();
+  const QRgb trough = At(image, image.width() / 2, image.height() / 2);
+  auto* field = qobject_cast<QLineEdit*>(bound.WidgetOf("Edit27"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_NE(trough, field->palette().color(QPalette::Base).rgb() | 0xFF000000);
+}
+
+TEST_F(MainWindowLayout, TelephoneNumbersShowAllSixteenCharactersAndTheTreeHasRoom) {
+  for (const char* name : {"Edit27", "Edit25", "Edit34"}) {
+    auto* edit = qobject_cast<QLineEdit*>(bound.WidgetOf(name));
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QString(16, '8')) + 8) << name;
+  }
+  QWidget* tree = bound.WidgetOf("TreeView1");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_GE(tree->height(), tree->fontMetrics().height() * 10);
+}
+
+TEST_F(MainWindowLayout, OverviewCaptionsWrapOnlyWhenNarrowAndUnitsSitBesideTheirFields) {
+  // "46 Number of communicator or number of rings:" took three or four lines.
+  auto* caption = qobject_cast<QLabel*>(bound.WidgetOf("Label126"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_LE(caption->height(), caption->fontMetrics().lineSpacing() * 2 + 4);
+  // The unit follows its field closely.
+  QWidget* field = bound.WidgetOf("ComboBox63");
+  QWidget* unit = bound.WidgetOf("Label134");
+  ASSERT_TRUE(field && unit);
+  const int gap = unit->mapTo(&window, QPoint(0, 0)).x() -
+                  field->mapTo(&window, QPoint(field->width(), 0)).x();
+  EXPECT_LT(gap, 24);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class CaptionLabel : public QLabel {
  public:
   explicit CaptionLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
   QSize minimumSizeHint() const override {
-    constexpr int kShortestLine = 20;  // characters
+    constexpr int kShortestLine = 26;  // characters
     const QFontMetrics metrics = fontMetrics();
     int whole = 0;
     for (const QString& line : text().split(QLatin1Char('\n')))
