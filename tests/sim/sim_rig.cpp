@@ -9,7 +9,7 @@
 namespace sim {
 
 namespace {
-constexpr const char* kBoxSerial = "TB000001";
+constexpr const char* kBoxSerial = "TEL00001";  // the program counts boxes by "TEL"
 constexpr const char* kBoxPassword = "6937";
 }  // namespace
 

@@ -47,7 +47,7 @@ TEST_F(SimRigTest, OlderCommunicatorAnswersItsImageAndRunsItsBlockLoaderOnTheSam
   const std::string image(256, '\x07');
   sim::SimRig rig(env.Bus(), sim::SimAlarm::Generation::Older, image, std::string(256, '\0'));
   EXPECT_NE(Listed().find("LPRrf"), std::string::npos);
-  EXPECT_NE(Listed().find("TB000001"), std::string::npos);
+  EXPECT_NE(Listed().find("TEL00001"), std::string::npos);
   EXPECT_EQ(Exchange("LPRrf", "RP"), image);
   EXPECT_EQ(Exchange("LPRrf", "xw"), "Y");
   EXPECT_TRUE(rig.Cable().InLoader());
@@ -73,7 +73,7 @@ TEST_F(SimRigTest, TheCableCanBePulledAndPluggedInAgain) {
                   std::string(256, '\0'));
   EXPECT_FALSE(rig.ToggleCable());
   EXPECT_EQ(Listed().find("LPRrf"), std::string::npos);
-  EXPECT_NE(Listed().find("TB000001"), std::string::npos);  // the box stays
+  EXPECT_NE(Listed().find("TEL00001"), std::string::npos);  // the box stays
   EXPECT_TRUE(rig.ToggleCable());
   EXPECT_NE(Listed().find("LPRrf"), std::string::npos);
 }
