@@ -77,6 +77,7 @@ void TForm4::FailBlockUpload(const std::string& status, const std::string& messa
   FirmwareLog.WriteLine(status);
   platform::dialogs::ShowMessage(message);
   EndBlockUpload();
+  AllowRetry();
 }
 
 void TForm4::Timer1Timer() {

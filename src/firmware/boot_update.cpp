@@ -245,4 +245,5 @@ void TForm4::UpdateFirmware() {
   }
   ShowLog();
   PageList.clear();
+  if (code != 0) AllowRetry();
 }

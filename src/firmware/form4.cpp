@@ -146,6 +146,12 @@ void TForm4::Button1Click() {
   f.WriteLog("Source : " + HexFileName);
 }
 
+void TForm4::AllowRetry() {
+  Button1.SetEnabled(true);
+  Button2.SetEnabled(HexTextLength > 0 && HexFileProblem().empty() &&
+                     !Main().FirmwareVersionText.empty());
+}
+
 bool TForm4::SendText(const std::string& text) {
   TForm1& f = Main();
   f.LastWriteOk = f.UsbLink ? SendUsbString(f, text) : false;
@@ -203,6 +209,7 @@ void TForm4::Button2Click() {
   }
   if (!HexFileToFirmwareBlocks()) {
     EndBlockUpload();
+    AllowRetry();
     return;
   }
   ProgressBar1.SetRange(0, std::max(0, FirmwareBlockCount / 10 - 1));

@@ -78,6 +78,8 @@ class TForm4 : public ui::Form {
   TForm1& Main() const;
   void EndBlockUpload();
   void FailBlockUpload(const std::string& status, const std::string& message);
+  // After a failed attempt: Open and, with a checked file still loaded, Write again.
+  void AllowRetry();
   void StartLog();
   void ShowLog();
   bool SendText(const std::string& text);

@@ -7,6 +7,7 @@
 #include "controls/colors.h"
 #include "link/hex_text.h"
 #include "link/usb_link.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -127,6 +128,7 @@ void TForm8::StartTransfer(int n) {
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
+      ShowCommandResult(f, "Voice message not written");
       platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
       buttenable();
       return;
@@ -169,6 +171,7 @@ void TForm8::Timer2Timer() {
     EndTransfer();
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Timeout during Voice message upload");
+    ShowCommandResult(f, "Voice message not written");
     platform::dialogs::ShowMessage(f.NewProtocol
                                        ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
                                        : f.MsgRemoteCommError);
@@ -191,6 +194,7 @@ void TForm8::Timer2Timer() {
     } catch (const std::exception& error) {
       EndTransfer();
       buttenable();
+      ShowCommandResult(f, "Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -201,6 +205,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Voice message uploaded");
+    ShowCommandResult(f, "Voice message written");
     Finish();
     return;
   }
@@ -211,6 +216,7 @@ void TForm8::Timer2Timer() {
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
+      ShowCommandResult(f, "Voice message not written");
       Finish();
       platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
       return;
@@ -233,6 +239,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
+    ShowCommandResult(f, "Voice message written");
     Finish();
     return;
   }
@@ -241,6 +248,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("End of source file");
+    ShowCommandResult(f, "Voice message written");
     Finish();
     return;
   }

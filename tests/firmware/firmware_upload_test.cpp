@@ -59,12 +59,13 @@ class FirmwareWindowTest : public ::testing::Test {
     F4().Button1.Click();
   }
 
-  // The window after a run: nothing running, only Cancel/OK usable, the log shown.
-  void ExpectIdleAfterRun() {
+  // The window after a run: nothing running, the log shown, Cancel/OK usable; after a
+  // failed attempt also Open and Write, for a retry.
+  void ExpectIdleAfterRun(bool failed = false) {
     EXPECT_FALSE(F4().Timer1.Enabled());
     EXPECT_FALSE(F4().Timer2.Enabled());
-    EXPECT_FALSE(F4().Button1.Enabled());
-    EXPECT_FALSE(F4().Button2.Enabled());
+    EXPECT_EQ(F4().Button1.Enabled(), failed);
+    EXPECT_EQ(F4().Button2.Enabled(), failed);
     EXPECT_TRUE(F4().Button3.Enabled());
     EXPECT_FALSE(F4().Memo2.Lines().empty());
   }
@@ -158,7 +159,7 @@ TEST_F(BlockUploadTest, EveryFaultEndsInItsMessage) {
     EXPECT_EQ(RunBlockUpload(), c.status);
     ASSERT_FALSE(Messages().empty());
     EXPECT_NE(Messages().back().find(F1().*c.message), std::string::npos);
-    ExpectIdleAfterRun();
+    ExpectIdleAfterRun(true);
     EXPECT_EQ(F4().Memo2.Lines().size() >= 4, true);
   }
 }
@@ -304,7 +305,7 @@ TEST_F(BootUploadTest, EveryFaultEndsInItsMessage) {
     EXPECT_EQ(RunUpdate(), F1().*c.head + "\r\n" + F1().*c.reason);
     EXPECT_EQ(Messages().back(), F1().MsgDisconnectLineAndPower + "\r\n" + F1().MsgReconnectAndRetry);
     EXPECT_FALSE(boot_->Rebooted());
-    ExpectIdleAfterRun();
+    ExpectIdleAfterRun(true);
     if (c.cpu == 0x33) {
       EXPECT_FALSE(boot_->Erased());
     }

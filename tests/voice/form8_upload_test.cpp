@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mainwindow/command_result.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
 #include "voice_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(Form8Test, OneSlotReachesTheVoiceModuleWholeWithItsLastPartialBlock) {
     ASSERT_TRUE(RunUntilWindowIdle()) << length;
     EXPECT_EQ(module.Message(3), AsModuleStores(data)) << length;
     EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message written");
   }
   // The side file holds the same bytes as hex digits, 0xFF written as "FE".
   const std::string side = ReadFile("three.TXT");
@@ -151,6 +153,7 @@ TEST_P(Form8FaultTest, EndsInItsMessageAndAnIdleWindow) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], F().MsgRemoteCommError +
                                (fault.reconnect ? F().MsgPleaseReconnectDevice : std::string()));
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message not written");
 }
 
 INSTANTIATE_TEST_SUITE_P(
