@@ -106,13 +106,13 @@ void TForm1WindowCommands::Help2Click() {
 
 void TForm1WindowCommands::Compare1Click() { ShowModal(Form7); }
 
-void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowModal(Form8); }
+void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowCentredModal(Form8); }
 
 void TForm1WindowCommands::alker1Click() {
   if (Self().NewGeneration)
-    ShowModal(Form8);
+    ShowCentredModal(Form8);
   else
-    ShowModal(Form15);
+    ShowCentredModal(Form15);
   // Closed by the user: the poll must not open it again for the same module.
   Self().VoiceModuleDismissed = true;
 }

@@ -39,6 +39,10 @@ TForm8::TForm8()
   Label6.SetCaption("Audio device for play");
   Label11.SetCaption("File description:\r\nType: WAV - 8 kHz / mono");
   LuxButton1.SetCaption("Write all");
+  // Drawn by the library in its classic look, so the colour it gets while running shows.
+  LuxButton1.SetCtlXP(false);
+  LuxButton1.SetColor(controls::clBtnFace);
+  LuxButton1.SetBounds(LuxButton1.Left(), LuxButton1.Top(), 109, 25);
   ProgressBar1.SetVisible(false);
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

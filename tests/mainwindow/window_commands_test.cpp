@@ -76,10 +76,11 @@ TEST_F(WindowCommands, EachCommandOpensItsWindowModally) {
                  Case{F().Help2, false, Form3, Position::MainFormCenter},
                  Case{F().Firmwareupgrade1, false, Form4, Position::MainFormCenter},
                  Case{F().Compare1, false, Form7, Position::Designed},
-                 Case{F().Uploadvoicemessages1, false, Form8, Position::Designed},
-                 Case{F().Uploadvoicemessages1, true, Form8, Position::Designed},
-                 Case{F().alker1, true, Form8, Position::Designed},
-                 Case{F().alker1, false, Form15, Position::Designed}}) {
+                 // the voice windows open over the main window too
+                 Case{F().Uploadvoicemessages1, false, Form8, Position::MainFormCenter},
+                 Case{F().Uploadvoicemessages1, true, Form8, Position::MainFormCenter},
+                 Case{F().alker1, true, Form8, Position::MainFormCenter},
+                 Case{F().alker1, false, Form15, Position::MainFormCenter}}) {
     modal_.clear();
     F().NewGeneration = c.newGeneration;
     c.item.Click();

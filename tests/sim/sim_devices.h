@@ -108,6 +108,9 @@ class SimMessageAlarm : public SimAlarm {
 
   const std::string& Message(int number) const { return messages_.at(number); }
   VoiceFaults& VoiceFault() { return voiceFaults_; }
+  bool BetweenRequests() const override {
+    return SimAlarm::BetweenRequests() && header_.empty() && !receiving_;
+  }
 
  private:
   void Answer(const char* letter, uint64_t nowMs);

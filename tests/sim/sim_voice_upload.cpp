@@ -145,7 +145,7 @@ void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {
     return;
   }
   if (header_.empty()) {
-    if (byte == 'W') header_ = "W";
+    if (byte == 'W') header_.assign(1, 'W');  // assign: GCC 12 warns falsely on = "W"
     else SimAlarm::Receive(byte, nowMs);
     return;
   }
