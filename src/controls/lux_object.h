@@ -46,6 +46,29 @@ class TLuxObject {
   bool locked_ = false;
 };
 
+// Base of the library's non-visual components: the same change event and lock as TLuxObject.
+class TLuxCustomComponent {
+ public:
+  TLuxCustomComponent() = default;
+  virtual ~TLuxCustomComponent() = default;
+  TLuxCustomComponent(const TLuxCustomComponent&) = delete;
+  TLuxCustomComponent& operator=(const TLuxCustomComponent&) = delete;
+
+  TNotifyEvent OnChange;
+  bool Locked() const { return locked_; }
+  void BeginUpdate() { locked_ = true; }
+  void EndUpdate(bool notify) {
+    locked_ = false;
+    if (notify) Change();
+  }
+  virtual void Change() {
+    if (!locked_ && OnChange) OnChange(this);
+  }
+
+ private:
+  bool locked_ = false;
+};
+
 class TLuxBaseController;
 
 class TLuxChangeLink {
@@ -63,29 +86,19 @@ class TLuxChangeLink {
 };
 
 // A component whose changes reach its own event and then every registered link.
-class TLuxBaseController {
+class TLuxBaseController : public TLuxCustomComponent {
  public:
   TLuxBaseController() = default;
-  virtual ~TLuxBaseController();
-  TLuxBaseController(const TLuxBaseController&) = delete;
-  TLuxBaseController& operator=(const TLuxBaseController&) = delete;
+  ~TLuxBaseController() override;
 
-  TNotifyEvent OnChange;
-  bool Locked() const { return locked_; }
-  void BeginUpdate() { locked_ = true; }
-  void EndUpdate(bool notify) {
-    locked_ = false;
-    if (notify) Change();
-  }
   bool Loading = false;
 
   void AddLink(TLuxChangeLink* link);
   void RemoveLink(TLuxChangeLink* link);
   const std::vector<TLuxChangeLink*>& Links() const { return links_; }
-  virtual void Change();
+  void Change() override;
 
  private:
-  bool locked_ = false;
   std::vector<TLuxChangeLink*> links_;
 };
 

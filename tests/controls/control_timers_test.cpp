@@ -1,0 +1,76 @@
+// The label's blinking and the button's repeated clicks in real time, on a timer of their own
+// and on the application's timer pool.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/button.h"
+#include "controls/label.h"
+#include "platform/clock.h"
+#include "platform/virtual_clock.h"
+
+using namespace controls;
+
+namespace {
+
+class ControlTimersTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    auto clock = std::make_unique<platform::VirtualClock>();
+    clock_ = clock.get();
+    previous_ = platform::InstallClock(std::move(clock));
+  }
+  void TearDown() override { platform::InstallClock(std::move(previous_)); }
+  bool Pooled() const { return GetParam(); }
+  platform::VirtualClock* clock_ = nullptr;
+
+ private:
+  std::unique_ptr<platform::Clock> previous_;
+};
+
+TEST_P(ControlTimersTest, HeldButtonClicksAfter500MsThenEvery100WhileAboveIt) {
+  TLuxButton button;
+  button.SetRepeatedClick(true);
+  button.SetUseGlobalTimer(Pooled());
+  int clicks = 0;
+  button.OnClick = [&] { ++clicks; };
+  button.UserMouseEnter();
+  button.UserMouseDown();
+  clock_->Advance(499);
+  EXPECT_EQ(clicks, 0);
+  clock_->Advance(1);
+  EXPECT_EQ(clicks, 1);
+  clock_->Advance(200);
+  EXPECT_EQ(clicks, 3);
+  button.UserMouseLeave();  // off the button: paused, the timer runs on
+  clock_->Advance(300);
+  EXPECT_EQ(clicks, 3);
+  button.UserMouseEnter();
+  clock_->Advance(100);
+  EXPECT_EQ(clicks, 4);
+  button.UserMouseUp(true);  // the release clicks once more and stops the repeats
+  EXPECT_EQ(clicks, 5);
+  EXPECT_FALSE(button.Repeating());
+  clock_->Advance(1000);
+  EXPECT_EQ(clicks, 5);
+}
+
+TEST_P(ControlTimersTest, LabelBlinksInPhasesOf700Ms) {
+  TLuxLabel label;
+  label.SetUseGlobalTimer(Pooled());
+  label.SetCaption("Quendra 42");
+  label.SetTwinkle(true);
+  clock_->Advance(699);
+  EXPECT_TRUE(label.TwinkleShown());
+  clock_->Advance(1);
+  EXPECT_FALSE(label.TwinkleShown());
+  clock_->Advance(700);
+  EXPECT_TRUE(label.TwinkleShown());
+  label.SetTwinkle(false);
+  clock_->Advance(700);
+  EXPECT_TRUE(label.TwinkleShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnOrPooled, ControlTimersTest, ::testing::Bool());
+
+}  // namespace
