@@ -13,12 +13,13 @@ namespace controls {
 class TLuxObject;
 using TNotifyEvent = std::function<void(void* sender)>;
 
-class TLuxObject {
+// The change event and update lock shared by option objects and components.
+class TLuxChangeSource {
  public:
-  TLuxObject() = default;
-  virtual ~TLuxObject() = default;
-  TLuxObject(const TLuxObject&) = delete;
-  TLuxObject& operator=(const TLuxObject&) = delete;
+  TLuxChangeSource() = default;
+  virtual ~TLuxChangeSource() = default;
+  TLuxChangeSource(const TLuxChangeSource&) = delete;
+  TLuxChangeSource& operator=(const TLuxChangeSource&) = delete;
 
   TNotifyEvent OnChange;
   bool Locked() const { return locked_; }
@@ -31,6 +32,13 @@ class TLuxObject {
   virtual void Change() {
     if (!locked_ && OnChange) OnChange(this);
   }
+
+ private:
+  bool locked_ = false;
+};
+
+class TLuxObject : public TLuxChangeSource {
+ public:
   virtual std::string SummaryText() const { return {}; }
 
  protected:
@@ -41,33 +49,10 @@ class TLuxObject {
     field = value;
     Change();
   }
-
- private:
-  bool locked_ = false;
 };
 
-// Base of the library's non-visual components: the same change event and lock as TLuxObject.
-class TLuxCustomComponent {
- public:
-  TLuxCustomComponent() = default;
-  virtual ~TLuxCustomComponent() = default;
-  TLuxCustomComponent(const TLuxCustomComponent&) = delete;
-  TLuxCustomComponent& operator=(const TLuxCustomComponent&) = delete;
-
-  TNotifyEvent OnChange;
-  bool Locked() const { return locked_; }
-  void BeginUpdate() { locked_ = true; }
-  void EndUpdate(bool notify) {
-    locked_ = false;
-    if (notify) Change();
-  }
-  virtual void Change() {
-    if (!locked_ && OnChange) OnChange(this);
-  }
-
- private:
-  bool locked_ = false;
-};
+// Base of the library's non-visual components.
+class TLuxCustomComponent : public TLuxChangeSource {};
 
 class TLuxBaseController;
 

@@ -2,12 +2,9 @@
 // and on the application's timer pool.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "controls/button.h"
 #include "controls/label.h"
-#include "platform/clock.h"
-#include "platform/virtual_clock.h"
+#include "support/virtual_clock_scope.h"
 
 using namespace controls;
 
@@ -15,17 +12,9 @@ namespace {
 
 class ControlTimersTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override {
-    auto clock = std::make_unique<platform::VirtualClock>();
-    clock_ = clock.get();
-    previous_ = platform::InstallClock(std::move(clock));
-  }
-  void TearDown() override { platform::InstallClock(std::move(previous_)); }
   bool Pooled() const { return GetParam(); }
-  platform::VirtualClock* clock_ = nullptr;
-
- private:
-  std::unique_ptr<platform::Clock> previous_;
+  support::VirtualClockScope scope_;
+  platform::VirtualClock* clock_ = &scope_.Clock();
 };
 
 TEST_P(ControlTimersTest, HeldButtonClicksAfter500MsThenEvery100WhileAboveIt) {

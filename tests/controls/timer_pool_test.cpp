@@ -10,8 +10,7 @@
 #include "controls/lux_errors.h"
 #include "controls/lux_timer.h"
 #include "controls/timer_pool.h"
-#include "platform/clock.h"
-#include "platform/virtual_clock.h"
+#include "support/virtual_clock_scope.h"
 
 using namespace controls;
 
@@ -160,16 +159,8 @@ TEST(TimerPool, DoesNotEnterItsTickAgainFromInsideIt) {
 // The library timer on the application's pool or on a timer of its own, on the virtual clock.
 class LuxTimerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto clock = std::make_unique<platform::VirtualClock>();
-    clock_ = clock.get();
-    previous_ = platform::InstallClock(std::move(clock));
-  }
-  void TearDown() override { platform::InstallClock(std::move(previous_)); }
-  platform::VirtualClock* clock_ = nullptr;
-
- private:
-  std::unique_ptr<platform::Clock> previous_;
+  support::VirtualClockScope scope_;
+  platform::VirtualClock* clock_ = &scope_.Clock();
 };
 
 TEST_F(LuxTimerTest, PooledIntervalsRoundUpToTheStep) {
