@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/folders.h"
 #include "controls/lux_object.h"
 
 namespace controls {
@@ -14,7 +15,6 @@ namespace controls {
 enum TLuxIniTarget { itIniFile, itRegistry, itAuto };
 enum TLuxRegRootKey { rpClassesRoot, rpCurrentUser, rpLocalMachine, rpUsers, rpCurrentConfig, rpDynData };
 enum TLuxIniCryptMode { icmKey, icmTextKey, icmCustom };
-enum TLuxPathPrefix { ppWindows, ppSystem, ppProgram, ppFixed };
 
 class TLuxIniCtrl : public TLuxCustomComponent {
  public:

@@ -8,8 +8,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "controls/folders.h"
 #include "controls/lux_errors.h"
-#include "controls/prefix_folder.h"
 #include "controls/theme.h"
 #include "platform/instance.h"
 

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
+#include "controls/folders.h"
 #include "controls/lux_application.h"
-#include "controls/prefix_folder.h"
 #include "controls/theme.h"
 #include "platform/program_dir.h"
 #include "render_helpers.h"
