@@ -2,6 +2,9 @@
 // routines it stands beside.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "controls/ini_ctrl.h"
 #include "controls/string_coding.h"
 #include "controls/system_info.h"
@@ -96,7 +99,8 @@ TEST(SystemInfo, VersionFieldsOfAKernelRelease) {
   EXPECT_EQ(VersionFieldOf("6.1.0", -1), 0);
   EXPECT_GT(MajorVersion(), 0);
   EXPECT_EQ(VersionField(2), 2);
-  EXPECT_EQ(DisplayColorDepth(), 32);  // the offscreen screen
+  EXPECT_EQ(DisplayColorDepth(), QGuiApplication::primaryScreen()->depth());
+  EXPECT_GT(DisplayColorDepth(), 0);
 }
 
 int g_fields[8];
