@@ -15,4 +15,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces (or creates) the file with exactly `bytes`; false on any failure.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Creates `path` anew, empty and readable by the user only (0600), and returns a descriptor
+// open for writing (-1 on failure). The file is made exclusively beside the name and renamed
+// over it, so a file or link planted under the name is replaced, never followed or written
+// through. For files written bit by bit (reports); the caller closes the descriptor.
+int CreatePrivateFile(const std::string& path);
+// Writes all of `bytes` to `fd`; false on any failure.
+bool WriteAllTo(int fd, std::string_view bytes);
+
 }  // namespace platform
