@@ -52,6 +52,7 @@ int Form::ShowModal() {
 
 void Form::Close() {
   if (!visible_) return;
+  if (OnCloseQuery && !OnCloseQuery()) return;
   FireEvent(OnClose);
   if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
   modal_ = false;
