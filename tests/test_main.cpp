@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "controls/lux_application.h"
 #include "platform/dialogs.h"
 #include "platform/recording_audio.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
   // Nor may a test play a sound.
   platform::audio::InstallBackend(std::make_unique<platform::audio::RecordingBackend>());
+  // The control library's application object exists before any window, as in the program.
+  controls::TLuxApplication luxApplication;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -111,7 +111,8 @@ Rect PaintBevel(const TLuxBevel& bevel, Canvas& canvas, const Rect& rect, bool t
   switch (bevel.Mode()) {
     case bmCustom:
       if (bevel.StyleOuter() == bvShadow) {
-        DrawShadowFrame(canvas, r, bevel.LightColor(), transparent, bevel.WidthOuter(), bevel.WidthInner(),
+        // The frame is WidthInner wide and the shadow WidthOuter deep, as BevelInnerRect counts.
+        DrawShadowFrame(canvas, r, bevel.LightColor(), transparent, bevel.WidthInner(), bevel.WidthOuter(),
                         bevel.BorderColor(), bevel.ShadowColor());
       } else {
         DrawBevelFrame(canvas, r, bevel.StyleOuter(), bevel.LightColor(), bevel.ShadowColor(), bevel.WidthOuter());

@@ -1,9 +1,8 @@
 #include "controls/button.h"
 
-#include <QTimer>
-
 #include "controls/builtin_glyph.h"
 #include "controls/caption_drawing.h"
+#include "controls/lux_timer.h"
 #include "controls/theme.h"
 
 namespace controls {
@@ -147,12 +146,8 @@ void TLuxCustomButton::UserMouseLeave() {
 void TLuxCustomButton::UserMouseDown() {
   if (!Enabled()) return;
   pressed_ = true;
-  if (repeatedClick_ && !repeatTimer_) {
-    repeatTimer_ = std::make_unique<QTimer>();
-    repeatTimer_->setInterval(repeatingDelay_);
-    QObject::connect(repeatTimer_.get(), &QTimer::timeout, [this] { RepeatTick(); });
-    repeatTimer_->start();
-  }
+  if (repeatedClick_ && !repeatTimer_)
+    repeatTimer_ = std::make_unique<TLuxTimer>(repeatingDelay_, useGlobalTimer_, true, [this] { RepeatTick(); });
   NotifyChange(nullptr);
 }
 
@@ -167,7 +162,7 @@ void TLuxCustomButton::UserMouseUp(bool inside) {
 void TLuxCustomButton::RepeatTick() {
   // Moving off the button pauses the clicks; the timer keeps running.
   if (!repeatTimer_ || !mouseAbove_) return;
-  repeatTimer_->setInterval(repeatingInterval_);
+  repeatTimer_->SetInterval(repeatingInterval_);
   Click();
 }
 
@@ -194,7 +189,8 @@ void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
   if (NeedsBackground()) canvas.FillRect(r, color_);
   DrawButtonFace(canvas, mouseAbove_, color_, flags, faceState_, buttonStyle_, r);
 
-  const unsigned state = Enabled() ? caption_flag::kEnabled : 0;
+  // A disabled caption in the automatic style is drawn sunken.
+  const unsigned state = (Enabled() ? caption_flag::kEnabled : 0) | caption_flag::kDisabledSunken;
   canvas.SetFont(Font().ToQFont());
   canvas.SetFontColor(Font().Color());
   if (buttonStyle_ != ubsCombo) {

@@ -12,9 +12,9 @@
 #include "controls/lux_control.h"
 #include "ui/menu_item.h"
 
-class QTimer;
-
 namespace controls {
+
+class TLuxTimer;
 
 class TLuxCustomButton : public TLuxControl {
  public:
@@ -37,6 +37,9 @@ class TLuxCustomButton : public TLuxControl {
   void SetRepeatingDelay(int ms) { repeatingDelay_ = ms; }
   int RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(int ms) { repeatingInterval_ = ms; }
+  // The repeat timer comes from the application's shared timer pool.
+  bool UseGlobalTimer() const { return useGlobalTimer_; }
+  void SetUseGlobalTimer(bool on) { useGlobalTimer_ = on; }
 
   // The glyph and where it comes from: its own bitmap, a built-in cell (GlyphKind, 1-based) or
   // image ImageIndex of item ListIndex of an image or bitmap list.
@@ -111,7 +114,8 @@ class TLuxCustomButton : public TLuxControl {
   bool active_ = false;
   bool pressed_ = false;
   int faceState_ = 0;
-  std::unique_ptr<QTimer> repeatTimer_;
+  bool useGlobalTimer_ = false;
+  std::unique_ptr<TLuxTimer> repeatTimer_;
   ui::MenuItem* dropDownMenu_ = nullptr;
   std::weak_ptr<const void> dropDownMenuAlive_;
   int dropDownIndent_ = 0;

@@ -1,6 +1,10 @@
 #include "controls/button_face.h"
 
+#include <QBrush>
+#include <QPainter>
+
 #include "controls/bevel_drawing.h"
+#include "controls/lux_application.h"
 #include "controls/theme.h"
 
 namespace controls {
@@ -51,11 +55,11 @@ void RoundCorners(Canvas& canvas, const Rect& r) {
     canvas.SetPixel(p.x, p.y, clBtnFace);
 }
 
+// The latched-down face: the application's checker brush of the face colour and white.
 void CheckerFill(Canvas& canvas, const Rect& r, TColor color) {
-  canvas.FillRect(r, clWhite);
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x)
-      if ((x ^ y) & 1) canvas.SetPixel(x, y, color);
+  TLuxApplication* application = LuxApplication();
+  const QImage checker = application ? application->CheckerBrush(color) : MakeCheckerBitmap(color);
+  canvas.Painter().fillRect(r.ToQRect(), QBrush(checker));
 }
 
 }  // namespace

@@ -293,7 +293,8 @@ Rect DrawGlyphAndText(Canvas& canvas, const std::string& text, const TLuxGlyphTe
   Rect textRect = capRect;
   if (arrow && buttonLayout->ArrowPosition() == apRightText) textRect.right -= aw + buttonLayout->ArrowIndent();
   if (!(flags & caption_flag::kNoCaption) && !text.empty())
-    DrawCaption3D(canvas, text, caption, textRect, textFormat, flags & caption_flag::kEnabled);
+    DrawCaption3D(canvas, text, caption, textRect, textFormat,
+                  flags & (caption_flag::kEnabled | caption_flag::kDisabledSunken));
 
   if (arrow) {
     const int size = buttonLayout->ArrowSize();

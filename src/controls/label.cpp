@@ -1,10 +1,8 @@
 #include "controls/label.h"
 
-
-#include <QTimer>
-
 #include "controls/accel_char.h"
 #include "controls/caption_drawing.h"
+#include "controls/lux_timer.h"
 
 namespace controls {
 
@@ -67,10 +65,7 @@ void TLuxCustomLabel::SetTwinkle(bool on) {
   twinkle_ = on;
   twinkleTimer_.reset();
   if (on) {
-    twinkleTimer_ = std::make_unique<QTimer>();
-    twinkleTimer_->setInterval(twinkleVisible_);
-    QObject::connect(twinkleTimer_.get(), &QTimer::timeout, [this] { TwinkleTick(); });
-    if (Enabled()) twinkleTimer_->start();
+    twinkleTimer_ = std::make_unique<TLuxTimer>(twinkleVisible_, useGlobalTimer_, Enabled(), [this] { TwinkleTick(); });
   } else {
     twinkleShown_ = true;
     NotifyChange(nullptr);
@@ -80,7 +75,7 @@ void TLuxCustomLabel::SetTwinkle(bool on) {
 void TLuxCustomLabel::TwinkleTick() {
   if (!twinkle_) return;
   twinkleShown_ = !twinkleShown_;
-  if (twinkleTimer_) twinkleTimer_->setInterval(twinkleShown_ ? twinkleVisible_ : twinkleInVisible_);
+  if (twinkleTimer_) twinkleTimer_->SetInterval(twinkleShown_ ? twinkleVisible_ : twinkleInVisible_);
   NotifyChange(nullptr);
 }
 
@@ -140,7 +135,11 @@ void TLuxCustomLabel::Paint(Canvas& canvas, int width, int height) {
   struct Guard { bool& flag; ~Guard() { flag = false; } } guard{painting_};
   const std::string& text = Caption();
   const Rect client{0, 0, width, height};
-  if (!Transparent()) canvas.FillRect(client, color_);
+  if (!Transparent()) {
+    // The bevel's strips beside a missing edge take this brush too.
+    canvas.SetBrushColor(color_);
+    canvas.FillRect(client);
+  }
 
   Rect r = client;
   unsigned state = Enabled() ? caption_flag::kEnabled : 0;

@@ -9,9 +9,9 @@
 #include "controls/caption_options.h"
 #include "controls/lux_control.h"
 
-class QTimer;
-
 namespace controls {
+
+class TLuxTimer;
 
 enum TLuxLabelOption { loPathEllipsis = 1, loEndEllipsis = 2, loEditControl = 4 };
 
@@ -45,6 +45,9 @@ class TLuxCustomLabel : public TLuxControl {
   TColor TwinkleColor() const { return twinkleColor_; }
   void SetTwinkleColor(TColor c);
   bool TwinkleShown() const { return twinkleShown_; }
+  // The blinking runs on the application's shared timer pool instead of a timer of its own.
+  bool UseGlobalTimer() const { return useGlobalTimer_; }
+  void SetUseGlobalTimer(bool on) { useGlobalTimer_ = on; }
   // One step of the blinking (the timer's tick).
   void TwinkleTick();
 
@@ -77,7 +80,8 @@ class TLuxCustomLabel : public TLuxControl {
   int twinkleInVisible_ = 700;
   TColor twinkleColor_ = clNone;
   bool twinkleShown_ = true;
-  std::unique_ptr<QTimer> twinkleTimer_;
+  bool useGlobalTimer_ = false;
+  std::unique_ptr<TLuxTimer> twinkleTimer_;
   bool painting_ = false;
   ui::Control* focusControl_ = nullptr;
   std::weak_ptr<const void> focusControlAlive_;

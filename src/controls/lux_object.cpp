@@ -26,7 +26,7 @@ void TLuxBaseController::RemoveLink(TLuxChangeLink* link) {
 }
 
 void TLuxBaseController::Change() {
-  if (locked_ || Loading) return;
+  if (Locked() || Loading) return;
   if (OnChange) OnChange(this);
   // A link may unregister itself from its handler; walk a copy.
   auto links = links_;

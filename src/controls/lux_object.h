@@ -13,12 +13,13 @@ namespace controls {
 class TLuxObject;
 using TNotifyEvent = std::function<void(void* sender)>;
 
-class TLuxObject {
+// The change event and update lock shared by option objects and components.
+class TLuxChangeSource {
  public:
-  TLuxObject() = default;
-  virtual ~TLuxObject() = default;
-  TLuxObject(const TLuxObject&) = delete;
-  TLuxObject& operator=(const TLuxObject&) = delete;
+  TLuxChangeSource() = default;
+  virtual ~TLuxChangeSource() = default;
+  TLuxChangeSource(const TLuxChangeSource&) = delete;
+  TLuxChangeSource& operator=(const TLuxChangeSource&) = delete;
 
   TNotifyEvent OnChange;
   bool Locked() const { return locked_; }
@@ -31,6 +32,13 @@ class TLuxObject {
   virtual void Change() {
     if (!locked_ && OnChange) OnChange(this);
   }
+
+ private:
+  bool locked_ = false;
+};
+
+class TLuxObject : public TLuxChangeSource {
+ public:
   virtual std::string SummaryText() const { return {}; }
 
  protected:
@@ -41,10 +49,10 @@ class TLuxObject {
     field = value;
     Change();
   }
-
- private:
-  bool locked_ = false;
 };
+
+// Base of the library's non-visual components.
+class TLuxCustomComponent : public TLuxChangeSource {};
 
 class TLuxBaseController;
 
@@ -63,29 +71,19 @@ class TLuxChangeLink {
 };
 
 // A component whose changes reach its own event and then every registered link.
-class TLuxBaseController {
+class TLuxBaseController : public TLuxCustomComponent {
  public:
   TLuxBaseController() = default;
-  virtual ~TLuxBaseController();
-  TLuxBaseController(const TLuxBaseController&) = delete;
-  TLuxBaseController& operator=(const TLuxBaseController&) = delete;
+  ~TLuxBaseController() override;
 
-  TNotifyEvent OnChange;
-  bool Locked() const { return locked_; }
-  void BeginUpdate() { locked_ = true; }
-  void EndUpdate(bool notify) {
-    locked_ = false;
-    if (notify) Change();
-  }
   bool Loading = false;
 
   void AddLink(TLuxChangeLink* link);
   void RemoveLink(TLuxChangeLink* link);
   const std::vector<TLuxChangeLink*>& Links() const { return links_; }
-  virtual void Change();
+  void Change() override;
 
  private:
-  bool locked_ = false;
   std::vector<TLuxChangeLink*> links_;
 };
 

@@ -77,6 +77,7 @@ void TLuxCustomBevelPanel::PaintActiveBorder(Canvas& canvas, int width, int heig
 void TLuxCustomBevelPanel::PaintInactiveBorder(Canvas& canvas, int width, int height) {
   const Rect client = ClientRect(width, height);
   if (const TLuxBevel* face = FaceBevel()) {
+    canvas.SetBrushColor(FaceColor());
     PaintBevel(*face, canvas, client, Transparent());
     return;
   }
@@ -102,6 +103,8 @@ void TLuxCustomBevelPanel::Paint(Canvas& canvas, int width, int height) {
   PaintWindowEdge(canvas, width, height);
   const TLuxBevel* face = FaceBevel();
   if (Focused() || !HotBorder() || face) {
+    // The strips beside a missing edge take the panel's colour.
+    canvas.SetBrushColor(FaceColor());
     PaintBevel(face ? *face : bevel_, canvas, ClientRect(width, height), Transparent());
   } else if (MouseAbove()) {
     PaintActiveBorder(canvas, width, height);

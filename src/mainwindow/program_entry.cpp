@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/lux_application.h"
 #include "firmware/form4.h"
 #include "firmware/views/firmware_window_view.h"
 #include "mainwindow/application_title.h"
@@ -104,6 +105,7 @@ int RunProgram(int argc, char** argv) {
   const long exitAfterMs = RequestedExitAfterMs();
   if (exitAfterMs >= 0)
     platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
+  controls::TLuxApplication luxApplication;  // the control library's globals, before any window
   Program program;
   program.ShowMainWindow();
   if (exitAfterMs >= 0) CloseMainWindowAfter(exitAfterMs);

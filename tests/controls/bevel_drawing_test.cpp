@@ -193,4 +193,34 @@ TEST(PaintBevel, DefaultBevelPaintsNothing) {
   EXPECT_EQ(At(img, 0, 0), kBackdrop);
 }
 
+TEST(PaintBevel, ShadowBevelPaintsTheInnerRectItReports) {
+  // The frame is WidthInner wide in LightColor, the shadow WidthOuter deep on the right and bottom.
+  const struct { int inner, outer, band; } cases[] = {{1, 1, 0}, {2, 3, 0}, {3, 1, 1}, {1, 4, 2}};
+  for (const auto& c : cases) {
+    TLuxBevel bevel;
+    bevel.SetStyleOuter(bvShadow);
+    bevel.SetWidthInner(c.inner);
+    bevel.SetWidthOuter(c.outer);
+    bevel.SetBorderInnerWidth(c.band);
+    bevel.SetLightColor(clRed);
+    bevel.SetShadowColor(clBlue);
+    bevel.SetBorderColor(clYellow);
+    const Rect outer{0, 0, 30, 20};
+    Rect inner;
+    const QImage img = Render(30, 20, [&](Canvas& c) { inner = PaintBevel(bevel, c, outer, false); });
+    EXPECT_EQ(inner, bevel.BevelInnerRect(outer)) << c.inner << "/" << c.outer;
+    EXPECT_EQ(inner.left, bevel.Extent());
+    EXPECT_EQ(30 - inner.right, bevel.FarExtent());
+    EXPECT_EQ(At(img, c.inner - 1, 10), Rgb(clRed)) << c.inner << "/" << c.outer;  // the frame ends here
+    EXPECT_EQ(At(img, 29 - c.outer, 10), Rgb(clRed));                               // and here, left of the shadow
+    EXPECT_EQ(At(img, 30 - c.outer, 10), Rgb(clBlue));                              // the shadow
+    EXPECT_EQ(At(img, 29, c.outer - 1), Rgb(clYellow));                             // its uncovered corner
+    EXPECT_EQ(At(img, inner.left, inner.top), kBackdrop);                           // inside: untouched
+    EXPECT_EQ(At(img, inner.right - 1, inner.bottom - 1), kBackdrop);
+    if (c.band > 0) {
+      EXPECT_EQ(At(img, inner.left - 1, 10), Rgb(clYellow));  // the inner band in BorderColor
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 #include "controls/button_face.h"
+#include "controls/caption_drawing.h"
 #include "render_helpers.h"
 
 using namespace controls;
@@ -157,6 +158,46 @@ TEST(Button, CaptionIsDrawnInTheContentRect) {
   for (int x = 0; x < 80; ++x) {
     EXPECT_EQ(At(withText, x, 0), At(empty, x, 0));  // the face's edge is untouched
     EXPECT_EQ(At(withText, x, 23), At(empty, x, 23));
+  }
+}
+
+int CountColour(const QImage& img, const Rect& r, QRgb colour) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) n += At(img, x, y) == colour;
+  return n;
+}
+
+TEST(Button, DisabledCaptionIsDrawnSunken) {
+  // The automatic disabled style: gray text over its light copy one pixel down-right.
+  const Rect content{4, 4, 76, 20};
+  for (bool enabled : {true, false}) {
+    TLuxButton button;
+    button.SetCtlXP(false);
+    button.SetColor(clBtnFace);
+    button.SetCaption("Write all");
+    button.SetEnabled(enabled);
+    const QImage img = PaintButton(button, 80, 24);
+    EXPECT_EQ(CountColour(img, content, kWhite) > 0, !enabled) << enabled;
+    EXPECT_EQ(CountColour(img, content, kGray) > 0, !enabled) << enabled;
+    EXPECT_EQ(CountColour(img, content, kBlack) > 0, enabled) << enabled;
+  }
+}
+
+TEST(GlyphAndText, PassesTheSunkenFlagOnToTheCaption) {
+  const struct { unsigned flags; bool light; } cases[] = {
+      {caption_flag::kDisabledSunken, true},
+      {0, false},                                                   // disabled, standard look
+      {caption_flag::kEnabled | caption_flag::kDisabledSunken, false},  // enabled: no effect
+  };
+  for (const auto& c : cases) {
+    TLuxFxCaption caption;
+    TLuxButtonLayout layout;
+    const QImage img = Render(80, 24, [&](Canvas& canvas) {
+      canvas.FillRect({0, 0, 80, 24}, clBtnFace);
+      DrawGlyphAndText(canvas, "Write all", layout, 0, c.flags, nullptr, &caption, {0, 0, 80, 24}, false);
+    });
+    EXPECT_EQ(CountColour(img, {0, 0, 80, 24}, kWhite) > 0, c.light) << c.flags;
   }
 }
 

@@ -225,4 +225,26 @@ TEST(LabelPaint, TwinkleHidesTheCaptionOrShowsItsColour) {
   EXPECT_TRUE(Paint(label, 100, 24) == shown);
 }
 
+TEST(BevelStrips, BesideAMissingEdgeTakeTheControlsColour) {
+  const int W = 30, H = 20;
+  TLuxLabel label("label");
+  label.SetAutoSize(false);
+  label.SetTransparent(false);
+  label.SetColor(clLime);
+  TLuxSimplePanel panel("panel");
+  panel.SetColor(clYellow);
+  for (TLuxBevel* bevel : {&label.Bevel(), &panel.Bevel()}) {
+    bevel->SetMode(bmEdge);
+    bevel->SetBorderSides(fsBottom);
+    bevel->SetBorderColor(clHighlight);  // not the label's colour: its strips are painted
+  }
+  const struct { TLuxControl* control; TColor color; } cases[] = {{&label, clLime}, {&panel, clYellow}};
+  for (const auto& c : cases) {
+    const QImage img = Paint(*c.control, W, H);
+    for (auto [x, y] : {std::pair{0, 0}, {W / 2, 1}, {0, H / 2}, {1, H / 2}, {W - 1, H / 2}, {W - 2, 3}})
+      EXPECT_EQ(At(img, x, y), Rgb(c.color)) << c.control->Name() << " " << x << "," << y;
+    EXPECT_EQ(At(img, W / 2, H - 2), kGray);  // the etched bottom edge
+  }
+}
+
 }  // namespace
