@@ -51,6 +51,12 @@ void WriteCodes(std::string_view text, int count, int first, bool withF, Paramet
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+std::string_view TrimmedText(std::string_view text) {
+  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 void DialStringToCodes(std::string_view text, int count, int first, bool flag,
@@ -82,8 +88,7 @@ void DialStringToPacked(std::string_view text, int first, int byteCount, Paramet
 }
 
 void PackNibblePairs(std::string_view text, int first, ParameterArray& out) {
-  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  text = TrimmedText(text);
   auto nibble = [&](size_t index) {
     return index < text.size() ? DialCharCode(text[index], true, false) : kEmptyNibble;
   };
@@ -118,4 +123,34 @@ std::string ByteToDialPair(std::string_view decimalText) {
 std::string NibbleToDialChar(std::string_view decimalText) {
   const int value = DecimalTextToByte(decimalText);
   return value < 0 ? std::string() : NibbleChar(value % 16);
+}
+
+bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count) {
+  bool withD = true, withF = false;
+  size_t stored = static_cast<size_t>(std::max(count, 0));
+  switch (alphabet) {
+    case DialAlphabet::Record: withF = true; break;
+    case DialAlphabet::Short: break;
+    case DialAlphabet::Packed:
+      withD = false;
+      stored = 2 * static_cast<size_t>(std::clamp(count, 0, 9));
+      break;
+    case DialAlphabet::PackedPair:
+      text = TrimmedText(text);
+      stored = 4;
+      break;
+  }
+  text = text.substr(0, std::min(stored, text.size()));
+  return std::all_of(text.begin(), text.end(),
+                     [&](char c) { return DialCharCode(c, withD, withF) != kNoCode; });
+}
+
+const char* DialAlphabetText(DialAlphabet alphabet) {
+  switch (alphabet) {
+    case DialAlphabet::Record: return "0..9 * # P R F D";
+    case DialAlphabet::Packed: return "0..9 * # P R";
+    case DialAlphabet::Short:
+    case DialAlphabet::PackedPair: break;
+  }
+  return "0..9 * # P R D";
 }

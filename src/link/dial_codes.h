@@ -9,6 +9,7 @@
 // were; the entry rules admit no such characters, so this only guards against garbage.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -44,3 +45,14 @@ std::string ByteToDialPair(std::string_view decimalText);
 
 // The low nibble of a packed byte alone (as ByteToDialPair).
 std::string NibbleToDialChar(std::string_view decimalText);
+
+// The characters each writer above stores: the record "0".."9" * # P R F D, the short form
+// without F, the packed form without F and D, the packed pair (trimmed) without F.
+enum class DialAlphabet { Record, Short, Packed, PackedPair };
+
+// True when every character the writer of `alphabet` would store for a field of `count`
+// items is one it knows (characters beyond the field are not stored and not checked).
+bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count);
+
+// The characters of `alphabet`, as a message shows them ("0..9 * # P R F D").
+const char* DialAlphabetText(DialAlphabet alphabet);

@@ -1,6 +1,6 @@
 // Menu commands "Read parameters" and "Write parameters": put the window into the
 // communicating state, record the pending request and send its two bytes. The pump does the
-// rest tick by tick.
+// rest tick by tick; a write encodes its image here, before the device is told to expect it.
 #include "link/device_kinds.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
@@ -67,18 +67,17 @@ void TForm1Link::Writeparameters1Click() {
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
   LeaveEditedControl(f);
+  if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
+  // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
+  // the device stores every byte that follows, so a refused image must send nothing at all.
+  if (!row->encode(f)) return;
   f.pbPB.SetPosition(row->writeBarStart);
   BeginCommunication();
   f.TransmitTrace.clear();
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   f.*(row->sendMode) = true;
-  if (row->blockLength == 0) {
-    f.ImageLength = f.NewProtocol ? 436 : 255;
-    f.ExpectedReplyLength = f.ImageLength;
-  } else {
-    f.ExpectedReplyLength = row->blockLength;
-  }
+  f.ExpectedReplyLength = row->blockLength == 0 ? f.ImageLength : row->blockLength;
   f.PendingRequest = row->writeTag;
   f.ReplyTicks = 0;
   f.RequestPending = true;
