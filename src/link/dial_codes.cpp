@@ -12,6 +12,8 @@ constexpr int kEmptyNumber = 127;  // first byte of an empty telephone number wi
 constexpr int kFlag = 128;
 constexpr int kEmptyNibble = 15;
 
+constexpr int kDashCode = 16;  // whole-byte code the readers show as "-"
+
 // Code shared by the whole-byte and the packed forms: "1".."9" 1..9, "0" 10, "*" 11, "#" 12,
 // "P" 13, "R" 14. The extras are the characters only some writers know.
 int DialCharCode(char c, bool withD, bool withF) {
@@ -35,6 +37,12 @@ std::string NibbleChar(int nibble) {
   return kChars[nibble & 0xF];
 }
 
+// A whole byte also holds the code the readers show as "-", so a number read from a device
+// goes back unchanged.
+int WholeByteCode(char c, bool withF) {
+  return c == '-' ? kDashCode : DialCharCode(c, /*withD=*/true, withF);
+}
+
 // Writes one whole-byte code per element; shared by the record and the short form.
 void WriteCodes(std::string_view text, int count, int first, bool withF, ParameterArray& out) {
   const int length = static_cast<int>(text.size());
@@ -44,7 +52,7 @@ void WriteCodes(std::string_view text, int count, int first, bool withF, Paramet
       out.Set(item, kPastEnd);
       continue;
     }
-    const int code = DialCharCode(text[k - 1], /*withD=*/true, withF);
+    const int code = WholeByteCode(text[k - 1], withF);
     if (code != kNoCode) out.Set(item, code);
   }
 }
@@ -65,7 +73,7 @@ void DialStringToCodes(std::string_view text, int count, int first, bool flag,
   WriteCodes(text, count, first, /*withF=*/true, out);
   if (text.empty()) {
     out.Set(first, flag ? kEmptyNumber + kFlag : kEmptyNumber);
-  } else if (flag && DialCharCode(text[0], true, true) != kNoCode) {
+  } else if (flag && WholeByteCode(text[0], true) != kNoCode) {
     out.Add(first, kFlag);
   }
 }
@@ -140,16 +148,18 @@ bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count) {
       stored = 4;
       break;
   }
+  const bool wholeBytes = alphabet == DialAlphabet::Record || alphabet == DialAlphabet::Short;
   text = text.substr(0, std::min(stored, text.size()));
-  return std::all_of(text.begin(), text.end(),
-                     [&](char c) { return DialCharCode(c, withD, withF) != kNoCode; });
+  return std::all_of(text.begin(), text.end(), [&](char c) {
+    return (wholeBytes ? WholeByteCode(c, withF) : DialCharCode(c, withD, withF)) != kNoCode;
+  });
 }
 
 const char* DialAlphabetText(DialAlphabet alphabet) {
   switch (alphabet) {
-    case DialAlphabet::Record: return "0..9 * # P R F D";
+    case DialAlphabet::Record: return "0..9 * # P R F D -";
     case DialAlphabet::Packed: return "0..9 * # P R";
-    case DialAlphabet::Short:
+    case DialAlphabet::Short: return "0..9 * # P R D -";
     case DialAlphabet::PackedPair: break;
   }
   return "0..9 * # P R D";

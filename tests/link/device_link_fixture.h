@@ -33,6 +33,7 @@ class DeviceLinkTest : public ::testing::Test {
   TForm1& F() { return *form_; }
   platform::VirtualClock& Clock() { return env_.Clock(); }
   std::vector<std::string> Messages() const { return dialogs_->Texts(); }
+  platform::dialogs::ScriptedBackend& Dialogs() { return *dialogs_; }
 
   // Plugs the device in and makes the first connection as the window's start-up does.
   template <class Device>
