@@ -52,7 +52,12 @@ int Form::ShowModal() {
 
 void Form::Close() {
   if (!visible_) return;
+  closeCancelled_ = false;
   FireEvent(OnClose);
+  if (closeCancelled_) {
+    closeCancelled_ = false;
+    return;
+  }
   if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
   modal_ = false;
   visible_ = false;

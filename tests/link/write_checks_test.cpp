@@ -37,6 +37,8 @@ struct RefusedCase {
   const char* text;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedWrite : public WriteChecks, public ::testing::WithParamInterface<RefusedCase> {};
 
 }  // namespace
@@ -154,6 +156,8 @@ struct GenerationCase {
   int lastPressIndex;
   bool filteringTime;  // item 25 holds the filtering time (newer layout)
 };
+
+void PrintTo(const GenerationCase& c, std::ostream* os) { *os << c.name; }
 
 class GenerationRoundTrip : public WriteChecks,
                             public ::testing::WithParamInterface<GenerationCase> {};

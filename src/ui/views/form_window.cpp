@@ -79,9 +79,13 @@ void FormWindow::RunModal() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // The form decides; the window only follows its visibility.
+  // The form decides; the window only follows its visibility (a form that cancelled its
+  // close stays open).
   form_.Close();
-  event->accept();
+  if (form_.Visible())
+    event->ignore();
+  else
+    event->accept();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
