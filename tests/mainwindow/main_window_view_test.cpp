@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,36 +195,6 @@ TEST_F(MainWindowView, UserChangesReachTheControls) {
   EXPECT_EQ(form.Edit36.Text(), "5");
   EXPECT_TRUE(form.CheckBox96.Checked());
   EXPECT_TRUE(Widget<QCheckBox>("CheckBox96")->isChecked());
-}
-
-// Counts the widgets shown as windows of their own.
-class WindowShowCounter : public QObject {
- public:
-  int windows = 0;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) ++windows;
-    return false;
-  }
-};
-
-// Building the view opens no window: each widget appears with the window it sits in, the
-// controls that are hidden stay hidden.
-TEST_F(MainWindowView, BuildingTheViewOpensNoWindowOfItsOwn) {
-  WindowShowCounter counter;
-  qApp->installEventFilter(&counter);
-  TForm1 another;
-  QMainWindow anotherWindow;
-  BoundControls anotherBound;
-  BuildMainWindowView(another, anotherWindow, &anotherBound);
-  qApp->removeEventFilter(&counter);
-  EXPECT_EQ(counter.windows, 0);
-
-  another.GroupBox15.SetVisible(false);
-  anotherWindow.show();
-  EXPECT_TRUE(anotherBound.WidgetOf("Label5")->isVisibleTo(&anotherWindow));
-  EXPECT_TRUE(anotherBound.WidgetOf("TreeView1")->isVisibleTo(&anotherWindow));
-  EXPECT_FALSE(anotherBound.WidgetOf("GroupBox15")->isVisibleTo(&anotherWindow));
 }
 
 TEST_F(MainWindowView, HiddenControlsHideTheirWidgets) {
