@@ -14,8 +14,6 @@ using namespace alarm_image;
 
 namespace {
 
-constexpr int kSentinel = 77;
-
 std::unique_ptr<TForm1> NewForm(bool newLayout) {
   auto f = std::make_unique<TForm1>();
   f->NewProtocol = newLayout;

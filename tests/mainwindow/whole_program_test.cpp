@@ -188,7 +188,7 @@ class WholeProgram : public ::testing::Test {
   sim::SimEnvironment env_;
   ScriptedDialogs dialogs_;
   QTemporaryDir folder_;
-  const std::vector<std::string> noArguments_;
+  const std::vector<std::string> noArguments_{};
   std::shared_ptr<SimAlarm> device_;
   std::unique_ptr<Program> program_;
   bool identified_ = false;
