@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "controls/builtin_glyph.h"
 #include "controls/caption_drawing.h"
 #include "controls/theme.h"
 
@@ -12,12 +13,63 @@ TLuxCustomButton::TLuxCustomButton(std::string name) : TLuxControl(std::move(nam
   Watch(fontFX_);
   color_ = clWindow;
   SetSizeDefaults(75, 25);
+  glyph_.OnChange = [this](void*) { NotifyChange(nullptr); };
+  imageListLink_.OnChange = [this](void*) { FetchGlyphFromList(); };
+}
+
+namespace {
+// Flat looks show the glyph's up state in the disabled look until the mouse comes over.
+bool DerivesGlyphStates(TLuxUserButtonStyle s) { return s == ubsFlat || s == ubsFlatUnColored || s == ubsNavigator; }
+}  // namespace
+
+void TLuxCustomButton::SetGlyph(const QImage& bitmap) {
+  SetImageList(nullptr);
+  glyph_.SetBitmap(bitmap);
+}
+
+void TLuxCustomButton::SetNumGlyphs(int count) {
+  glyph_.SetNumGlyphs(count);
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::SetGlyphKind(int kind) {
+  if (glyphKind_ == kind) return;
+  glyphKind_ = kind;
+  NotifyChange(nullptr);
+}
+
+void TLuxCustomButton::SetImageList(TLuxCustomImageList* list) {
+  if (imageListLink_.Sender) imageListLink_.Sender->RemoveLink(&imageListLink_);
+  imageList_ = list;
+  if (list) {
+    list->AddLink(&imageListLink_);
+    FetchGlyphFromList();
+  }
+}
+
+void TLuxCustomButton::SetImageIndex(int index) {
+  if (index < 0) return;
+  imageIndex_ = index;
+  FetchGlyphFromList();
+}
+
+void TLuxCustomButton::SetListIndex(int index) {
+  if (index < 0) return;
+  listIndex_ = index;
+  FetchGlyphFromList();
+}
+
+void TLuxCustomButton::FetchGlyphFromList() {
+  TLuxCustomImageList* list = ImageList();
+  if (glyphKind_ != 0 || !list) return;
+  glyph_.SetBitmap(list->IsValid(listIndex_, imageIndex_) ? list->CopyItem(listIndex_, imageIndex_) : QImage());
 }
 
 TLuxCustomButton::~TLuxCustomButton() = default;
 
 void TLuxCustomButton::SetButtonStyle(TLuxUserButtonStyle v) {
   if (buttonStyle_ == v) return;
+  glyph_.SetDeriveFromFirst(DerivesGlyphStates(v));
   buttonStyle_ = v;
   NotifyChange(nullptr);
 }
@@ -146,8 +198,7 @@ void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
   canvas.SetFont(Font().ToQFont());
   canvas.SetFontColor(Font().Color());
   if (buttonStyle_ != ubsCombo) {
-    DrawGlyphAndText(canvas, useCaption_ ? Caption() : std::string(), buttonLayout_, 0, state, nullptr, &fontFX_, r,
-                     multiLine_);
+    DrawContent(canvas, r, state);
   } else if (!UseThemedLook()) {
     TLuxButtonLayout arrowOnly;
     arrowOnly.SetArrow(true);
@@ -156,6 +207,19 @@ void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
     if (faceState_ == 2) arrowOnly.SetArrowColor(clHighlight);
     DrawGlyphAndText(canvas, std::string(), arrowOnly, 0, caption_flag::kEnabled, nullptr, nullptr, r, false);
   }
+}
+
+void TLuxCustomButton::DrawContent(Canvas& canvas, const Rect& r, unsigned state) {
+  if (glyphKind_ != 0 && glyph_.Empty()) {
+    QImage cell;
+    LoadBuiltInGlyph(cell, glyphKind_);
+    if (!cell.isNull()) {
+      glyph_.SetBitmap(cell);
+      glyph_.SetNumGlyphs(1);
+    }
+  }
+  glyph_.Draw(canvas, useCaption_ ? Caption() : std::string(), buttonLayout_, 0, state, faceState_, &fontFX_, r,
+              multiLine_);
 }
 
 }  // namespace controls

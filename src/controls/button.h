@@ -7,6 +7,8 @@
 
 #include "controls/button_face.h"
 #include "controls/caption_options.h"
+#include "controls/containers.h"
+#include "controls/glyph.h"
 #include "controls/lux_control.h"
 #include "ui/menu_item.h"
 
@@ -35,6 +37,26 @@ class TLuxCustomButton : public TLuxControl {
   void SetRepeatingDelay(int ms) { repeatingDelay_ = ms; }
   int RepeatingInterval() const { return repeatingInterval_; }
   void SetRepeatingInterval(int ms) { repeatingInterval_ = ms; }
+
+  // The glyph and where it comes from: its own bitmap, a built-in cell (GlyphKind, 1-based) or
+  // image ImageIndex of item ListIndex of an image or bitmap list.
+  TLuxGlyph& Glyph() { return glyph_; }
+  // Detaches an assigned image list first.
+  void SetGlyph(const QImage& bitmap);
+  int NumGlyphs() const { return glyph_.NumGlyphs(); }
+  void SetNumGlyphs(int count);
+  int GlyphKind() const { return glyphKind_; }
+  void SetGlyphKind(int kind);
+  // Null once the list is gone.
+  TLuxCustomImageList* ImageList() const { return imageListLink_.Sender ? imageList_ : nullptr; }
+  void SetImageList(TLuxCustomImageList* list);
+  int ImageIndex() const { return imageIndex_; }
+  void SetImageIndex(int index);
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int index);
+  // The list reference as a layout stores it ("Internal"): only the library's own lists.
+  std::string InternalImageList() const { return InternalListReference(ImageList()); }
+  void ReadInternalImageList(std::string_view text) { SetImageList(ListFromInternalReference(text)); }
 
   // The drop-down menu a click opens (its sub-items are the entries; null: none).
   ui::MenuItem* DropDownMenu() const;
@@ -71,8 +93,12 @@ class TLuxCustomButton : public TLuxControl {
   bool UseThemedLook() const;
   bool NeedsBackground() const;
   void Paint(Canvas& canvas, int width, int height) override;
+  // Glyph and caption in the content rect r; state holds the caption drawing's flags.
+  void DrawContent(Canvas& canvas, const Rect& r, unsigned state);
 
  private:
+  void FetchGlyphFromList();
+
   TLuxButtonLayout buttonLayout_;
   TLuxFxCaption fontFX_;
   TLuxUserButtonStyle buttonStyle_ = ubsWin40;
@@ -91,6 +117,12 @@ class TLuxCustomButton : public TLuxControl {
   int dropDownIndent_ = 0;
   bool dropDownRight_ = false;
   bool droppedDown_ = false;
+  TLuxGlyph glyph_;
+  int glyphKind_ = 0;
+  TLuxCustomImageList* imageList_ = nullptr;
+  TLuxChangeLink imageListLink_;
+  int imageIndex_ = 0;
+  int listIndex_ = 0;
 };
 
 class TLuxButton : public TLuxCustomButton {

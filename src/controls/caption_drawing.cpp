@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "controls/bevel_drawing.h"
+#include "controls/rect_procs.h"
 
 namespace controls {
 namespace {
@@ -72,12 +73,10 @@ Rect CaptionExtentRect(Canvas& canvas, const std::string& text, const TLux3DCapt
   r.bottom += depth;
   const TLuxFxCaption* fx = AsFx(caption);
   if (fx && fx->Angle() != 0) {
-    const double a = fx->Angle() * M_PI / 180.0;
-    const double w = r.Width(), h = r.Height();
-    const int bw = static_cast<int>(std::lround(std::fabs(w * std::cos(a)) + std::fabs(h * std::sin(a))));
-    const int bh = static_cast<int>(std::lround(std::fabs(w * std::sin(a)) + std::fabs(h * std::cos(a))));
-    r.right = r.left + bw;
-    r.bottom = r.top + bh;
+    Rect turned = r;
+    RotatedBounds(turned, fx->Angle());
+    r.right = r.left + turned.Width();
+    r.bottom = r.top + turned.Height();
   }
   return r;
 }

@@ -189,10 +189,13 @@ void TForm1::FormClose() {
     if (Form5) Form5->Show();
     platform::CurrentClock().ProcessMessages();
     platform::CurrentClock().Sleep(100);
-    HangUpBox();
+    // Nothing else may use the line while the hang-up waits with the messages handled.
     Timer3.SetEnabled(false);
-    if (Form11) Form11->Timer1.SetEnabled(false);
-    if (Form12) Form12->Timer1.SetEnabled(false);
+    RemoteSteps.Cancel();
+    if (Form11) Form11->StopRunner();
+    if (Form12) Form12->StopRunner();
+    HangUpBox();
+    FinishHangUp();
     if (Form5) Form5->Close();
     if (UsbLink) {
       UsbLink.reset();

@@ -76,6 +76,24 @@ void RemoveStaleTemporaries(const std::string& path) {
   closedir(dir);
 }
 
+bool WriteAllTo(int fd, std::string_view bytes) { return WriteAll(fd, bytes); }
+
+int CreatePrivateFile(const std::string& path) {
+  if (path.empty()) return -1;
+  std::string pattern = path + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  // mkstemp creates exclusively (O_EXCL) with mode 0600.
+  int fd = mkstemp(name.data());
+  if (fd < 0) return -1;
+  if (fchmod(fd, 0600) != 0 || rename(name.data(), path.c_str()) != 0) {
+    close(fd);
+    unlink(name.data());
+    return -1;
+  }
+  return fd;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
   RemoveStaleTemporaries(path);

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// A file written as it goes: every Write reaches the disk at once, so a crash or a kill
-// loses nothing already written.
+// A file written as it goes (over CreatePrivateFile of atomic_file.h): every Write reaches the
+// disk at once, so a crash or a kill loses nothing already written.
 class OwnerOnlyFile {
  public:
   OwnerOnlyFile() = default;
@@ -16,8 +16,8 @@ class OwnerOnlyFile {
   OwnerOnlyFile(const OwnerOnlyFile&) = delete;
   OwnerOnlyFile& operator=(const OwnerOnlyFile&) = delete;
 
-  // Creates the file, or empties an existing one, readable and writable by its owner only
-  // (an existing file loses any wider permission). False when it cannot be made.
+  // Creates the file anew, readable and writable by its owner only (whatever stood under the
+  // name is replaced). False when it cannot be made.
   bool Create(const std::string& path);
   // Writes the bytes through to the file; false (the file stays open) when they cannot all
   // be written, as on a full disk.

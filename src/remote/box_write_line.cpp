@@ -22,6 +22,10 @@ void BoxWriteLine::ResumeKeepAlive() {
   if (Form1 && Form1->RemoteConnected) ::ResumeKeepAlive(*Form1);
 }
 
+void BoxWriteLine::EndSession() {
+  if (Form1 && Form1->RemoteConnected) EndRemoteSession(*Form1);
+}
+
 std::string BoxWriteLine::TelephoneNumber() const { return Form10 ? Trimmed(Form10->Edit1.Text()) : ""; }
 std::string BoxWriteLine::ParallelNumber() const { return Form10 ? Trimmed(Form10->Edit3.Text()) : ""; }
 bool BoxWriteLine::Gsm() const { return Form10 && Form10->CheckBox1.Checked(); }

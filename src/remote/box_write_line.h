@@ -10,6 +10,7 @@ class BoxWriteLine : public RemoteWriteLine {
   std::string Receive() override;
   void PauseKeepAlive() override;
   void ResumeKeepAlive() override;
+  void EndSession() override;
   std::string TelephoneNumber() const override;
   std::string ParallelNumber() const override;
   bool Gsm() const override;

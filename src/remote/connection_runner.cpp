@@ -1,10 +1,11 @@
 // The 50 ms connection runner on the main window's Timer3: the dial script while dialling,
 // the keep-alive exchange while connected. A tick stops the timer first and starts it again
-// on every path that does not end the connection, so ticks never overlap.
+// on every path that does not end the connection, so ticks never overlap. A pause before a
+// command is left to RemoteSteps, which sends the command and starts Timer3 again: no tick
+// ever sleeps.
 #include <string>
 
 #include "mainwindow/form1.h"
-#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "remote/form10.h"
 #include "remote/form1_remote.h"
@@ -37,6 +38,16 @@ void Lamp(int32_t color, const std::string* caption = nullptr) {
 }
 
 bool Gsm() { return Form10 && Form10->CheckBox1.Checked(); }
+
+// Sends the command of ScriptStep `ms` from now and then lets Timer3 run again. The tick that
+// calls it returns false: the timer stays stopped meanwhile.
+bool SendLater(TForm1& f, int ms) {
+  f.RemoteSteps.After(ms, [&f] {
+    SendScriptCommand(f);
+    f.Timer3.SetEnabled(true);
+  });
+  return false;
+}
 
 // Returns whether the timer runs on.
 bool KeepAlivePhase(TForm1& f) {
@@ -81,12 +92,12 @@ bool KeepAlivePhase(TForm1& f) {
   if (line == f.ScriptReplies[static_cast<size_t>(f.ScriptStep)]) {
     if (f.ScriptStep == 2) f.RemoteRetries = 0;
     f.ScriptStep = (f.ScriptStep + 1) % f.ScriptLength;
-    if (f.ScriptStep == 2) platform::CurrentClock().Sleep(500);
     if (f.ScriptStep == 0) {
       f.RemoteIdleTicks = 0;
       f.RemoteIdle = true;
       return true;
     }
+    if (f.ScriptStep == 2) return SendLater(f, 500);
     SendScriptCommand(f);
     return true;
   }
@@ -95,18 +106,16 @@ bool KeepAlivePhase(TForm1& f) {
     return false;
   }
   f.ScriptStep = 0;
-  platform::CurrentClock().Sleep(500);
-  SendScriptCommand(f);
-  return true;
+  return SendLater(f, 500);
 }
 
-// Sends the command of ScriptStep after its pause. Returns whether the timer runs on.
-bool SendDialStep(TForm1& f) {
-  auto& clock = platform::CurrentClock();
+// Sends the command of ScriptStep after its pause (and `earlierMs` before that). Returns
+// whether the timer runs on.
+bool SendDialStep(TForm1& f, int earlierMs = 0) {
   const int step = f.ScriptStep;
-  clock.Sleep(50);
-  if (step == 2 || step == 3 || step == 5 || step == 7 || step == 11) clock.Sleep(500);
-  if (step == 4 || step == 9) clock.Sleep(2000);
+  int pauseMs = earlierMs + 50;
+  if (step == 2 || step == 3 || step == 5 || step == 7 || step == 11) pauseMs += 500;
+  if (step == 4 || step == 9) pauseMs += 2000;
   if (step < 5) f.StepWaitTicks = 0;
   if (step < 9) f.LoginLoops = 0;
   if (step == 5 && ++f.StepWaitTicks > kStepFiveStarts) {
@@ -115,8 +124,7 @@ bool SendDialStep(TForm1& f) {
     if (Form10) Form10->Button1.Click();
     return false;
   }
-  SendScriptCommand(f);
-  return true;
+  return SendLater(f, pauseMs);
 }
 
 bool DialPhase(TForm1& f) {
@@ -185,15 +193,15 @@ bool DialPhase(TForm1& f) {
     }
     return true;
   }
-  // Advance.
-  if (f.ScriptStep == 4) platform::CurrentClock().Sleep(Gsm() ? 5000 : 1500);
+  // Advance; the line needs longer after the number was dialled.
+  const int dialledMs = f.ScriptStep == 4 ? (Gsm() ? 5000 : 1500) : 0;
   if (++f.ScriptStep >= f.ScriptLength) {
     StartRemoteSession(f);
     Lamp(Rgb(255, 0, 255));
     f.StatusBar1.SetPanelText(4, f.TxtRemote);
-    return true;
+    return false;  // the session starts Timer3 once its first command is out
   }
-  return SendDialStep(f);
+  return SendDialStep(f, dialledMs);
 }
 
 }  // namespace

@@ -11,6 +11,27 @@
 
 TForm10* Form10 = nullptr;
 
+namespace {
+
+// What the fields may hold once trimmed: they go into the box's command lines as they are,
+// so nothing outside the dialling alphabet (a line end above all) may pass.
+bool Only(const std::string& text, const char* alphabet) {
+  return text.find_first_not_of(alphabet) == std::string::npos;
+}
+constexpr const char* kDigits = "0123456789";
+
+}  // namespace
+
+bool TForm10::CallFieldsValid() const {
+  const std::string number = Trimmed(Edit1.Text());
+  const std::string password = Trimmed(Edit2.Text());
+  const std::string parallel = Trimmed(Edit3.Text());
+  // The telephone field takes what its key filter lets through.
+  return !number.empty() && number.size() <= 16 && Only(number, "0123456789*#PRf") &&
+         password.size() == 4 && Only(password, kDigits) && parallel.size() <= 1 &&
+         Only(parallel, kDigits);
+}
+
 TForm10::TForm10() : ui::Form("Form10", "Connect to the communicator by Vantrelo") {
   SetPosition(Position::MainFormCenter);
   Label1.SetCaption("Select the Vantrelo");
@@ -70,7 +91,7 @@ void TForm10::FormShow() {
   Button4.SetVisible(false);
   Button1.SetVisible(true);
   Button2.SetVisible(true);
-  Button4.SetEnabled(!Trimmed(Edit1.Text()).empty());
+  Button4.SetEnabled(CallFieldsValid());
   ComboBox1.SetEnabled(true);
   Button2.SetEnabled(true);
 
@@ -101,6 +122,8 @@ void TForm10::Button2Click() {
   if (Trimmed(ComboBox1.Text()).size() < 2) return;
   if (f.SelectedBox < 0 || f.SelectedBox >= TForm1Remote::kBoxSlots) return;
   const std::string serial = f.BoxSerials[static_cast<size_t>(f.SelectedBox)];
+  // The last call's hang-up still needs the old link.
+  FinishHangUp();
   try {
     f.BoxLink.reset();
     f.BoxLink = OpenInterfaceBox(serial);
@@ -147,13 +170,21 @@ void TForm10::Edit2KeyPress(char& key) {
   if (key != 8 && (key < '0' || key > '9')) key = 0;
 }
 
-void TForm10::Edit1Change() {
-  Button4.SetEnabled(!Trimmed(Edit1.Text()).empty() && Trimmed(Edit2.Text()).size() == 4);
-}
+void TForm10::Edit1Change() { Button4.SetEnabled(CallFieldsValid()); }
 
 void TForm10::Button4Click() {
   TForm1& f = *Form1;
+  if (!CallFieldsValid()) {
+    // Nothing of the fields reaches the box unless all of them can be dialled.
+    Button4.SetEnabled(false);
+    Label6.SetCaption(f.MsgPleasFillTelephoneNumberContinue);
+    Label6.SetVisible(true);
+    return;
+  }
+  // A hang-up still under way finishes before the new call takes the line.
+  FinishHangUp();
   Label6.SetVisible(false);
+  Memo1.SetLines({});
   BuildDialScript(f, *this);
   f.RepeatCountA = 0;
   f.RepeatCountB = 0;
@@ -166,10 +197,12 @@ void TForm10::Button4Click() {
   f.StepWaitTicks = 0;
   f.LoginLoops = 0;
   ProgressBar1.SetPosition(2);
-  f.Timer3.SetEnabled(true);
   f.RemoteReceived += BoxReceive(f);
-  platform::CurrentClock().Sleep(100);
-  SendScriptCommand(f);
+  f.RemoteCursor.emplace();
+  f.RemoteSteps.After(100, [&f] {
+    SendScriptCommand(f);
+    f.Timer3.SetEnabled(true);
+  });
   f.ReplyImage.clear();
   f.Dialling = true;
   Button4.SetEnabled(false);
@@ -183,9 +216,10 @@ void StopDialling(TForm1& f) {
   f.N8.SetVisible(false);
   f.N8.SetEnabled(false);
   f.Connect2.SetVisible(false);
-  HangUpBox();
   f.Dialling = false;
   f.Timer3.SetEnabled(false);
+  f.RemoteSteps.Cancel();
+  f.RemoteCursor.reset();
 }
 
 }  // namespace
@@ -193,13 +227,16 @@ void StopDialling(TForm1& f) {
 void TForm10::Button1Click() {
   TForm1& f = *Form1;
   StopDialling(f);
-  if (f.BoxOpen) {
+  // The box counts as closed now; its link is let go once the hang-up is out.
+  const bool release = f.BoxOpen;
+  f.BoxOpen = false;
+  HangUpBox([&f, release] {
+    if (!release) return;
     try {
       f.BoxLink.reset();
     } catch (const std::exception&) {
     }
-    f.BoxOpen = false;
-  }
+  });
   f.WriteLog("close remote before connect communicator: " + ShortDateText() + "-" +
              ShortTimeText());
   f.WriteLog(">>> Remote programing ended <<<");
@@ -209,6 +246,7 @@ void TForm10::Button1Click() {
 void TForm10::Button3Click() {
   TForm1& f = *Form1;
   StopDialling(f);
+  HangUpBox();
   f.WriteLog("disconnect Vantrelo before connect communicator: " + ShortDateText() + "-" +
              ShortTimeText());
   f.WriteLog(">>> Remote programing ended <<<");

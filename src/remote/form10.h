@@ -53,6 +53,10 @@ class TForm10 : public ui::Form {
   static void Edit1KeyPress(char& key);
   static void Edit2KeyPress(char& key);
 
+  // The telephone number, password and parallel number can all go to the box: each trimmed,
+  // within its length and made of dialling characters only. Connect is enabled by this.
+  bool CallFieldsValid() const;
+
   // Appends to the trace memo without a line break.
   void AppendTrace(const std::string& text);
 };

@@ -34,22 +34,18 @@ const std::array<std::vector<BlockAddress>, 3> kGroups{{
 
 constexpr int kImageItems = 256;
 
-void Wait(int ms) { platform::CurrentClock().Sleep(ms); }
-
 bool Gsm() { return Form10 && Form10->CheckBox1.Checked(); }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+bool EndsWith(const std::string& text, const std::string& tail) { return text.ends_with(tail); }
 
-// Polls the box every `ms` until the received text passes `done`; false after `polls` polls.
-bool PollBox(TForm1& f, int polls, int ms, const std::function<bool(const std::string&)>& done) {
-  for (int i = 0; i < polls; ++i) {
-    Wait(ms);
-    f.RemoteReceived += BoxReceive(f);
-    if (done(f.RemoteReceived)) return true;
-  }
-  return false;
+// Digits of the service password (image items 4..7, in the first block) as the report shows
+// them: masked, as the log and the write report do.
+std::string MaskedBlockReply(const std::string& reply, int bank, int block) {
+  if (bank != 1 || block != 0) return reply;
+  std::string masked = reply;
+  for (size_t i = 6; i < 14 && i < masked.size(); ++i)
+    if (masked[i] != '\r' && masked[i] != '\n') masked[i] = '*';
+  return masked;
 }
 
 void StepProgress(ui::ProgressBar& bar) {
@@ -89,27 +85,22 @@ TForm11::TForm11() : ui::Form("Form11", "Reading of selected parameters from the
 }
 
 bool TForm11::OpenReport() {
-  report_.close();
+  report_.Close();
   const auto path = SafeReportPath(Edit1.Text());
   if (!path) return false;
-  report_.open(*path, std::ios::binary | std::ios::trunc);
-  if (!report_) {
+  if (!report_.Create(*path)) {
     platform::dialogs::ShowMessage(Form1->MsgErrorFile + ": " + *path);
     return false;
   }
-  const std::string now = ShortDateText() + "-" + ShortTimeText();
-  report_ << "Read report " << now << "\r\n";
-  report_ << "Communicator on telephone number :" << (Form10 ? Form10->Edit1.Text() : "")
-          << "  - number of communicator :" << (Form10 ? Form10->Edit3.Text() : "") << "  - "
-          << (Gsm() ? "GSM connection" : "normal connection") << "\r\n";
-  report_.flush();
+  report_.Line("Read report " + ShortDateText() + "-" + ShortTimeText());
+  report_.Line("Communicator on telephone number :" + (Form10 ? Form10->Edit1.Text() : "") +
+               "  - number of communicator :" + (Form10 ? Form10->Edit3.Text() : "") + "  - " +
+               (Gsm() ? "GSM connection" : "normal connection"));
   return true;
 }
 
 void TForm11::Report(const std::string& line) {
-  if (!CheckBox2.Checked() || !report_.is_open()) return;
-  report_ << line << "\r\n";
-  report_.flush();
+  if (CheckBox2.Checked()) report_.Line(line);
 }
 
 void TForm11::FormShow() {
@@ -131,7 +122,7 @@ void TForm11::FormShow() {
 void TForm11::CheckBox2Click() {
   if (!ReadFormReady) return;
   if (!CheckBox2.Checked()) {
-    report_.close();
+    report_.Close();
     return;
   }
   if (!SafeReportPath(Edit1.Text())) {
@@ -178,6 +169,7 @@ void TForm11::Button1Click() {
   DrainBox(f);
   BlockDigits.clear();
   ReceivedChecksumText.clear();
+  block_.clear();
 
   // The working image starts as the values shown, so blocks not read keep them.
   f.ImageLength = kImageItems;
@@ -186,12 +178,8 @@ void TForm11::Button1Click() {
   for (int i = 1; i <= kImageItems; ++i)
     image[static_cast<size_t>(i - 1)] = static_cast<char>(f.SendArray[i] & 0xFF);
   image[15] = static_cast<char>(85);
-  f.PreviousImage = image;
+  startImage_ = image;
   f.ReplyImage = image;
-
-  Wait(100);
-  // The reply to a keep-alive command still on the line would join the block's first reply.
-  DrainBox(f);
 
   int maximum = 1;
   if (CheckBox4.Checked()) ReadGroup = 3, maximum += 8;
@@ -202,17 +190,32 @@ void TForm11::Button1Click() {
   const BlockAddress first = kGroups[static_cast<size_t>(ReadGroup - 1)][0];
   ReadBank = first.bank;
   ReadBlock = first.block;
-
-  SendRequest(f, "");
   Label5.SetCaption("0");
   Label2.SetCaption(std::to_string(ReadBank) + "-" + std::to_string(ReadBlock) + "-" +
                     std::to_string(ReadGroup));
-  Timer1.SetEnabled(true);
+
+  reading_ = true;
+  busy_.emplace();
+  Steps.After(100, [this, &f] {
+    // The reply to a keep-alive command still on the line would join the block's first reply.
+    DrainBox(f);
+    SendRequest(f, "");
+    Timer1.SetEnabled(true);
+  });
 }
 
 void TForm11::FailAndClose(const std::string& message) {
+  // Given up, not cancelled: the connection stays and its keep-alive comes back.
+  StopRunner();
   platform::dialogs::ShowMessage(message);
   Close();
+}
+
+void TForm11::StopRunner() {
+  Timer1.SetEnabled(false);
+  Steps.Cancel();
+  busy_.reset();
+  reading_ = false;
 }
 
 void TForm11::ReRequest(TForm1& f, const std::string& tail) {
@@ -233,24 +236,23 @@ void TForm11::ReRequest(TForm1& f, const std::string& tail) {
 }
 
 void TForm11::DecodeBlock(TForm1& f) {
-  if (f.ReplyImage.size() != kImageItems) f.ReplyImage.resize(kImageItems, static_cast<char>(255));
-  const int base = 16 * ReadBlock + (ReadBank == 2 ? 128 : 0);
+  block_.assign(16, '\0');
   int sum = 0;
   for (int i = 1; i <= 16; ++i) {
     const size_t hi = static_cast<size_t>(2 * i - 2);
     const std::string high = hi < BlockDigits.size() ? BlockDigits.substr(hi, 1) : "";
     const std::string low = hi + 1 < BlockDigits.size() ? BlockDigits.substr(hi + 1, 1) : "";
     const int value = DtmfPairToByte(high, low);
-    f.ReplyImage[static_cast<size_t>(base + i - 1)] = static_cast<char>(value);
+    block_[static_cast<size_t>(i - 1)] = static_cast<char>(value);
     sum += value;
   }
   f.BlockChecksumText = DecToHex2(std::to_string(sum % 256));
-  f.NewImage = f.ReplyImage;
 }
 
 void TForm11::Timer1Timer() {
-  TForm1& f = *Form1;
   Timer1.SetEnabled(false);
+  if (!Visible() || !reading_) return;
+  TForm1& f = *Form1;
   ++f.DialTicks;
   if (f.ChecksumPhase) {
     ChecksumPhase(f);
@@ -258,6 +260,24 @@ void TForm11::Timer1Timer() {
     DataPhase(f);
   }
 }
+
+namespace {
+
+// Polls the box every `ms` for up to `polls` polls' time, collecting into RemoteReceived.
+void PollBox(TForm11& w, TForm1& f, int polls, int ms, bool (*done)(const std::string&),
+             std::function<void()> onDone, std::function<void()> onTimeout) {
+  w.Steps.Poll(
+      ms, polls * ms,
+      [&f, done] {
+        f.RemoteReceived += BoxReceive(f);
+        return done(f.RemoteReceived);
+      },
+      std::move(onDone), std::move(onTimeout));
+}
+
+bool EndsInOk(const std::string& text) { return EndsWith(text, "OK\r\n"); }
+
+}  // namespace
 
 void TForm11::DataPhase(TForm1& f) {
   if (f.DialTicks > f.ReplyWaitLimit + 25) return ReRequest(f, "   repeat time");
@@ -274,11 +294,15 @@ void TForm11::DataPhase(TForm1& f) {
     ReceiveArmed = true;
     f.BoxSendStatus = BoxSend(f, "AT@RECE" + crlf);
     Report("> AT@RECE" + crlf);
-    if (!PollBox(f, 100, 1, [](const std::string& t) { return EndsWith(t, "OK\r\n"); }))
-      return FailAndClose(f.MsgRemoteError + " - RECE2   not receive OK");
-    Report("< " + f.RemoteReceived);
-    f.RemoteReceived.clear();
-    return Timer1.SetEnabled(true);
+    PollBox(
+        *this, f, 100, 1, EndsInOk,
+        [this, &f] {
+          Report("< " + f.RemoteReceived);
+          f.RemoteReceived.clear();
+          Timer1.SetEnabled(true);
+        },
+        [this, &f] { FailAndClose(f.MsgRemoteError + " - RECE2   not receive OK"); });
+    return;
   }
   if (line == "FULL") {
     Report("< " + f.RemoteReceived);
@@ -286,17 +310,25 @@ void TForm11::DataPhase(TForm1& f) {
     f.BoxSendStatus = BoxSend(f, "AT@RECN" + crlf);
     Report("> AT@RECN" + crlf);
     f.RemoteRetries = 0;
-    if (!PollBox(f, 100, 1, ReplyComplete)) {
-      platform::dialogs::ShowMessage(f.MsgRemoteError + " - RECN  not receive OK");
-      return;
-    }
-    Report("< " + f.RemoteReceived);
-    const std::string& digits = f.RemoteReceived;
-    BlockDigits += digits.size() >= 4 ? digits.substr(0, digits.size() - 4) : "";
-    f.RemoteReceived.clear();
-    DecodeBlock(f);
+    PollBox(*this, f, 100, 1, ReplyComplete, [this, &f] { BlockFetched(f); },
+            [this, &f] { FailAndClose(f.MsgRemoteError + " - RECN  not receive OK"); });
+    return;
+  }
+  f.RemoteReceived.clear();
+  if (++f.RemoteRetries > 10) return FailAndClose(f.MsgRemoteCommError + " - 'RECE -> OK'");
+  Timer1.SetEnabled(true);
+}
 
-    Wait(300);
+// The block's digits are in: decode them, then ask for the communicator's checksum.
+void TForm11::BlockFetched(TForm1& f) {
+  Report("< " + MaskedBlockReply(f.RemoteReceived, ReadBank, ReadBlock));
+  const std::string& digits = f.RemoteReceived;
+  BlockDigits += digits.size() >= 4 ? digits.substr(0, digits.size() - 4) : "";
+  f.RemoteReceived.clear();
+  DecodeBlock(f);
+
+  Steps.After(300, [this, &f] {
+    const std::string crlf = kCrLf;
     f.BoxSendStatus = BoxSend(f, "ATDE8**" + crlf);
     Report("> ATDE8**" + crlf);
     Report("   checksum");
@@ -306,20 +338,20 @@ void TForm11::DataPhase(TForm1& f) {
     ReceiveArmed = false;
     ReceivedChecksumText.clear();
     f.ChecksumPhase = true;
-    if (!PollBox(f, 1000, 2, [](const std::string& t) { return EndsWith(t, "OK\r\n"); }))
-      return FailAndClose(f.MsgRemoteError + " - 8**  not receive OK");
-    Report("< " + f.RemoteReceived);
-    f.RemoteReceived.clear();
-    Wait(5);
-    f.BoxSendStatus = BoxSend(f, "AT@RECE" + crlf);
-    Report("> AT@RECE" + crlf);
-    f.RemoteReceived.clear();
-    Wait(40);
-    return Timer1.SetEnabled(true);
-  }
-  f.RemoteReceived.clear();
-  if (++f.RemoteRetries > 10) return FailAndClose(f.MsgRemoteCommError + " - 'RECE -> OK'");
-  Timer1.SetEnabled(true);
+    PollBox(
+        *this, f, 1000, 2, EndsInOk,
+        [this, &f] {
+          Report("< " + f.RemoteReceived);
+          f.RemoteReceived.clear();
+          Steps.After(5, [this, &f] {
+            f.BoxSendStatus = BoxSend(f, std::string("AT@RECE") + kCrLf);
+            Report(std::string("> AT@RECE") + kCrLf);
+            f.RemoteReceived.clear();
+            Steps.After(40, [this] { Timer1.SetEnabled(true); });
+          });
+        },
+        [this, &f] { FailAndClose(f.MsgRemoteError + " - 8**  not receive OK"); });
+  });
 }
 
 void TForm11::ChecksumPhase(TForm1& f) {
@@ -335,24 +367,32 @@ void TForm11::ChecksumPhase(TForm1& f) {
   }
   Report("< " + f.RemoteReceived);
   f.RemoteReceived.clear();
-  Wait(Gsm() ? 5000 : 1500);
-  f.BoxSendStatus = BoxSend(f, std::string("AT@RECN") + kCrLf);
-  Report(std::string("> AT@RECN") + kCrLf);
-  f.RemoteRetries = 0;
-  if (!PollBox(f, 100, 1, ReplyComplete)) {
-    platform::dialogs::ShowMessage(f.MsgRemoteError + " - RECN    not receive OK");
-    return;
-  }
+  // The communicator needs time to send its checksum down the line.
+  Steps.After(Gsm() ? 5000 : 1500, [this, &f] {
+    f.BoxSendStatus = BoxSend(f, std::string("AT@RECN") + kCrLf);
+    Report(std::string("> AT@RECN") + kCrLf);
+    f.RemoteRetries = 0;
+    PollBox(*this, f, 100, 1, ReplyComplete, [this, &f] { ChecksumFetched(f); },
+            [this, &f] { FailAndClose(f.MsgRemoteError + " - RECN    not receive OK"); });
+  });
+}
+
+void TForm11::ChecksumFetched(TForm1& f) {
   Report("< " + f.RemoteReceived);
   if (f.RemoteReceived.rfind("NA", 0) == 0) return ReRequest(f, "   repeat timeout");
   ReceivedChecksumText =
       DtmfPairToHex(f.RemoteReceived.substr(0, 1), f.RemoteReceived.substr(1, 1));
   f.RemoteReceived.clear();
-  if (ReceivedChecksumText == f.BlockChecksumText) {
-    f.ChecksumPhase = false;
-    return urciporadi();
-  }
-  ReRequest(f, "   repeat for checksum" + ReceivedChecksumText + " <> " + f.BlockChecksumText);
+  if (ReceivedChecksumText != f.BlockChecksumText || block_.size() != 16)
+    return ReRequest(f, "   repeat for checksum" + ReceivedChecksumText + " <> " +
+                            f.BlockChecksumText);
+  // Only a block whose checksum matched reaches the working image.
+  if (f.ReplyImage.size() != kImageItems) f.ReplyImage.resize(kImageItems, static_cast<char>(255));
+  const size_t base = static_cast<size_t>(16 * ReadBlock + (ReadBank == 2 ? 128 : 0));
+  f.ReplyImage.replace(base, 16, block_);
+  block_.clear();
+  f.ChecksumPhase = false;
+  urciporadi();
 }
 
 void TForm11::urciporadi() {
@@ -364,8 +404,10 @@ void TForm11::urciporadi() {
   BlockRepeats = 0;
   BlockDigits.clear();
   DrainBox(f);
-  Wait(100);
+  Steps.After(100, [this, &f] { NextBlock(f); });
+}
 
+void TForm11::NextBlock(TForm1& f) {
   AddToLabel(Label5, 1);
   if (++blockIndex_ >= static_cast<int>(kGroups[static_cast<size_t>(ReadGroup - 1)].size())) {
     const int finished = ReadGroup;
@@ -384,6 +426,10 @@ void TForm11::urciporadi() {
     AddToLabel(Label5, 1);
   }
   if (ReadFinished) {
+    // The read is complete: now the compare window gets its two images.
+    f.PreviousImage = startImage_;
+    f.NewImage = f.ReplyImage;
+    StopRunner();
     Close();
     return;
   }
@@ -392,20 +438,24 @@ void TForm11::urciporadi() {
   ReadBlock = at.block;
   Label2.SetCaption(std::to_string(ReadBank) + "-" + std::to_string(ReadBlock) + "-" +
                     std::to_string(ReadGroup));
-  Wait(1000);
-  SendRequest(f, "");
-  Timer1.SetEnabled(true);
+  Steps.After(1000, [this, &f] {
+    SendRequest(f, "");
+    Timer1.SetEnabled(true);
+  });
 }
 
 void TForm11::FormClose() {
-  Timer1.SetEnabled(false);
+  // Closed while the read was under way: the user cancelled, and the call ends with it.
+  const bool cancelled = reading_;
+  StopRunner();
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &Edit1, &Button1})
     c->SetEnabled(true);
-  if (CheckBox2.Checked() && report_.is_open()) {
+  if (CheckBox2.Checked() && report_.IsOpen()) {
     Report("End of report " + ShortDateText() + "-" + ShortTimeText());
-    report_.close();
+    report_.Close();
   }
-  // Only a line that is still up gets its keep-alive back.
-  if (Form1 && Form1->RemoteConnected) ResumeKeepAlive(*Form1);
+  if (!Form1 || !Form1->RemoteConnected) return;
+  if (cancelled) EndRemoteSession(*Form1);
+  else ResumeKeepAlive(*Form1);  // only a line that is still up gets its keep-alive back
 }

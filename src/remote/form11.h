@@ -3,10 +3,13 @@
 // after each group, and writes a report of the exchange.
 #pragma once
 
-#include <fstream>
+#include <optional>
 #include <string>
 
+#include "platform/busy_cursor.h"
 #include "platform/timer.h"
+#include "remote/report_file.h"
+#include "remote/step_timer.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/indicators.h"
@@ -38,6 +41,8 @@ class TForm11 : public ui::Form {
 
   // Steps the read (80 ms); the main window's shut-down switches it off.
   platform::Timer Timer1{80, false};
+  // The pauses and polls within a step, so that no tick sleeps.
+  remote::StepTimer Steps;
 
   int ReadGroup = 0;
   int ReadBank = 1;
@@ -58,6 +63,10 @@ class TForm11 : public ui::Form {
   void FormClose();
   // Next block, next group, or the end.
   void urciporadi();
+  // Stops the read where it stands (Timer1 and any pause); the window stays as it is.
+  void StopRunner();
+  // A read is under way ("Read data" clicked, not finished, not given up).
+  bool Reading() const { return reading_; }
 
  private:
   void DataPhase(TForm1& f);
@@ -65,11 +74,22 @@ class TForm11 : public ui::Form {
   void SendRequest(TForm1& f, const std::string& tail);
   void ReRequest(TForm1& f, const std::string& tail);
   void DecodeBlock(TForm1& f);
+  void BlockFetched(TForm1& f);
+  void ChecksumFetched(TForm1& f);
+  void NextBlock(TForm1& f);
   bool OpenReport();
   void Report(const std::string& line);
   void FailAndClose(const std::string& message);
   int blockIndex_ = 0;  // position in the group's block order
-  std::ofstream report_;
+  ReportFile report_;
+  // The block decoded from its digits; it reaches the working image only once its checksum
+  // matched.
+  std::string block_;
+  // The image before the read; the compare images are set from it and the working image only
+  // when the read is complete.
+  std::string startImage_;
+  bool reading_ = false;
+  std::optional<platform::BusyCursor> busy_;
 };
 
 // Created at start-up (null before).

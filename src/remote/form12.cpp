@@ -1,8 +1,8 @@
 #include "remote/form12.h"
 
 #include "mainwindow/form1.h"
-#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "remote/remote_script.h"
 #include "remote/report_file_name.h"
 
 TForm12* Form12 = nullptr;
@@ -11,7 +11,7 @@ namespace {
 
 struct WriteGroup {
   ui::CheckBox TForm12::*box;
-  RemoteScript (*build)(const TForm1&);
+  RemoteScript (*build)(const TForm1&, std::vector<std::string>*);
   int intervalMs;
 };
 
@@ -31,11 +31,16 @@ constexpr const char* kEnd = "Kon";
 
 bool EndsWith(const std::string& text, const std::string& tail) { return text.ends_with(tail); }
 
-void Wait(int ms) { platform::CurrentClock().Sleep(ms); }
-
 }  // namespace
 
 TForm12::TForm12() : ui::Form("Form12", "Write selected data to the communicator") {
+  CheckBox4.SetCaption("Telephone numbers");
+  CheckBox1.SetCaption("Basic parameters ");
+  CheckBox2.SetCaption("Time parameters");
+  CheckBox7.SetCaption("System parameters");
+  CheckBox8.SetCaption("Lift parameters");
+  CheckBox3.SetCaption("Hansfree parameters");
+  CheckBox6.SetCaption("Option parameters stored in Alarm");
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   Button1.OnClick = [this] { Button1Click(); };
@@ -134,21 +139,44 @@ void TForm12::SetGroupControlsEnabled(bool on) {
   Button1.SetEnabled(on);
 }
 
+std::vector<std::string> TForm12::UnsendableParameters() {
+  std::vector<std::string> names;
+  for (int g = 1; g <= kGroups; ++g) {
+    if (!GroupBoxes()[g]->Checked()) continue;
+    std::vector<std::string> codes;
+    kWriteGroups[g].build(*Form1, &codes);
+    for (const auto& code : codes)
+      names.push_back(Trimmed(GroupBoxes()[g]->Caption()) + " - code " + code);
+  }
+  return names;
+}
+
 void TForm12::Button1Click() {
+  // Parameters the box cannot send are named before anything goes out; the user decides.
+  unsendable_ = UnsendableParameters();
+  if (!unsendable_.empty()) {
+    std::string text = "These parameters have no value that can be sent and would be left out:";
+    for (const auto& name : unsendable_) text += "\n" + name;
+    text += "\n\nWrite the other parameters?";
+    if (platform::dialogs::AskDefaultNo(text, Caption()) != platform::dialogs::Answer::Yes) return;
+  }
   ProgressBar1.SetPosition(1);
   if (Line) Line->PauseKeepAlive();
   RepeatCountA = RepeatCountB = RemoteRetries = RemoteWriteRepeats = DtmfAckTicks = DialTicks = 0;
   RemoteRepeatLimit = 10;
   Drain();
-  Wait(100);
-  autopora();
+  WriteFinished = true;
+  for (int g = 1; g <= kGroups; ++g)
+    if (GroupBoxes()[g]->Checked()) WriteFinished = false;
   if (WriteFinished) {
     Close();
     return;
   }
-  if (!Visible()) return;  // the first group could not start
+  writing_ = true;
+  busy_.emplace();
   SetGroupControlsEnabled(false);
   Label2.SetCaption(std::to_string(ScriptStep));
+  Steps.After(100, [this] { autopora(); });
 }
 
 void TForm12::Button2Click() { Close(); }
@@ -163,6 +191,7 @@ void TForm12::autopora() {
   WriteGroupIndex = 0;
   if (WriteFinished) return;
   Report("START sequence\r\n");
+  for (const auto& name : unsendable_) Report("Not sent, no value that can be sent: " + name);
   autoporadi();
 }
 
@@ -171,11 +200,12 @@ void TForm12::autoporadi() {
   while (g <= kGroups && !WriteGroups[g]) ++g;
   if (g > kGroups) {
     WriteFinished = true;
+    StopRunner();
     Close();
     return;
   }
   WriteGroupIndex = g;
-  Script = kWriteGroups[g].build(*Form1);
+  Script = kWriteGroups[g].build(*Form1, nullptr);
   ScriptLength = static_cast<int>(Script.size());
   Script.push_back({kEnd, kEnd});
   Timer1.SetInterval(kWriteGroups[g].intervalMs);
@@ -183,7 +213,10 @@ void TForm12::autoporadi() {
   Label1.SetCaption(std::to_string(g));
   ProgressBar1.SetRange(0, ScriptLength);
   ProgressBar1.SetPosition(1);
-  Wait(Gsm() ? 2500 : 1300);
+  Steps.After(Gsm() ? 2500 : 1300, [this] { StartGroup(); });
+}
+
+void TForm12::StartGroup() {
   // Whatever came in meanwhile (a keep-alive reply still on its way when the write began)
   // must not be taken for the reply to the group's first command.
   Drain();
@@ -193,37 +226,48 @@ void TForm12::autoporadi() {
     autoporadi();
     return;
   }
+  RemoteRetries = 0;
   ReportSent(Command());
   SendCommand();
   Timer1.SetEnabled(true);
 }
 
-void TForm12::Fail(const std::string& message) {
+void TForm12::StopRunner() {
   Timer1.SetEnabled(false);
+  Steps.Cancel();
+  busy_.reset();
+  writing_ = false;
+}
+
+void TForm12::Fail(const std::string& message) {
+  // Given up, not cancelled: the connection stays and its keep-alive comes back.
+  StopRunner();
   platform::dialogs::ShowMessage(message);
   Close();
 }
 
-bool TForm12::AskBox(const std::string& command, const std::string& failure) {
+void TForm12::AskBox(const std::string& command, const std::string& failure,
+                     std::function<void()> answered) {
   if (Line) Line->Send(command + "\r\n");
   Report(command + "\r\n");
   RemoteReceived.clear();
-  RemoteRetries = 0;
-  for (;;) {
-    Wait(1);
-    if (++RemoteRetries > 100) {
-      Report(failure);
-      Fail(Form1->MsgRemoteError + failure);
-      return false;
-    }
-    if (Line) RemoteReceived += Line->Receive();
-    if (EndsWith(RemoteReceived, "OK\r\n")) return true;
-  }
+  // About 100 polls of a millisecond.
+  Steps.Poll(
+      1, 100,
+      [this] {
+        if (Line) RemoteReceived += Line->Receive();
+        return EndsWith(RemoteReceived, "OK\r\n");
+      },
+      std::move(answered),
+      [this, failure] {
+        Report(failure);
+        Fail(Form1->MsgRemoteError + failure);
+      });
 }
 
 void TForm12::Timer1Timer() {
   Timer1.SetEnabled(false);
-  if (!Visible()) return;
+  if (!Visible() || !writing_) return;
   TForm1& f = *Form1;
   const int waitLimit = Line ? Line->ReplyWaitLimit() : 110;
   ++DialTicks;
@@ -242,9 +286,9 @@ void TForm12::Timer1Timer() {
     return;
   }
 
+  // A reply may come in pieces over several ticks: gather it until its line is complete.
   if (Line) RemoteReceived += Line->Receive();
   if (!EndsWith(RemoteReceived, "\r\n")) {
-    RemoteReceived.clear();
     Timer1.SetEnabled(true);
     return;
   }
@@ -257,14 +301,15 @@ void TForm12::Timer1Timer() {
   if (line == "ERR") {
     SetLamp(Lamp::Red);
     RemoteReceived.clear();
-    Wait(1000);
-    ReportSent(Command());
-    SendCommand();
-    if (++RepeatCountB > RemoteRepeatLimit) {
-      Fail(f.MsgCannotConnectCommunicator + " '" + f.MsgTimeoutERR + "'");
-      return;
-    }
-    Timer1.SetEnabled(true);
+    Steps.After(1000, [this, &f] {
+      ReportSent(Command());
+      SendCommand();
+      if (++RepeatCountB > RemoteRepeatLimit) {
+        Fail(f.MsgCannotConnectCommunicator + " '" + f.MsgTimeoutERR + "'");
+        return;
+      }
+      Timer1.SetEnabled(true);
+    });
     return;
   }
   RepeatCountB = 0;
@@ -285,49 +330,63 @@ void TForm12::Timer1Timer() {
   RemoteReceived.clear();
   DtmfAckTicks = 0;
   SetLamp(Lamp::ButtonFace);
-  for (;;) {
-    if (!AskBox("AT@RECE", "TX - RECE   not receive OK")) return;
+  AckCycle();
+}
+
+void TForm12::AckCycle() {
+  AskBox("AT@RECE", "TX - RECE   not receive OK", [this] {
     Report("< " + RemoteReceived);
-    Wait(200);
-    if (!AskBox("AT@RECN", "TX - RECN   not receive OK")) return;
-    Report("< " + RemoteReceived);
-    ++DtmfAckTicks;
-    if (EndsWith(RemoteReceived, "BOK\r\n")) break;
-    if (DtmfAckTicks > (Gsm() ? 200 : 80)) {
-      Report("TX - RECN dtmf   not receive DTMF -  R E P E A T");
-      Wait(Gsm() ? 2500 : 1300);
-      Label2.SetCaption(std::to_string(ScriptStep));
-      ReportSent(Command());
-      SendCommand();
-      if (++RemoteWriteRepeats > 2) {
-        Report("TX - max. repeat");
-        Fail(f.MsgRemoteError + "TX - max. repeat");
-        return;
-      }
-      Drain();
-      Timer1.SetEnabled(true);
+    Steps.After(200, [this] {
+      AskBox("AT@RECN", "TX - RECN   not receive OK", [this] {
+        Report("< " + RemoteReceived);
+        ++DtmfAckTicks;
+        if (EndsWith(RemoteReceived, "BOK\r\n")) return AfterAcknowledged();
+        if (DtmfAckTicks > (Gsm() ? 200 : 80)) return AckMissing();
+        AckCycle();
+      });
+    });
+  });
+}
+
+// No acknowledgement in time: the command goes out again, at most three times.
+void TForm12::AckMissing() {
+  Report("TX - RECN dtmf   not receive DTMF -  R E P E A T");
+  Steps.After(Gsm() ? 2500 : 1300, [this] {
+    Label2.SetCaption(std::to_string(ScriptStep));
+    ReportSent(Command());
+    SendCommand();
+    if (++RemoteWriteRepeats > 2) {
+      Report("TX - max. repeat");
+      Fail(Form1->MsgRemoteError + "TX - max. repeat");
       return;
     }
-  }
-  AfterAcknowledged();
+    Drain();
+    Timer1.SetEnabled(true);
+  });
 }
 
 void TForm12::AfterAcknowledged() {
   RemoteWriteRepeats = 0;
   Report("< " + RemoteReceived);
   Drain();
-  Wait(Gsm() ? 2000 : 1000);
-  ++ScriptStep;
-  Label2.SetCaption(std::to_string(ScriptStep));
-  if (ScriptStep >= ScriptLength) {
-    autoporadi();
-    return;
-  }
-  Wait(50);
+  Steps.After(Gsm() ? 2000 : 1000, [this] {
+    ++ScriptStep;
+    Label2.SetCaption(std::to_string(ScriptStep));
+    if (ScriptStep >= ScriptLength) {
+      autoporadi();
+      return;
+    }
+    Steps.After(50, [this] { SendNextCommand(); });
+  });
+}
+
+void TForm12::SendNextCommand() {
   if (Command() == kEnd) {
     autoporadi();
     return;
   }
+  // Wrong replies count per command.
+  RemoteRetries = 0;
   ReportSent(Command());
   SendCommand();
   RemoteReceived.clear();
@@ -335,7 +394,9 @@ void TForm12::AfterAcknowledged() {
 }
 
 void TForm12::FormClose() {
-  Timer1.SetEnabled(false);
+  // Closed while the write was under way: the user cancelled, and the call ends with it.
+  const bool cancelled = writing_;
+  StopRunner();
   SetGroupControlsEnabled(true);
   if (CheckBox5.Checked()) report_.Finish();
   report_.Close();
@@ -343,5 +404,7 @@ void TForm12::FormClose() {
   ScriptStep = 0;
   RepeatCountA = RepeatCountB = RemoteRetries = RemoteWriteRepeats = DtmfAckTicks = DialTicks = 0;
   RemoteRepeatLimit = 10;
-  if (Line) Line->ResumeKeepAlive();
+  if (!Line) return;
+  if (cancelled) Line->EndSession();
+  else Line->ResumeKeepAlive();
 }

@@ -5,13 +5,18 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/busy_cursor.h"
 #include "platform/timer.h"
 #include "remote/box_write_line.h"
 #include "remote/lamp_label.h"
 #include "remote/programming_scripts.h"
 #include "remote/remote_write_line.h"
+#include "remote/step_timer.h"
 #include "remote/write_report.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
@@ -44,6 +49,8 @@ class TForm12 : public ui::Form {
 
   // The write runner; its interval is set per group.
   platform::Timer Timer1{100, false};
+  // The pauses and polls within a step, so that no tick sleeps.
+  remote::StepTimer Steps;
 
   enum class Lamp { ButtonFace, Green, Red };
   Lamp Label1Lamp = Lamp::ButtonFace;  // shown as Label1's colour
@@ -80,6 +87,12 @@ class TForm12 : public ui::Form {
   void autoporadi();
 
   std::array<ui::CheckBox*, kGroups + 1> GroupBoxes();  // element 0 unused
+  // The parameters of the ticked groups that have no value the box can send, by group and
+  // programming code ("Lift parameters - code 35").
+  std::vector<std::string> UnsendableParameters();
+  // Stops the write where it stands (Timer1 and any pause); the window stays as it is.
+  void StopRunner();
+  bool Writing() const { return writing_; }
 
  private:
   bool Gsm() const;
@@ -92,10 +105,20 @@ class TForm12 : public ui::Form {
   void Fail(const std::string& message);
   void SetGroupControlsEnabled(bool on);
   void SetLamp(Lamp lamp);
-  // One "AT@RECE" or "AT@RECN" exchange, polled up to 100 times; false when it went unanswered.
-  bool AskBox(const std::string& command, const std::string& failure);
+  // One "AT@RECE" or "AT@RECN" exchange: `answered` once the box's "OK" is in, the failure
+  // when it does not come in time.
+  void AskBox(const std::string& command, const std::string& failure,
+              std::function<void()> answered);
+  // Acknowledgement cycles of the command the box took.
+  void AckCycle();
+  void AckMissing();
   void AfterAcknowledged();
+  void SendNextCommand();
+  void StartGroup();
 
+  bool writing_ = false;
+  std::vector<std::string> unsendable_;
+  std::optional<platform::BusyCursor> busy_;
   WriteReport report_;
   BoxWriteLine boxLine_;
 };

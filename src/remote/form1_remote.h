@@ -5,10 +5,14 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/ft232.h"
+#include "platform/busy_cursor.h"
+#include "remote/step_timer.h"
 #include "ui/menu_item.h"
 
 class TForm1;
@@ -63,6 +67,14 @@ class TForm1Remote {
   // Remote write counters (acknowledgement cycles, resends of an unacknowledged command).
   int DtmfAckTicks = 0;
   int RemoteWriteRepeats = 0;
+
+  // Pauses of the connection runner (dial and keep-alive) and of the hang-up, on the window
+  // timer rather than in sleeps; what runs after the hang-up; the hourglass meanwhile.
+  remote::StepTimer RemoteSteps;
+  remote::StepTimer HangUpSteps;
+  std::function<void()> AfterHangUp;
+  std::optional<platform::BusyCursor> RemoteCursor;
+  std::optional<platform::BusyCursor> HangUpCursor;
 
   // --- Remote menu and the two menu-bar items of a connection ---
   ui::MenuItem Connect1{"Connect1"};

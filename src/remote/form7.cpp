@@ -1,7 +1,9 @@
 #include "remote/form7.h"
 
 #include "link/alarm_image_codec.h"
+#include "link/alarm_image_layout.h"
 #include "mainwindow/form1.h"
+#include "platform/dialogs.h"
 #include "remote/image_compare.h"
 #include "remote/parameter_names.h"
 
@@ -65,27 +67,34 @@ void TForm7::ListDifferences(bool importantOnly) {
   ListBox1.SetItems(std::move(lines));
 }
 
-void TForm7::TakeImage(const std::string& image) {
+bool TForm7::TakeImage(const std::string& image, const char* logLine) {
   TForm1& f = *Form1;
+  // An image that would not decode changes nothing: the decoder would put the factory
+  // defaults into every control and the other image would be overwritten with it.
+  using namespace alarm_image;
+  if (image.size() != kOldLength && image.size() != kNewLength) {
+    platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData);
+    return false;
+  }
+  if (static_cast<unsigned char>(image[kMarkerItem - 1]) != kMarker) {
+    platform::dialogs::ShowMessage(f.MsgErrorDataReadingEEPROM);
+    return false;
+  }
+  f.WriteLog(logLine);
   f.ReplyImage = image;
   // The decoder takes an image of the current transfer's length only; a remote read's image
   // is 256 items whatever the cable's last transfer was.
-  if (image.size() == 256 || image.size() == 436) f.ImageLength = static_cast<int>(image.size());
+  f.ImageLength = static_cast<int>(image.size());
   DecodeAlarmImage(f);
   f.PreviousImage = image;
   f.NewImage = image;
   Close();
+  return true;
 }
 
-void TForm7::Button3Click() {
-  Form1->WriteLog("Return previous parameters");
-  TakeImage(Form1->PreviousImage);
-}
+void TForm7::Button3Click() { TakeImage(Form1->PreviousImage, "Return previous parameters"); }
 
-void TForm7::Button2Click() {
-  Form1->WriteLog("Use new reading parameters");
-  TakeImage(Form1->NewImage);
-}
+void TForm7::Button2Click() { TakeImage(Form1->NewImage, "Use new reading parameters"); }
 
 void TForm7::Button4Click() { Close(); }
 

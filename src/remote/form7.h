@@ -36,8 +36,10 @@ class TForm7 : public ui::Form {
 
  private:
   void ListDifferences(bool importantOnly);
-  // Puts `image` into the main window's controls and makes it both sides of the comparison.
-  void TakeImage(const std::string& image);
+  // Puts `image` into the main window's controls, makes it both sides of the comparison and
+  // closes. An image that does not decode (wrong length, no validity marker) is refused with
+  // a message: nothing changes and the window stays open.
+  bool TakeImage(const std::string& image, const char* logLine);
 
   // The two images as compared at the last show, normalised.
   std::string comparedPrevious_, comparedNew_;

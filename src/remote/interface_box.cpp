@@ -6,6 +6,7 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "remote/form1_remote.h"
+#include "remote/hang_up_box.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ int DtmfValue(const std::string& digit) {
 }  // namespace
 
 void ListInterfaceBoxes(TForm1Remote& form) {
+  // A hang-up under way still needs the link it was started on.
+  FinishHangUp();
   if (form.BoxOpen) {
     form.BoxLink.reset();
     form.BoxOpen = false;
@@ -67,22 +70,20 @@ std::unique_ptr<TFT232> OpenInterfaceBox(const std::string& serial) {
 std::string BoxReceive(TForm1Remote& form) {
   std::string text;
   if (!form.BoxLink) return text;
-  const int32_t waiting = form.BoxLink->RxQueueCount();
-  bool failed = waiting <= 0;
-  for (int32_t i = 0; i < waiting; ++i) {
+  uint32_t waiting = 0, sending = 0, events = 0;
+  bool failed = platform::d2xx::CurrentDriver().GetStatus(form.BoxLink->Handle(), waiting,
+                                                          sending, events) != platform::d2xx::kOk;
+  for (uint32_t i = 0; !failed && i < waiting; ++i) {
     uint8_t byte = 0;
-    if (!form.BoxLink->ReadByte(byte)) {
-      failed = true;
-      break;
-    }
-    text.push_back(static_cast<char>(byte));
+    failed = !form.BoxLink->ReadByte(byte);
+    if (!failed) text.push_back(static_cast<char>(byte));
   }
-  if (failed && form.BoxLink->RxQueueCount() != 0 && form.SelectedBox >= 0 &&
-      form.SelectedBox < TForm1Remote::kBoxSlots) {
-    // The link stopped answering while bytes wait: open the box again.
+  // Only a link that failed is opened anew (an empty queue is no error): the broken one is
+  // closed first, since the box cannot be opened twice.
+  if (failed && form.SelectedBox >= 0 && form.SelectedBox < TForm1Remote::kBoxSlots) {
+    form.BoxLink.reset();
     try {
-      auto fresh = OpenInterfaceBox(form.BoxSerials[static_cast<size_t>(form.SelectedBox)]);
-      form.BoxLink = std::move(fresh);
+      form.BoxLink = OpenInterfaceBox(form.BoxSerials[static_cast<size_t>(form.SelectedBox)]);
     } catch (const TFT232Exception&) {
     }
   }

@@ -22,8 +22,9 @@ void ListInterfaceBoxes();  // on Form1
 // 9600 Bd). Throws TFT232Exception when it cannot be opened.
 std::unique_ptr<TFT232> OpenInterfaceBox(const std::string& serial);
 
-// Everything waiting in the box's receive queue. After a failed read with bytes still counted,
-// the box is opened anew by the selected serial (failures swallowed). Empty without a link.
+// Everything waiting in the box's receive queue. After a failed queue query or read, the link
+// is closed and the box opened anew by the selected serial (failures swallowed; without
+// success there is then no link). Empty without a link.
 std::string BoxReceive(TForm1Remote& form);
 std::string BoxReceive();  // on Form1
 

@@ -27,10 +27,27 @@ std::string LastChars(const std::string& text, size_t n) {
 std::string Flag(const ui::CheckBox& box) { return box.Checked() ? "1" : "0"; }
 std::string Number(int n) { return std::to_string(n); }
 std::string TwoDigits(int n) { return LastChars("00" + Number(n), 2); }
-std::string LastDigit(int n) { return LastChars("0" + Number(n), 1); }
-std::string Plus(const ui::ComboBox& box, int k) { return Number(box.ItemIndex() + k); }
-std::string PlusTenIsZero(const ui::ComboBox& box, int k) {
-  return box.ItemIndex() == 9 ? "0" : Plus(box, k);
+
+// A list's value from its selected entry; none while nothing is selected (index -1 would
+// otherwise give plausible but wrong codes).
+Value FromIndex(const ui::ComboBox& box, std::string (*convert)(int index, int k), int k) {
+  if (box.ItemIndex() < 0) return std::nullopt;
+  return convert(box.ItemIndex(), k);
+}
+Value Plus(const ui::ComboBox& box, int k) {
+  return FromIndex(box, [](int i, int k) { return Number(i + k); }, k);
+}
+Value PlusTenIsZero(const ui::ComboBox& box, int k) {
+  return FromIndex(box, [](int i, int k) { return i == 9 ? std::string("0") : Number(i + k); }, k);
+}
+Value TwoDigitsPlus(const ui::ComboBox& box, int k) {
+  return FromIndex(box, [](int i, int k) { return TwoDigits(i + k); }, k);
+}
+Value TwoDigitsFrom16(const ui::ComboBox& box) {
+  return FromIndex(box, [](int i, int) { return TwoDigits(16 - i); }, 0);
+}
+Value LastDigitPlus(const ui::ComboBox& box, int k) {
+  return FromIndex(box, [](int i, int k) { return LastChars("0" + Number(i + k), 1); }, k);
 }
 std::string StarText(const ui::Edit& edit) { return LastChars("*" + edit.Text(), 2); }
 std::string Trimmed(const std::string& text) {
@@ -85,9 +102,9 @@ const CodeRow kBasic[] = {
     {"42", V(Radio({{&f.RadioButton5, "*"}, {&f.RadioButton6, "#"}}))},
     {"43", V(StarText(f.Edit2))},
     {"44", V(f.Edit1.Text())},
-    {"4*", V(TwoDigits(f.ComboBox18.ItemIndex() + 10))},
+    {"4*", V(TwoDigitsPlus(f.ComboBox18, 10))},
     {"45", V(Flag(f.CheckBox1))},
-    {"46", V(LastDigit(f.ComboBox16.ItemIndex() + 1))},
+    {"46", V(LastDigitPlus(f.ComboBox16, 1))},
     {"47", V(TextB(f.Edit3))},
     {"48", V(TextB(f.Edit4))},
     {"49", V(TextB(f.Edit5))},
@@ -98,34 +115,35 @@ const CodeRow kBasic[] = {
 
 // --- group 3: time parameters ------------------------------------------------------------
 
-std::string DigitStarHash(int index) {
+Value DigitStarHash(const ui::ComboBox& box) {
+  const int index = box.ItemIndex();
   if (index >= 0 && index < 10) return Number(index);
   if (index == 10) return "*";
   if (index == 11) return "#";
-  return {};
+  return std::nullopt;
 }
 
 const CodeRow kTime[] = {
-    {"51", V(DigitStarHash(f.ComboBox17.ItemIndex()))},
-    {"52", V(TwoDigits(f.ComboBox22.ItemIndex()))},
-    {"53", V(TwoDigits(f.ComboBox23.ItemIndex()))},
+    {"51", V(DigitStarHash(f.ComboBox17))},
+    {"52", V(TwoDigitsPlus(f.ComboBox22, 0))},
+    {"53", V(TwoDigitsPlus(f.ComboBox23, 0))},
     {"54", V(Plus(f.ComboBox26, 1))},
     {"55", V(Plus(f.ComboBox25, 1))},
     {"56", V(PlusTenIsZero(f.ComboBox42, 1))},
-    {"57", V(TwoDigits(f.ComboBox43.ItemIndex() + 10))},
-    {"58", V(TwoDigits(f.ComboBox32.ItemIndex() + 4))},
-    {"59", V(TwoDigits(f.ComboBox44.ItemIndex() + 1))},
+    {"57", V(TwoDigitsPlus(f.ComboBox43, 10))},
+    {"58", V(TwoDigitsPlus(f.ComboBox32, 4))},
+    {"59", V(TwoDigitsPlus(f.ComboBox44, 1))},
     {"500", V(PlusTenIsZero(f.ComboBox1, 1))},
-    {"501", V(f.ComboBox2.ItemIndex() + 2 > 9 ? "0" : Plus(f.ComboBox2, 2))},
+    {"501", V(FromIndex(f.ComboBox2, [](int i, int) { return i + 2 > 9 ? std::string("0") : Number(i + 2); }, 0))},
     {"502", V(Plus(f.ComboBox3, 1))},
-    {"503", V(TwoDigits(f.ComboBox27.ItemIndex() + 4))},
-    {"504", V(TwoDigits(f.ComboBox28.ItemIndex() + 4))},
+    {"503", V(TwoDigitsPlus(f.ComboBox27, 4))},
+    {"504", V(TwoDigitsPlus(f.ComboBox28, 4))},
     {"505", V(Plus(f.ComboBox29, 1))},
     {"506", V(PlusTenIsZero(f.ComboBox30, 1))},
-    {"507", V(TwoDigits(16 - f.ComboBox4.ItemIndex()))},
+    {"507", V(TwoDigitsFrom16(f.ComboBox4))},
     {"508", V(Plus(f.ComboBox5, 0))},
     {"509", V(Plus(f.ComboBox6, 1))},
-    {"02", V(TwoDigits(f.ComboBox60.ItemIndex()))},
+    {"02", V(TwoDigitsPlus(f.ComboBox60, 0))},
 };
 
 // --- group 4: system parameters ----------------------------------------------------------
@@ -155,17 +173,17 @@ const CodeRow kLiftHead[] = {
 const CodeRow kLiftNewer[] = {{"98", V(Plus(f.ComboBox72, 1))}, {"37", V(Plus(f.ComboBox78, 1))}};
 const CodeRow kLiftOlder[] = {{"36", V(Plus(f.ComboBox20, 1))}, {"37", V(Plus(f.ComboBox21, 1))}};
 const CodeRow kLiftTail[] = {
-    {"38", V(TwoDigits(f.ComboBox31.ItemIndex()))},
+    {"38", V(TwoDigitsPlus(f.ComboBox31, 0))},
     {"39", V(Radio({{&f.RadioButton3, "0"}, {&f.RadioButton4, "1"}}))},
 };
 
 // --- group 6: hands-free parameters -------------------------------------------------------
 
 const CodeRow kHandsFree[] = {
-    {"71", V(TwoDigits(f.ComboBox7.ItemIndex() + 1))},
-    {"72", V(TwoDigits(f.ComboBox8.ItemIndex() + 1))},
-    {"73", V(TwoDigits(f.ComboBox9.ItemIndex() + 1))},
-    {"70", V(TwoDigits(16 - f.ComboBox10.ItemIndex()))},
+    {"71", V(TwoDigitsPlus(f.ComboBox7, 1))},
+    {"72", V(TwoDigitsPlus(f.ComboBox8, 1))},
+    {"73", V(TwoDigitsPlus(f.ComboBox9, 1))},
+    {"70", V(TwoDigitsFrom16(f.ComboBox10))},
     {"74", V(Flag(f.CheckBox3))},
     {"75", V(Flag(f.CheckBox4))},
     {"76", V(Plus(f.ComboBox11, 1))},
@@ -184,7 +202,8 @@ const CodeRow kOptionHead[] = {
     {"08", V(StarText(f.Edit17))},
 };
 
-std::string InputFilterValue(const TForm1& f) {
+Value InputFilterValue(const TForm1& f) {
+  if (f.ComboBox80.ItemIndex() < 0) return std::nullopt;
   return Number(f.ComboBox80.ItemIndex()) + LastChars("00" + f.ComboBox79.Text(), 2);
 }
 
@@ -216,14 +235,19 @@ bool Dialable(const std::string& value) {
   return value.find_first_not_of("0123456789*#ABCD") == std::string::npos;
 }
 
-// Runs the rows in order. A row without a value, or with one the box cannot dial (a list with
-// nothing selected gives a negative number), is left out rather than sent wrong.
-RemoteScript Build(const TForm1& form, std::initializer_list<std::span<const CodeRow>> parts) {
+// Runs the rows in order. A row without a value (no ticked button, nothing selected, an empty
+// text) or with one the box cannot dial is never sent; its code goes to `unsendable`.
+RemoteScript Build(const TForm1& form, std::vector<std::string>* unsendable,
+                   std::initializer_list<std::span<const CodeRow>> parts) {
   RemoteScript script;
   for (auto rows : parts)
-    for (const CodeRow& row : rows)
-      if (Value value = row.value(form); value && Dialable(*value))
+    for (const CodeRow& row : rows) {
+      const Value value = row.value(form);
+      if (value && !value->empty() && Dialable(*value))
         script.push_back({"ATDE" + std::string(row.code) + *value + "\r\n", "OK"});
+      else if (unsendable)
+        unsendable->push_back(row.code);
+    }
   return script;
 }
 
@@ -242,23 +266,33 @@ std::string PhoneToDtmf(std::string_view text) {
   return dtmf;
 }
 
-RemoteScript BuildNumbersScript(const TForm1& form) {
-  return form.NewGeneration ? Build(form, {kNumbersNewer}) : Build(form, {kNumbersOlder});
+RemoteScript BuildNumbersScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return form.NewGeneration ? Build(form, unsendable, {kNumbersNewer})
+                            : Build(form, unsendable, {kNumbersOlder});
 }
-RemoteScript BuildBasicScript(const TForm1& form) { return Build(form, {kBasic}); }
-RemoteScript BuildTimeScript(const TForm1& form) { return Build(form, {kTime}); }
-RemoteScript BuildSystemScript(const TForm1& form) {
-  return form.NewGeneration ? Build(form, {kSystem}) : Build(form, {kSystem, kSystemOlderOnly});
+RemoteScript BuildBasicScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return Build(form, unsendable, {kBasic});
 }
-RemoteScript BuildLiftScript(const TForm1& form) {
-  return Build(form, {kLiftHead, form.NewGeneration ? std::span<const CodeRow>(kLiftNewer)
-                                                    : std::span<const CodeRow>(kLiftOlder),
-                      kLiftTail});
+RemoteScript BuildTimeScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return Build(form, unsendable, {kTime});
 }
-RemoteScript BuildHandsFreeScript(const TForm1& form) { return Build(form, {kHandsFree}); }
-RemoteScript BuildOptionScript(const TForm1& form) {
-  return Build(form, {kOptionHead, form.NewGeneration ? std::span<const CodeRow>(kOptionNewer)
-                                                      : std::span<const CodeRow>(kOptionOlder)});
+RemoteScript BuildSystemScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return form.NewGeneration ? Build(form, unsendable, {kSystem})
+                            : Build(form, unsendable, {kSystem, kSystemOlderOnly});
+}
+RemoteScript BuildLiftScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return Build(form, unsendable,
+               {kLiftHead, form.NewGeneration ? std::span<const CodeRow>(kLiftNewer)
+                                              : std::span<const CodeRow>(kLiftOlder),
+                kLiftTail});
+}
+RemoteScript BuildHandsFreeScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return Build(form, unsendable, {kHandsFree});
+}
+RemoteScript BuildOptionScript(const TForm1& form, std::vector<std::string>* unsendable) {
+  return Build(form, unsendable,
+               {kOptionHead, form.NewGeneration ? std::span<const CodeRow>(kOptionNewer)
+                                                : std::span<const CodeRow>(kOptionOlder)});
 }
 
 bool CarriesPassword(const std::string& command) { return command.starts_with(kPasswordCommand); }

@@ -20,15 +20,17 @@ using RemoteScript = std::vector<ScriptLine>;
 std::string PhoneToDtmf(std::string_view text);
 
 // The seven write groups, in the order they are written. A builder reads the controls only
-// and follows the window's generation (NewGeneration). A parameter without a dialable value
-// (its radio buttons all unticked, its list without a selection) is left out.
-RemoteScript BuildNumbersScript(const TForm1& form);
-RemoteScript BuildBasicScript(const TForm1& form);
-RemoteScript BuildTimeScript(const TForm1& form);
-RemoteScript BuildSystemScript(const TForm1& form);
-RemoteScript BuildLiftScript(const TForm1& form);
-RemoteScript BuildHandsFreeScript(const TForm1& form);
-RemoteScript BuildOptionScript(const TForm1& form);
+// and follows the window's generation (NewGeneration). A parameter without a sendable value
+// (its radio buttons all unticked, its list without a selection, an empty text, characters
+// the box cannot dial) is never sent; its programming code is added to `unsendable`.
+RemoteScript BuildNumbersScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
+RemoteScript BuildBasicScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
+RemoteScript BuildTimeScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
+RemoteScript BuildSystemScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
+RemoteScript BuildLiftScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
+RemoteScript BuildHandsFreeScript(const TForm1& form,
+                                  std::vector<std::string>* unsendable = nullptr);
+RemoteScript BuildOptionScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
 
 // The programming code of a command ("44" for "ATDE441234\r\n") is the service password's;
 // its value is never written to a report.

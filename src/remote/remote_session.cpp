@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "mainwindow/form1.h"
-#include "platform/clock.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
@@ -38,12 +37,15 @@ void StartRemoteSession(TForm1& form) {
   form.Unconnect1.SetEnabled(true);
   form.Connect2.SetVisible(true);
 
+  form.RemoteCursor.reset();
   if (Form10) Form10->Close();
-  form.Timer3.SetEnabled(true);
 
+  // The line settles for a second before the first keep-alive command; Timer3 runs from then.
   DrainBox(form);
-  platform::CurrentClock().Sleep(1000);
-  SendScriptCommand(form);
+  form.RemoteSteps.After(1000, [&form] {
+    SendScriptCommand(form);
+    form.Timer3.SetEnabled(true);
+  });
 
   if (Form10) Form10->Button4.SetEnabled(true);
   form.RemoteConnected = true;
@@ -66,8 +68,10 @@ void EndRemoteSession(TForm1& form) {
 
   form.Dialling = false;
   form.Timer3.SetEnabled(false);
-  if (Form11) Form11->Timer1.SetEnabled(false);
-  if (Form12) Form12->Timer1.SetEnabled(false);
+  form.RemoteSteps.Cancel();
+  form.RemoteCursor.reset();
+  if (Form11) Form11->StopRunner();
+  if (Form12) Form12->StopRunner();
 
   form.RemoteConnected = false;
   form.LuxGroupBox21.SetVisible(true);
@@ -80,6 +84,8 @@ void EndRemoteSession(TForm1& form) {
 void PauseKeepAlive(TForm1& form) {
   form.KeepAliveRunning = false;
   form.Timer3.SetEnabled(false);
+  form.RemoteSteps.Cancel();
+  form.RemoteCursor.reset();
 }
 
 void ResumeKeepAlive(TForm1& form) {
@@ -90,11 +96,16 @@ void ResumeKeepAlive(TForm1& form) {
   form.RemoteWriteRepeats = 0;
   ResetCounters(form);
   form.RemoteReceived.clear();
-  platform::CurrentClock().Sleep(2000);
-  // Replies still on their way when the window closed are not the keep-alive's.
-  DrainBox(form);
-  form.Timer3.SetEnabled(true);
-  SendScriptCommand(form);
+  form.Timer3.SetEnabled(false);
+  // Two seconds for the line, then the keep-alive's first command.
+  form.RemoteCursor.emplace();
+  form.RemoteSteps.After(2000, [&form] {
+    // Replies still on their way when the window closed are not the keep-alive's.
+    DrainBox(form);
+    form.Timer3.SetEnabled(true);
+    SendScriptCommand(form);
+    form.RemoteCursor.reset();
+  });
 }
 
 void StartRemoteSession() { StartRemoteSession(*Form1); }

@@ -15,6 +15,8 @@ class RemoteWriteLine {
   virtual void PauseKeepAlive() = 0;
   // Reloads the keep-alive script and starts it again (the connection stays up).
   virtual void ResumeKeepAlive() = 0;
+  // Hangs up and ends the connection (the user cancelled a write under way).
+  virtual void EndSession() = 0;
 
   virtual std::string TelephoneNumber() const = 0;
   virtual std::string ParallelNumber() const = 0;

@@ -14,9 +14,7 @@ std::string ReportDateTime() {
 
 bool WriteReport::Create(const std::string& path, const std::string& telephoneNumber,
                          const std::string& parallelNumber, bool gsm) {
-  Close();
-  file_.open(path, std::ios::binary | std::ios::trunc);
-  if (!file_) return false;
+  if (!file_.Create(path)) return false;
   Line("Write report " + ReportDateTime());
   Line("Communicator on telephone number :" + telephoneNumber + "  - " +
        "number of communicator :" + parallelNumber + "  - " +
@@ -25,17 +23,17 @@ bool WriteReport::Create(const std::string& path, const std::string& telephoneNu
 }
 
 void WriteReport::Line(const std::string& text) {
-  if (file_.is_open()) file_ << text << "\r\n" << std::flush;
+  file_.Line(text);
 }
 
 void WriteReport::Sent(const std::string& command) { Line("> " + MaskedCommand(command)); }
 
 void WriteReport::Finish() {
-  if (!file_.is_open()) return;
+  if (!file_.IsOpen()) return;
   Line("End of report " + ReportDateTime());
   Close();
 }
 
 void WriteReport::Close() {
-  if (file_.is_open()) file_.close();
+  file_.Close();
 }

@@ -3,12 +3,14 @@
 // masked.
 #pragma once
 
-#include <fstream>
 #include <string>
+
+#include "remote/report_file.h"
 
 class WriteReport {
  public:
-  // Creates the file anew (an old one is overwritten) and writes the two header lines.
+  // Creates the file anew (an old one, or a link, is replaced; readable by the user only) and
+  // writes the two header lines.
   // False when it cannot be created.
   bool Create(const std::string& path, const std::string& telephoneNumber,
               const std::string& parallelNumber, bool gsm);
@@ -18,10 +20,10 @@ class WriteReport {
   // Writes "End of report ..." and closes; nothing when it is not open.
   void Finish();
   void Close();
-  bool IsOpen() const { return file_.is_open(); }
+  bool IsOpen() const { return file_.IsOpen(); }
 
  private:
-  std::ofstream file_;
+  ReportFile file_;
 };
 
 // The current date in the short date form and the time with seconds, joined by "-".

@@ -169,6 +169,42 @@ TEST_F(CompareWindow, TakingASideSetsTheControlsAndMakesBothImagesEqual) {
   }
 }
 
+// A side that does not decode (no validity marker, a wrong length) is refused with a message:
+// the controls, both images and the window stay as they were.
+TEST_F(CompareWindow, ASideThatDoesNotDecodeChangesNothing) {
+  F().NewGeneration = false;
+  F().Edit2.SetText("5");
+  const std::string good = ImageOfControls();
+  std::string unmarked = good;
+  unmarked[15] = 0;
+  const std::string shortImage = good.substr(0, 200);
+  F().MsgErrorDataReadingEEPROM = "EEPROM data error";
+  F().MsgErrorDataReadingLengthData = "Wrong length of data";
+  struct Case {
+    std::string previous, current;
+    bool takeNew;
+    const char* message;
+  };
+  for (const Case& c : {Case{good, unmarked, true, "EEPROM data error"},
+                        Case{unmarked, good, false, "EEPROM data error"},
+                        Case{good, shortImage, true, "Wrong length of data"},
+                        Case{shortImage, good, false, "Wrong length of data"}}) {
+    F().PreviousImage = c.previous;
+    F().NewImage = c.current;
+    F().Edit2.SetText("5");
+    Form7->ShowModal();
+    const size_t shown = dialogs_.Texts().size();
+    (c.takeNew ? Form7->Button2 : Form7->Button3).UserClick();
+    ASSERT_EQ(dialogs_.Texts().size(), shown + 1);
+    EXPECT_EQ(dialogs_.Texts().back(), c.message);
+    EXPECT_TRUE(Form7->Visible()) << "the window stays open";
+    EXPECT_EQ(F().Edit2.Text(), "5") << "no factory defaults";
+    EXPECT_EQ(F().PreviousImage, c.previous);
+    EXPECT_EQ(F().NewImage, c.current);
+    Form7->Button4.UserClick();
+  }
+}
+
 TEST_F(CompareWindow, TheLogGetsTheBlocksWithThePasswordMasked) {
   const auto folder = MakeUniqueTempDir("compare_window_log_");
   std::filesystem::create_directories(folder);

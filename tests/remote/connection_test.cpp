@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "remote/hang_up_box.h"
 #include "remote_fixture.h"
 
 using ConnectionTest = RemoteTest;
@@ -61,6 +62,9 @@ TEST_F(ConnectionTest, DisconnectHangsUp) {
   Clock().RunFor(3000);
   const size_t before = box->Commands().size();
   F().Unconnect1.Click();
+  EXPECT_TRUE(HangingUp()) << "the hang-up is paced by the window timer";
+  Clock().RunFor(4000);
+  EXPECT_FALSE(HangingUp());
   std::vector<std::string> last(box->Commands().begin() + static_cast<long>(before),
                                 box->Commands().end());
   EXPECT_EQ(last, (std::vector<std::string>{"ATDE9", "ATDE9", "ATH", "AT@BASIC"}));
@@ -120,6 +124,7 @@ TEST_F(ConnectionTest, KeepAliveGivesUpWhenTheLineDrops) {
   box->fault = sim::SimInterfaceBox::Fault::LineDrop;
   Clock().RunUntil([&] { return !F().RemoteConnected; }, 600000);
   EXPECT_FALSE(F().RemoteConnected);
+  Clock().RunFor(4000);  // the hang-up
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().back(), "Isn't possible connect the communicator '8A -> B'");
   EXPECT_EQ(box->Commands().back(), "AT@BASIC");
@@ -130,4 +135,18 @@ TEST_F(ConnectionTest, ElapsedTimeShowsTheTimeOfDay) {
   F().N8.Click();
   EXPECT_EQ(F().imeofconnection1.Caption().substr(0, 20), "Time of connection: ");
   EXPECT_EQ(F().ConnectionTimeText, "01:00:00");
+}
+
+TEST_F(ConnectionTest, EachDialStartsAFreshTrace) {
+  PlugBox();
+  for (int call = 0; call < 2; ++call) {
+    DialWith("5", "4321");
+    ASSERT_TRUE(F().RemoteConnected);
+    F().Unconnect1.Click();
+    Clock().RunFor(4000);
+  }
+  std::string trace;
+  for (const auto& line : Dial().Memo1.Lines()) trace += line;
+  EXPECT_EQ(trace.find(" -p- RESET"), trace.rfind(" -p- RESET")) << trace;
+  EXPECT_NE(trace.find(" -p- BOK"), std::string::npos);
 }

@@ -100,3 +100,94 @@ TEST_F(InterfaceBoxTest, FieldFiltersAndConnectEnabling) {
   Dial().Edit1.UserKeyPress('5');
   EXPECT_TRUE(Dial().Button4.Enabled());
 }
+
+namespace {
+
+// A clock whose every reading moves it on a millisecond: bytes may arrive between two looks at
+// the queue within one receive, as on real hardware.
+class CreepingClock : public platform::VirtualClock {
+ public:
+  uint64_t TickCount() override {
+    Advance(1);
+    return VirtualClock::TickCount();
+  }
+};
+
+}  // namespace
+
+// Bytes that arrive after an empty look at the queue are no error: the link stays. A link that
+// really failed (cable pulled and back) is closed first and the box opened anew.
+TEST_F(InterfaceBoxTest, TheBoxIsOpenedAnewOnlyAfterARealErrorClosingFirst) {
+  auto box = PlugBox("TEL1");
+  F().BoxSerials[0] = "TEL1";
+  F().SelectedBox = 0;
+  F().BoxLink = OpenInterfaceBox("TEL1");
+  ASSERT_EQ(Bus().OpenAttempts("TEL1"), 1);
+  {
+    auto previous = platform::InstallClock(std::make_unique<CreepingClock>());
+    const TFT232* link = F().BoxLink.get();
+    ASSERT_TRUE(BoxSend(F(), "AT@NORM\r\n"));
+    std::string received;
+    for (int i = 0; i < 200 && received != "OK\r\n"; ++i) received += BoxReceive(F());
+    platform::InstallClock(std::move(previous));
+    EXPECT_EQ(received, "OK\r\n");
+    EXPECT_EQ(F().BoxLink.get(), link);
+    EXPECT_EQ(Bus().OpenAttempts("TEL1"), 1) << "no re-open while the link works";
+  }
+
+  box->SetPulled(true);
+  box->SetPulled(false);
+  EXPECT_EQ(BoxReceive(F()), "");
+  EXPECT_EQ(Bus().OpenAttempts("TEL1"), 2);
+  EXPECT_EQ(Bus().OpensWhileHeld("TEL1"), 0) << "the broken link is closed first";
+  ASSERT_TRUE(BoxSend(F(), "AT@NORM\r\n"));
+  Clock().Advance(200);
+  EXPECT_EQ(BoxReceive(F()), "OK\r\n");
+}
+
+// Nothing but dialling characters of the right length reaches a box command line, whether the
+// fields were typed or filled by code (the password comes from the main window, which a
+// settings file sets): Connect stays disabled, and a forced click sends nothing.
+TEST_F(InterfaceBoxTest, ConnectTakesOnlyDiallableFieldsOfTheirLength) {
+  struct Case {
+    const char* number;
+    const char* password;
+    const char* parallel;
+    bool valid;
+  };
+  for (const Case& c : {Case{"5", "4321", "", true}, Case{" 0P12*# ", "4321", "2", true},
+                        Case{"5", "432", "", false}, Case{"5", "43210", "", false},
+                        Case{"5", "43\r\n", "", false}, Case{"5", "1\r\nATH", "", false},
+                        Case{"5", "12a4", "", false}, Case{"5\r\nATH", "4321", "", false},
+                        Case{"", "4321", "", false}, Case{"12345678901234567", "4321", "", false},
+                        Case{"5", "4321", "x", false}, Case{"5", "4321", "\n", false}}) {
+    auto box = PlugBox(std::string("TEL") + c.number + c.password);
+    F().Edit1.SetText(c.password);  // the main window's field fills the password at show time
+    Dial().Edit1.SetText(c.number);
+    Dial().Edit3.SetText(c.parallel);
+    bool enabledAtShow = true;
+    Dial().RunModalLoop = [&, this] {
+      enabledAtShow = Dial().Button4.Enabled();
+      Dial().ComboBox1.UserSelect(0);
+      Dial().Button2.UserClick();
+      Dial().Edit1Change();  // as after typing
+      EXPECT_EQ(Dial().Button4.Enabled(), c.valid) << c.number << "|" << c.password;
+      Dial().Button4.Click();  // even forced
+      Clock().RunFor(500);
+      Dial().Button3.UserClick();
+    };
+    F().Connect1.Click();
+    EXPECT_EQ(enabledAtShow, c.valid) << c.number << "|" << c.password;
+    if (c.valid) {
+      ASSERT_FALSE(box->Commands().empty());
+      EXPECT_EQ(box->Commands().front(), "AT@RESET");
+    } else {
+      for (const auto& line : box->Commands())
+        EXPECT_TRUE(line == "ATDE9" || line == "ATH" || line == "AT@BASIC") << line;
+    }
+    Clock().RunFor(4000);
+    Bus().Detach(box->Serial());
+    F().BoxLink.reset();
+    F().BoxOpen = false;
+  }
+}

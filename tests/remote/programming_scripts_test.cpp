@@ -255,3 +255,31 @@ TEST(PasswordMask, OnlyThePasswordCommandIsMasked) {
   EXPECT_TRUE(CarriesPassword("ATDE449999\r\n"));
   EXPECT_FALSE(CarriesPassword("ATDE45\r\n"));
 }
+
+// Lists with nothing selected give no command at all (index -1 would give plausible codes such
+// as "ATDE540"); each such parameter is named by its code.
+TEST_F(ProgrammingScripts, ListsWithoutASelectionAreNamedNotSent) {
+  ui::ComboBox* timeLists[] = {&F().ComboBox17, &F().ComboBox22, &F().ComboBox23, &F().ComboBox26,
+                               &F().ComboBox25, &F().ComboBox42, &F().ComboBox43, &F().ComboBox32,
+                               &F().ComboBox44, &F().ComboBox1,  &F().ComboBox2,  &F().ComboBox3,
+                               &F().ComboBox27, &F().ComboBox28, &F().ComboBox29, &F().ComboBox30,
+                               &F().ComboBox4,  &F().ComboBox5,  &F().ComboBox6,  &F().ComboBox60};
+  ui::ComboBox* handsFreeLists[] = {&F().ComboBox7,  &F().ComboBox8,  &F().ComboBox9,
+                                    &F().ComboBox10, &F().ComboBox11, &F().ComboBox12,
+                                    &F().ComboBox13, &F().ComboBox14};
+  for (ui::ComboBox* box : timeLists) box->SetItemIndex(-1);
+  for (ui::ComboBox* box : handsFreeLists) box->SetItemIndex(-1);
+  F().CheckBox3.SetChecked(true);
+  F().CheckBox4.SetChecked(false);
+  F().CheckBox18.SetChecked(true);
+
+  std::vector<std::string> unsendable;
+  EXPECT_TRUE(BuildTimeScript(F(), &unsendable).empty());
+  EXPECT_EQ(unsendable, (std::vector<std::string>{"51", "52", "53", "54", "55", "56", "57",
+                                                  "58", "59", "500", "501", "502", "503", "504",
+                                                  "505", "506", "507", "508", "509", "02"}));
+  unsendable.clear();
+  EXPECT_EQ(Commands(BuildHandsFreeScript(F(), &unsendable)), Expected({"741", "750", "7*1"}));
+  EXPECT_EQ(unsendable,
+            (std::vector<std::string>{"71", "72", "73", "70", "76", "77", "78", "79"}));
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
+#include "remote/form12.h"
 #include "remote/form5.h"
 #include "sim/environment.h"
 #include "sim/sim_interface_box.h"
@@ -33,6 +35,8 @@ class RemoteTest : public ::testing::Test {
     Form10 = form10_.get();
     form11_ = std::make_unique<TForm11>();
     Form11 = form11_.get();
+    form12_ = std::make_unique<TForm12>();
+    Form12 = form12_.get();
     folder_ = MakeUniqueTempDir("remote_test_");
     std::filesystem::create_directories(folder_);
     // Reports go to the current folder.
@@ -40,6 +44,8 @@ class RemoteTest : public ::testing::Test {
     std::filesystem::current_path(folder_);
   }
   ~RemoteTest() override {
+    Form12 = nullptr;
+    form12_.reset();
     Form11 = nullptr;
     form11_.reset();
     Form10 = nullptr;
@@ -55,6 +61,9 @@ class RemoteTest : public ::testing::Test {
   TForm1& F() { return *form_; }
   TForm10& Dial() { return *form10_; }
   TForm11& Read() { return *form11_; }
+  TForm12& Write() { return *form12_; }
+  // Answers of the questions to come (none queued: the default button).
+  std::deque<platform::dialogs::Answer>& Answers() { return dialogs_->answers; }
   platform::VirtualClock& Clock() { return env_.Clock(); }
   sim::SimBus& Bus() { return env_.Bus(); }
   std::vector<std::string> Messages() const { return dialogs_->Texts(); }
@@ -123,4 +132,5 @@ class RemoteTest : public ::testing::Test {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm10> form10_;
   std::unique_ptr<TForm11> form11_;
+  std::unique_ptr<TForm12> form12_;
 };

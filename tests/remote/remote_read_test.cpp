@@ -57,9 +57,10 @@ TEST_F(RemoteReadTest, ReadsEveryBlockWithItsChecksumAndAppliesTheImage) {
   EXPECT_EQ(F().Edit1.Text(), "1234") << "the image is decoded into the controls";
   EXPECT_TRUE(F().Compare1.Enabled());
   EXPECT_EQ(Read().Label5.Caption(), "19");
-  // The keep-alive exchange is back on the line.
+  // The keep-alive exchange is back on the line after its two seconds.
   EXPECT_TRUE(F().KeepAliveRunning);
-  EXPECT_TRUE(F().Timer3.Enabled());
+  Clock().Advance(2100);
+  EXPECT_TRUE(F().Timer3.Enabled() || F().RemoteSteps.Pending());
   EXPECT_TRUE(F().RemoteConnected);
 
   const std::string report = Report();
@@ -157,4 +158,85 @@ TEST_F(RemoteReadTest, TheReportTakesOnlyAPlainFileName) {
   EXPECT_TRUE(Read().CheckBox2.Checked());
   Read().Close();
   EXPECT_NE(FileContents(folder_ / "mine.TXT").find("End of report"), std::string::npos);
+}
+
+// A block whose checksum fails never reaches the images: cancelled while such a block keeps
+// coming, the read leaves the compare images as they were; a block read again cleanly is taken.
+TEST_F(RemoteReadTest, OnlyBlocksWithAMatchingChecksumReachTheImage) {
+  for (int garbled : {1, 0}) {  // once, or every time until the user cancels
+    auto box = Connected();
+    const std::string previous = "earlier previous image", earlier = "earlier new image";
+    F().PreviousImage = previous;
+    F().NewImage = earlier;
+    box->fault = sim::SimInterfaceBox::Fault::GarbledBlock;
+    box->faultCount = garbled;
+    Read().RunModalLoop = [&, this] {
+      Read().CheckBox3.SetChecked(false);
+      Read().CheckBox4.SetChecked(false);
+      Read().Button1.UserClick();
+      Clock().RunUntil(
+          [&] { return !Read().Visible() || (garbled == 0 && box->BlockRequests() >= 3); }, 900000);
+      if (Read().Visible()) Read().Button2.UserClick();
+    };
+    F().readdata1.Click();
+    if (garbled == 1) {
+      EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80));
+      EXPECT_EQ(Occurrences(Report(), "   repeat for checksum"), 1);
+    } else {
+      EXPECT_EQ(F().NewImage, earlier) << "nothing of an unfinished read";
+      EXPECT_EQ(F().PreviousImage, previous);
+    }
+    if (F().RemoteConnected) F().Unconnect1.Click();
+    Clock().Advance(4000);
+    Bus().Detach(box->Serial());
+  }
+}
+
+// An "AT@RECN" that goes unanswered ends the read with its message; the connection stays.
+TEST_F(RemoteReadTest, AnUnansweredFetchEndsTheReadAndKeepsTheConnection) {
+  auto box = Connected();
+  box->fault = sim::SimInterfaceBox::Fault::RecnSilent;
+  box->faultCount = 1;
+  bool closedByItself = false;
+  Read().RunModalLoop = [&, this] {
+    Read().Button1.UserClick();
+    closedByItself = Clock().RunUntil([&] { return !Read().Visible(); }, 60000);
+    if (Read().Visible()) Read().Button2.UserClick();
+  };
+  F().readdata1.Click();
+  EXPECT_TRUE(closedByItself);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error - RECN  not receive OK"}));
+  EXPECT_TRUE(Read().Button1.Enabled());
+  Clock().Advance(20000);
+  EXPECT_TRUE(F().RemoteConnected);
+  EXPECT_TRUE(box->OffHook());
+  EXPECT_EQ(box->Commands().back().substr(0, 4), "AT@R") << "the keep-alive runs again";
+}
+
+// The report names the service password's digits masked, is readable by the user only, and a
+// link planted under its name is replaced, not written through.
+TEST_F(RemoteReadTest, TheReportHidesThePasswordAndIsTheUsersOnly) {
+  auto box = Connected();
+  F().ReportDate = "2026_12_12";
+  F().ReportTime = "21_00_00";
+  const auto planted = folder_ / "LF-R-2026_12_12-21_00_00.TXT";
+  const auto target = folder_ / "elsewhere.txt";
+  { std::ofstream(target) << "keep me"; }
+  std::filesystem::create_symlink(target, planted);
+  Read().RunModalLoop = [&, this] {
+    Read().CheckBox3.SetChecked(false);
+    Read().CheckBox4.SetChecked(false);
+    Read().Button1.UserClick();
+    Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+  };
+  Read().ShowModal();
+  EXPECT_EQ(FileContents(target), "keep me");
+  ASSERT_FALSE(std::filesystem::is_symlink(planted));
+  EXPECT_EQ(std::filesystem::status(planted).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string report = FileContents(planted);
+  // Items 4..7 hold 1, 2, 3, 4: as DTMF pairs "D1D2D3D4".
+  EXPECT_EQ(report.find("D1D2D3D4"), std::string::npos) << report.substr(0, 400);
+  EXPECT_NE(report.find("********"), std::string::npos) << report.substr(0, 400);
+  EXPECT_NE(report.find("End of report"), std::string::npos);
 }

@@ -11,17 +11,6 @@ using Programmed = sim::SimInterfaceBox::Programmed;
 
 class RemoteWriteTest : public RemoteTest {
  protected:
-  RemoteWriteTest() {
-    form12_ = std::make_unique<TForm12>();
-    Form12 = form12_.get();
-  }
-  ~RemoteWriteTest() override {
-    Form12 = nullptr;
-    form12_.reset();
-  }
-
-  TForm12& Write() { return *form12_; }
-
   std::shared_ptr<sim::SimInterfaceBox> Connected() {
     auto box = PlugBox();
     DialWith("5", "4321");
@@ -45,6 +34,13 @@ class RemoteWriteTest : public RemoteTest {
     F().Writedata1.Click();
   }
 
+  // Within the window's modal loop: only `group` ticked, then "Write data".
+  void StartWriting(ui::CheckBox TForm12::*group) {
+    for (ui::CheckBox* b : Write().GroupBoxes())
+      if (b) b->SetChecked(b == &(Write().*group));
+    Write().Button1.UserClick();
+  }
+
   std::string Report() { return FileContents(folder_ / (Write().Edit1.Text() + ".TXT")); }
 
   // The box commands from `from` on that carry programming codes or the keep-alive's "8A".
@@ -54,9 +50,6 @@ class RemoteWriteTest : public RemoteTest {
       if (box.Commands()[i].starts_with("ATDE")) codes.push_back(box.Commands()[i]);
     return codes;
   }
-
- private:
-  std::unique_ptr<TForm12> form12_;
 };
 
 // The older layout's telephone numbers and lift parameters, each control set by hand.
@@ -109,13 +102,14 @@ TEST_F(RemoteWriteTest, NumbersAndLiftGroupsReachTheCommunicatorCodeByCode) {
       // lift parameters
       "ATDE312", "ATDE3212", "ATDE330", "ATDE343", "ATDE353", "ATDE361", "ATDE372", "ATDE3807",
       "ATDE391"};
+  Clock().Advance(2100);  // the keep-alive's first command after its two seconds
   std::vector<std::string> written = Codes(*box, before);
   // The keep-alive stays quiet during the write and comes back after it.
   ASSERT_GT(written.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + expected.size()), expected);
   for (size_t i = expected.size(); i < written.size(); ++i) EXPECT_EQ(written[i], "ATDE8A") << i;
   EXPECT_TRUE(F().KeepAliveRunning);
-  EXPECT_TRUE(F().Timer3.Enabled());
+  EXPECT_TRUE(F().Timer3.Enabled() || F().RemoteSteps.Pending());
   EXPECT_TRUE(F().RemoteConnected);
 
   // Each code was acknowledged before the next went out: one "AT@RECE"/"AT@RECN" pair at least.
@@ -154,6 +148,10 @@ TEST_F(RemoteWriteTest, ThePasswordReachesTheCommunicatorButNotTheReport) {
             std::string::npos)
       << "the call's settings come from the selection window";
   EXPECT_NE(report.find("End of report "), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(folder_ / (Write().Edit1.Text() + ".TXT")).permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the report is its user's only";
 }
 
 TEST_F(RemoteWriteTest, NothingTickedWritesNothingAndKeepsTheConnection) {
@@ -161,7 +159,8 @@ TEST_F(RemoteWriteTest, NothingTickedWritesNothingAndKeepsTheConnection) {
   WriteGroups({});
   EXPECT_TRUE(box->ProgrammedCodes().empty());
   EXPECT_TRUE(F().KeepAliveRunning);
-  EXPECT_TRUE(F().Timer3.Enabled());
+  Clock().Advance(2100);
+  EXPECT_TRUE(F().Timer3.Enabled() || F().RemoteSteps.Pending());
   Clock().Advance(30000);
   EXPECT_TRUE(F().RemoteConnected);
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
@@ -231,9 +230,7 @@ TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteWithAMessage) {
   auto box = Connected();
   OlderLayoutFixture(F());
   Write().RunModalLoop = [&, this] {
-    for (ui::CheckBox* b : Write().GroupBoxes())
-      if (b) b->SetChecked(b == &Write().CheckBox8);
-    Write().Button1.UserClick();
+    StartWriting(&TForm12::CheckBox8);
     ASSERT_TRUE(Clock().RunUntil([&] { return box->ProgrammedCodes().size() >= 3; }, 600000));
     Bus().Detach(box->Serial());
     Clock().RunUntil([&] { return !Write().Visible(); }, 3'600'000);
@@ -245,4 +242,80 @@ TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteWithAMessage) {
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().front(), F().MsgCannotConnectCommunicator + " '" + F().MsgTimeoutRepeat + "'");
   EXPECT_TRUE(Write().Button1.Enabled());
+}
+
+// Parameters without a value the box can send (no ticked button, nothing selected) are named
+// before the write starts; the user decides, and what is left out never reaches the line.
+TEST_F(RemoteWriteTest, ParametersWithoutASendableValueAreNamedAndNeverSent) {
+  using platform::dialogs::Answer;
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    auto box = Connected();
+    OlderLayoutFixture(F());
+    for (ui::RadioButton* b : {&F().RadioButton7, &F().RadioButton10, &F().RadioButton11})
+      b->SetChecked(false);
+    F().ComboBox19.SetItemIndex(-1);
+    const size_t shownBefore = Messages().size();
+    Answers().push_back(answer);
+    WriteGroups({&TForm12::CheckBox8});
+    ASSERT_EQ(Messages().size(), shownBefore + 1) << ::testing::PrintToString(Messages());
+    const std::string question = Messages().back();
+    EXPECT_NE(question.find("Lift parameters - code 31"), std::string::npos) << question;
+    EXPECT_NE(question.find("Lift parameters - code 35"), std::string::npos) << question;
+    if (answer == Answer::No) {
+      EXPECT_TRUE(box->ProgrammedCodes().empty());
+    } else {
+      const std::vector<Programmed> expected = {{"32", "12"}, {"33", "0"}, {"34", "3"},
+                                                {"36", "1"},  {"37", "2"}, {"38", "07"},
+                                                {"39", "1"}};
+      EXPECT_EQ(box->ProgrammedCodes(), expected);
+      const std::string report = Report();
+      EXPECT_NE(report.find("Not sent, no value that can be sent: Lift parameters - code 31\r\n"),
+                std::string::npos)
+          << report;
+      EXPECT_NE(report.find("Not sent, no value that can be sent: Lift parameters - code 35\r\n"),
+                std::string::npos);
+    }
+    for (const auto& c : Codes(*box)) {
+      EXPECT_FALSE(c.starts_with("ATDE31")) << c;
+      EXPECT_FALSE(c.starts_with("ATDE35")) << c;
+    }
+    F().Unconnect1.Click();
+    Clock().Advance(4000);
+    Bus().Detach(box->Serial());
+  }
+}
+
+// A reply that comes in two pieces is gathered into one line; a wrong reply costs that one
+// command a resend, not the whole write.
+TEST_F(RemoteWriteTest, SplitAndWrongRepliesCostNoMoreThanTheirOwnCommand) {
+  struct Case {
+    sim::SimInterfaceBox::Fault fault;
+    int firstCodeSent;
+  };
+  for (Case c : {Case{sim::SimInterfaceBox::Fault::SplitReply, 1},
+                 Case{sim::SimInterfaceBox::Fault::WrongReply, 2}}) {
+    auto box = Connected();
+    OlderLayoutFixture(F());
+    Write().RunModalLoop = [&, this] {
+      StartWriting(&TForm12::CheckBox8);
+      // The keep-alive is paused now: the fault meets the first programming code, and once
+      // more a later one.
+      box->fault = c.fault;
+      box->faultCount = 1;
+      ASSERT_TRUE(Clock().RunUntil([&] { return box->ProgrammedCodes().size() >= 4; }, 600000));
+      box->fault = c.fault;
+      box->faultCount = 1;
+      Clock().RunUntil([&] { return !Write().Visible(); }, 3'600'000);
+      if (Write().Visible()) Write().Button2.UserClick();
+    };
+    F().Writedata1.Click();
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Count(box->Commands(), "ATDE312"), c.firstCodeSent);
+    EXPECT_EQ(box->Values().size(), 9u);
+    EXPECT_EQ(box->Values().at("39"), "1");
+    EXPECT_TRUE(F().RemoteConnected);
+    F().Unconnect1.Click();
+    Clock().Advance(4000);
+    Bus().Detach(box->Serial());
+  }
 }

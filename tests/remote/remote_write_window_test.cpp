@@ -51,6 +51,7 @@ class ScriptedLine : public RemoteWriteLine {
   }
   void PauseKeepAlive() override { ++pauses; }
   void ResumeKeepAlive() override { ++resumes; }
+  void EndSession() override { ++endings; }
   std::string TelephoneNumber() const override { return "0123456"; }
   std::string ParallelNumber() const override { return "2"; }
   bool Gsm() const override { return false; }
@@ -70,7 +71,7 @@ class ScriptedLine : public RemoteWriteLine {
   uint64_t dialledAt = 0;
   int pendingAcks = 0;
   int acksLeft = 0;
-  int pauses = 0, resumes = 0;
+  int pauses = 0, resumes = 0, endings = 0;
 };
 
 class RemoteWriteWindow : public ::testing::Test {
@@ -78,6 +79,7 @@ class RemoteWriteWindow : public ::testing::Test {
   RemoteWriteWindow() {
     previousClock_ = platform::InstallClock(std::unique_ptr<platform::Clock>(clock_));
     windows_ = std::make_unique<ProgramWindows>();
+    F().SetDefaultParameters();  // every parameter with a value, as after start-up
     F().MsgCannotConnectCommunicator = "Isn't possible connect the communicator ";
     F().MsgTimeoutERR = "Timeout of ERR";
     F().MsgRemoteError = "Error";
@@ -104,7 +106,8 @@ class RemoteWriteWindow : public ::testing::Test {
   void RunWrite() {
     ASSERT_TRUE(clock_->RunUntil(
         [this] {
-          EXPECT_TRUE(!W().Visible() || W().Timer1.Enabled()) << "the runner stopped";
+          EXPECT_TRUE(!W().Visible() || W().Timer1.Enabled() || W().Steps.Pending())
+              << "the runner stopped";
           return !W().Visible();
         },
         3'600'000));
@@ -151,6 +154,7 @@ TEST_F(RemoteWriteWindow, LiftGroupIsSentCommandByCommandEachAcknowledged) {
   W().ShowModal();
   TickOnly(&W().CheckBox8);
   W().Button1.UserClick();
+  clock_->Advance(150);
   EXPECT_EQ(W().Label1.Caption(), "5");
   EXPECT_EQ(W().Timer1.Interval(), 120);
   EXPECT_FALSE(W().CheckBox8.Enabled());

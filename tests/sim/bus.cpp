@@ -71,7 +71,22 @@ SimBus::Status SimBus::ListByIndex(uint32_t index, d2xx::ListField field, std::s
   return d2xx::kOk;
 }
 
+int SimBus::OpenAttempts(const std::string& serial) const {
+  auto it = opens_.find(serial);
+  return it == opens_.end() ? 0 : it->second.first;
+}
+
+int SimBus::OpensWhileHeld(const std::string& serial) const {
+  auto it = opens_.find(serial);
+  return it == opens_.end() ? 0 : it->second.second;
+}
+
 SimBus::Status SimBus::OpenBySerial(const std::string& serial, Handle& handle) {
+  auto& log = opens_[serial];
+  ++log.first;
+  if (std::any_of(open_.begin(), open_.end(),
+                  [&](const auto& entry) { return entry.second.device->Serial() == serial; }))
+    ++log.second;
   auto listed = Listed();
   auto it = std::find_if(listed.begin(), listed.end(),
                          [&](SimDevice* d) { return d->Serial() == serial; });

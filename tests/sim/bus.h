@@ -30,6 +30,10 @@ class SimBus : public platform::d2xx::Driver {
   void Detach(const std::string& serial);
   // Whether a live handle names the device with this serial (for tests).
   bool IsOpen(const std::string& serial) const;
+  // Opens asked for the device with this serial, and how many of them came while a handle to
+  // it (even a dead one) was still held (for tests).
+  int OpenAttempts(const std::string& serial) const;
+  int OpensWhileHeld(const std::string& serial) const;
 
   Status ListCount(int32_t& count) override;
   Status ListByIndex(uint32_t index, platform::d2xx::ListField field, std::string& text) override;
@@ -62,6 +66,7 @@ class SimBus : public platform::d2xx::Driver {
 
   std::vector<std::shared_ptr<SimDevice>> attached_;
   std::map<Handle, OpenDevice> open_;
+  std::map<std::string, std::pair<int, int>> opens_;  // serial -> attempts, while held
   Handle nextHandle_ = 1;
 };
 

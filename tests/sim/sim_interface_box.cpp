@@ -70,11 +70,14 @@ void SimInterfaceBox::Command(const std::string& line, uint64_t nowMs) {
       std::string digits;
       for (int i = 0; i < 16; ++i)
         digits += ByteDigits(static_cast<uint8_t>(image[static_cast<size_t>(block * 16 + i)]));
+      // A tone misheard on the line: the first byte's low digit.
+      if (Spoil(Fault::GarbledBlock)) digits[1] = digits[1] == '1' ? '2' : '1';
       heard_ = digits;
       pendingBlock_ = -1;
       SendAfter("FULL\r\n", nowMs, kBlockTonesMs);
     }
   } else if (line == "AT@RECN") {
+    if (Spoil(Fault::RecnSilent)) return;
     if (checksumAsked_ && heard_.empty()) {
       Reply("NA", nowMs);
     } else {
@@ -83,7 +86,14 @@ void SimInterfaceBox::Command(const std::string& line, uint64_t nowMs) {
     heard_.clear();
     checksumAsked_ = false;
   } else if (line.rfind("ATDE", 0) == 0 && line.size() > 4 && offHook_) {
-    Reply("OK", nowMs);
+    if (Spoil(Fault::WrongReply)) {
+      Reply("NO", nowMs);
+    } else if (Spoil(Fault::SplitReply)) {
+      SendAfter("O", nowMs, kThinkMs);
+      SendAfter("K\r\n", nowMs, kThinkMs + 300);
+    } else {
+      Reply("OK", nowMs);
+    }
     Tones(line.substr(4), nowMs);
   } else {
     Reply("ERR", nowMs);

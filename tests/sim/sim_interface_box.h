@@ -32,6 +32,10 @@ class SimInterfaceBox : public SimDevice {
     ChecksumNA,   // the next checksum requests get "NA"
     LineDrop,     // the communicator is gone: no more DTMF from the line
     Err,          // the next commands are answered "ERR" (see faultCount)
+    GarbledBlock,  // the next blocks arrive with one digit wrong (the checksum is the true one)
+    SplitReply,   // the next "ATDE" replies come in two pieces, 300 ms apart
+    WrongReply,   // the next "ATDE" commands are answered "NO" (the tones still go out)
+    RecnSilent,   // the next "AT@RECN" commands go unanswered
   };
 
   SimInterfaceBox(std::string serial, std::string password, std::string parallelNumber = "");
