@@ -42,7 +42,11 @@ std::string TForm4::HexFileProblem() const {
     // Addresses are checked against the device's map once it has told it.
     BootMemoryMap anyAddress;
     anyAddress.FlashSize = 0xFFFFFFFFu;
-    return PageReadingMessage(LoadHexPages(HexText(), anyAddress).code, f);
+    const PageReading reading = LoadHexPages(HexText(), anyAddress);
+    if (reading.code != 0) return PageReadingMessage(reading.code, f);
+    if (FindStartPage(reading.pages, BootloaderRecord().AppStart) == reading.pages.size())
+      return f.MsgMissingFirstPageCodeHex;
+    return {};
   }
   return BlockConversionMessage(HexTextToFirmwareBlocks(HexText(), f.FirmwareVersionText).result,
                                 f);
@@ -77,6 +81,7 @@ void TForm4::FailBlockUpload(const std::string& status, const std::string& messa
   FirmwareLog.WriteLine(status);
   platform::dialogs::ShowMessage(message);
   EndBlockUpload();
+  AllowRetry();
 }
 
 void TForm4::Timer1Timer() {

@@ -11,6 +11,9 @@ namespace {
 // A transmit queue that never empties (a stuck driver) must not hold the run forever.
 constexpr uint64_t kTransmitLimitMs = 5000;
 constexpr uint64_t kByteLimitBackstopMs = 1500;
+// Dropping what waits before a request: a link whose queue cannot be asked is re-opened on
+// every try, so the flush gets its own limit.
+constexpr uint64_t kFlushLimitMs = 1000;
 
 }  // namespace
 
@@ -59,7 +62,8 @@ bool BootLink::BootReadByte(uint8_t& byte) {
 void BootLink::SendRequest(const BootRequest& request) {
   auto& clock = platform::CurrentClock();
   uint8_t dropped = 0;
-  while (WaitingBytes() != 0) {
+  const uint64_t flushStart = clock.TickCount();
+  while (WaitingBytes() != 0 && clock.TickCount() - flushStart < kFlushLimitMs) {
     if (!BootReadByte(dropped) && WaitingBytes() > 0) break;
   }
   for (uint8_t b : request.bytes)

@@ -81,7 +81,12 @@ int TForm4::RunBootloaderSession() {
   if (reading.code != 0) return reading.code;
   PageList = std::move(reading.pages);
 
+  // Every check that can refuse the file comes before the erase: a refused file must leave
+  // the device its old firmware.
   const uint32_t appStart = Bootloader.AppStart;
+  const size_t startIndex = FindStartPage(PageList, appStart);
+  if (startIndex == PageList.size()) return kNoStartPage;
+
   if (int code = BootExchange(BuildEraseRequest(appStart, Bootloader.EraseBlockCount),
                               ReplyCheck::Status, 0))
     return code;
@@ -93,14 +98,6 @@ int TForm4::RunBootloaderSession() {
 
   Restart(ProgressBar1, 2 * static_cast<int>(PageList.size()));
   Label1.SetCaption(base + f.MsgUploadingFirmwareIntercom);
-
-  size_t startIndex = PageList.size();
-  for (size_t i = 0; i < PageList.size(); ++i) {
-    if (PageList[i].Address < appStart) continue;
-    if (PageList[i].Address == appStart) startIndex = i;
-    break;
-  }
-  if (startIndex == PageList.size()) return kNoStartPage;
 
   // A page goes out in write blocks; every write block of the application area that no page
   // wrote is erased and counts as 0xFF bytes in the device's sum.
@@ -245,4 +242,5 @@ void TForm4::UpdateFirmware() {
   }
   ShowLog();
   PageList.clear();
+  if (code != 0) AllowRetry();
 }

@@ -2,23 +2,17 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <cstdio>
+#include <fstream>
 
 bool FirmwareLogFile::Start(const std::string& path) {
   Close();
   path_ = path;
-  std::remove(path.c_str());
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  return out_.is_open();
+  return out_.Create(path);
 }
 
-void FirmwareLogFile::WriteLine(const std::string& line) {
-  if (out_.is_open()) out_ << line << "\r\n" << std::flush;
-}
+void FirmwareLogFile::WriteLine(const std::string& line) { out_.Line(line); }
 
-void FirmwareLogFile::Close() {
-  if (out_.is_open()) out_.close();
-}
+void FirmwareLogFile::Close() { out_.Close(); }
 
 std::vector<std::string> FirmwareLogFile::ReadLines() const {
   std::vector<std::string> lines;
@@ -31,10 +25,29 @@ std::vector<std::string> FirmwareLogFile::ReadLines() const {
   return lines;
 }
 
-std::string FirmwareLogTimeStamp() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QLocale locale;
-  return (locale.toString(now.date(), QLocale::ShortFormat) + "-" +
-          locale.toString(now.time(), QLocale::LongFormat))
+namespace {
+
+QString TimeFormatWithoutZone(const QString& format) {
+  // Qt's long time format ends in the time zone ("t"); the log's time is the clock's alone.
+  QString kept;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == '\'') quoted = !quoted;
+    if (!quoted && c == 't') continue;
+    kept += c;
+  }
+  return kept.simplified();
+}
+
+}  // namespace
+
+std::string FirmwareLogTimeStamp(const QDateTime& when, const QLocale& locale) {
+  return (locale.toString(when.date(), QLocale::ShortFormat) + "-" +
+          locale.toString(when.time(),
+                          TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat))))
       .toStdString();
+}
+
+std::string FirmwareLogTimeStamp() {
+  return FirmwareLogTimeStamp(QDateTime::currentDateTime(), QLocale());
 }

@@ -85,3 +85,11 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
     }
   }
 }
+
+size_t FindStartPage(const std::vector<FirmwarePage>& pages, uint32_t appStart) {
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].Address < appStart) continue;
+    return pages[i].Address == appStart ? i : pages.size();
+  }
+  return pages.size();
+}

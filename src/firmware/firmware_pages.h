@@ -30,3 +30,9 @@ struct PageReading {
 // window's progress). A page revisited later in the text is filled in place, never doubled.
 PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
                          const std::function<void()>& onRecord = {});
+
+// The start page, written last so that a broken run leaves the device in its loader: the
+// first page at `appStart`, walking the list past the pages below it (the loader's own area,
+// never written). pages.size() when a page above `appStart` comes first or none is there:
+// the file cannot be written, and that is known before anything is erased.
+size_t FindStartPage(const std::vector<FirmwarePage>& pages, uint32_t appStart);

@@ -45,6 +45,7 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
   ProgressBar2.SetStep(1);
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
+  OnCloseQuery = [this] { return !BootRunActive; };
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
@@ -146,6 +147,12 @@ void TForm4::Button1Click() {
   f.WriteLog("Source : " + HexFileName);
 }
 
+void TForm4::AllowRetry() {
+  Button1.SetEnabled(true);
+  Button2.SetEnabled(HexTextLength > 0 && HexFileProblem().empty() &&
+                     !Main().FirmwareVersionText.empty());
+}
+
 bool TForm4::SendText(const std::string& text) {
   TForm1& f = Main();
   f.LastWriteOk = f.UsbLink ? SendUsbString(f, text) : false;
@@ -173,8 +180,7 @@ void TForm4::Button2Click() {
   const std::string question = timeText + "\n" + f.MsgDoNotInterruptConnection + "\n" +
                                f.MsgDoNotInterruptPower + "\n\n" + f.MsgAreSureUpgradeNewFirmware;
   const std::string caption = f.NewProtocol ? f.MsgIntercomCaption : f.MsgDeviceCaption2;
-  if (platform::dialogs::MessageBox(question, caption, platform::dialogs::Buttons::YesNo,
-                                    platform::dialogs::Icon::Error) !=
+  if (platform::dialogs::AskDefaultNo(question, caption, platform::dialogs::Icon::Error) !=
       platform::dialogs::Answer::Yes)
     return;
   {
@@ -198,11 +204,17 @@ void TForm4::Button2Click() {
     SendNow = false;
   }
   if (f.NewProtocol) {
+    // The run lives inside this click; the window stays open until it has ended.
+    struct RunFlag {
+      bool& active;
+      ~RunFlag() { active = false; }
+    } flag{BootRunActive = true};
     UpdateFirmware();
     return;
   }
   if (!HexFileToFirmwareBlocks()) {
     EndBlockUpload();
+    AllowRetry();
     return;
   }
   ProgressBar1.SetRange(0, std::max(0, FirmwareBlockCount / 10 - 1));

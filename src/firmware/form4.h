@@ -49,6 +49,8 @@ class TForm4 : public ui::Form {
   std::string LastSentHex;
   int ConnectTries = 0, ResendCount = 0, SilentTicks = 0, ByteIndex = 1, BlockIndex = 1;
   bool SendNow = false;
+  // The bootloader run is under way: the window refuses to close (the run would go on unseen).
+  bool BootRunActive = false;
 
   // Event handlers.
   void FormShow();
@@ -78,6 +80,8 @@ class TForm4 : public ui::Form {
   TForm1& Main() const;
   void EndBlockUpload();
   void FailBlockUpload(const std::string& status, const std::string& message);
+  // After a failed attempt: Open and, with a checked file still loaded, Write again.
+  void AllowRetry();
   void StartLog();
   void ShowLog();
   bool SendText(const std::string& text);

@@ -3,6 +3,10 @@
 // the devices expect. The window keeps handling its messages through the pauses, so it never
 // freezes; the device commands come back only once the way out is complete, so no command can
 // start inside a switch.
+//
+// Every command that uses the cable is off from the first byte of a transfer to its end: a
+// voice window or a service command started mid-way would take the link from the transfer
+// and mix its bytes into the write.
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 
@@ -21,6 +25,14 @@ void TForm1Link::BeginCommunication() {
   f.Readparameters1.SetEnabled(false);
   f.Writeparameters1.SetEnabled(false);
   f.Firmwareupgrade1.SetEnabled(false);
+  // The other commands on the link come back as they were (the poll switches them by the
+  // device's kind, and it is stopped meanwhile).
+  for (ui::MenuItem* item : {&f.Uploadvoicemessages1, &f.alker1, &f.dELETE1, &f.Deleteresets1,
+                             &f.Defaultvalue1, &f.Remotecontrol1}) {
+    if (!item->Enabled()) continue;
+    item->SetEnabled(false);
+    f.CommandsHeldByTransfer.push_back(item);
+  }
   platform::CurrentClock().SleepProcessingMessages(kFirstPauseMs);
   f.pbPB.SetVisible(true);
   platform::CurrentClock().ProcessMessages();
@@ -41,4 +53,6 @@ void TForm1Link::EndCommunication() {
   f.Writeparameters1.SetEnabled(true);
   f.Firmwareupgrade1.SetEnabled(true);
   f.Remotecontrol1.SetEnabled(true);
+  for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
+  f.CommandsHeldByTransfer.clear();
 }

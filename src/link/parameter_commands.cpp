@@ -3,6 +3,7 @@
 // rest tick by tick; a write encodes its image here, before the device is told to expect it.
 #include "link/device_kinds.h"
 #include "link/usb_link.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -20,10 +21,14 @@ bool LinkReady(TForm1& f) {
   return false;
 }
 
-// Leaves the control being edited (its exit check runs) before the transfer starts.
-void LeaveEditedControl(TForm1& f) {
+// Leaves the control being edited (its exit check runs) before the transfer starts. False
+// when the check refused what was typed and kept the focus there: the value must be mended
+// before it goes to the device.
+bool LeaveEditedControl(TForm1& f) {
+  const int refusedBefore = ui::RefusedExits();
   f.StatusBar1.SetFocus();
   platform::CurrentClock().ProcessMessages();
+  return ui::RefusedExits() == refusedBefore;
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void TForm1Link::Readparameters1Click() {
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
-  LeaveEditedControl(f);
+  if (!LeaveEditedControl(f)) return;
   f.pbPB.SetPosition(row->readBarStart);
   BeginCommunication();
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
@@ -66,12 +71,16 @@ void TForm1Link::Writeparameters1Click() {
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
-  LeaveEditedControl(f);
+  if (!LeaveEditedControl(f)) return;
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.
-  if (!row->encode(f)) return;
+  if (!row->encode(f)) {
+    ShowCommandResult(f, "Parameters not written");
+    return;
+  }
   f.pbPB.SetPosition(row->writeBarStart);
+  ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
   f.TransmitTrace.clear();
   f.SendIndex = 0;

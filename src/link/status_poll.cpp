@@ -27,6 +27,18 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Panel 0: "OK-Alarm" only once the device has told its kind. A device on the cable that
+// leaves the request unanswered is named as such; when the newer generation's request went
+// unanswered the generation box may be wrong (an older device never answers it).
+std::string LinkStateText(const TForm1& f) {
+  if (!f.UsbConnected) return f.UsbStateText;
+  if (f.IdentUnanswered)
+    return f.NewProtocol ? "no answer - is the generation box " + f.CheckBox38.Caption() + " right?"
+                         : "no answer from the device";
+  if (f.Label108.Caption().empty()) return "connected, waiting for the device";
+  return f.UsbStateText;
+}
+
 void SetMenus(TForm1& f, bool on) {
   for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,
                              &f.File1, &f.Option1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
@@ -43,10 +55,19 @@ void TForm1Link::Timer2Timer() {
   } catch (const std::exception&) {
     f.Timer1.SetEnabled(false);
   }
+  // Was the request of the previous tick answered? (A transfer in between replaced it.)
+  if (!f.UsbConnected || f.IdentReceived)
+    f.IdentUnanswered = false;
+  else if (f.IdentAsked && f.RequestPending && f.PendingRequest == "VER")
+    f.IdentUnanswered = true;
+  f.IdentAsked = false;
   const std::string kind = f.Label108.Caption();
+  // A voice-module window the user closed opens again only for a module plugged in anew.
+  if (!f.UsbConnected || f.IdentUnanswered || (!kind.empty() && kind != "Dozozu"))
+    f.VoiceModuleDismissed = false;
 
   // A voice module locks the window to its one command until the program ends.
-  if (f.UsbConnected && kind == "Dozozu") {
+  if (f.UsbConnected && kind == "Dozozu" && !f.VoiceModuleDismissed) {
     f.LuxLabel1.SetColor(colours::ButtonFace);
     SetMenus(f, false);
     f.Timer2.SetEnabled(false);
@@ -56,7 +77,8 @@ void TForm1Link::Timer2Timer() {
     return;
   }
   SetMenus(f, true);
-  f.alker1.SetVisible(false);
+  // A module whose window was closed keeps its command, for the user to open it again.
+  f.alker1.SetVisible(f.UsbConnected && kind == "Dozozu");
 
   const bool parameterDevice = kind == "Alarm" || kind == "Option" || kind == "Switch";
   if (f.UsbConnected && parameterDevice) {
@@ -83,9 +105,10 @@ void TForm1Link::Timer2Timer() {
     f.ReplyImage = ReadUsbReply(f);
     f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');
     f.ReplyTicks = 0;
+    f.IdentAsked = true;
   }
 
-  f.StatusBar1.SetPanelText(0, "USB: " + f.UsbStateText);
+  f.StatusBar1.SetPanelText(0, "USB: " + LinkStateText(f));
   f.StatusBar1.SetPanelText(2, f.TxtFile + ": " + FileNamePart(f.SettingsFileName));
   f.Label5.SetCaption(f.SerialNumberText);
   f.Label218.SetCaption(f.IdentText6);

@@ -9,6 +9,7 @@
 #include "link/password_mask.h"
 #include "link/switch_block.h"
 #include "link/usb_link.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -27,6 +28,7 @@ constexpr int kTraceMargin = 1;
 
 void TForm1Link::AbortTransfer() {
   TForm1& f = Self();
+  if (FindParameterWrite(f.PendingRequest)) ShowCommandResult(f, "Parameters not written");
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
@@ -145,6 +147,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     sendMode = false;
+    ShowCommandResult(f, "Parameters not written");
     platform::dialogs::ShowMessage(f.MsgErrorCommunication + "  ...E");
     clock.Sleep(kSettlePauseMs);
     EndCommunication();
@@ -159,6 +162,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     sendMode = false;
+    ShowCommandResult(f, "Parameters written");
     clock.Sleep(kSettlePauseMs);
     EndCommunication();
     return;

@@ -306,7 +306,7 @@ void TForm1Parameters::SetDefaultParameters() {
   // Show the defaults on the overview at once. This also applies the rule that a telephone
   // number without digits is not enabled, so the image of the defaults is the image the
   // window keeps at every later poll tick.
-  MirrorPagesToOverview(*this);
+  MirrorPagesToOverview(static_cast<TForm1&>(*this));
 }
 
 std::string MakeReferenceImage(TForm1& form) {

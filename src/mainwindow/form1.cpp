@@ -2,6 +2,7 @@
 
 #include "mainwindow/application_title.h"
 #include "mainwindow/entry_rules.h"
+#include "mainwindow/lux_label_design.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/page_handlers.h"
 #include "mainwindow/startup_shutdown.h"
@@ -26,6 +27,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireRemoteHandlers();
   AssembleMainMenu();
   WireStartupShutdown(*this);
+  SetUpLuxLabels(*this);
 }
 
 void TForm1::AssembleMainMenu() {

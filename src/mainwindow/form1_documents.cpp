@@ -69,7 +69,14 @@ void TForm1Documents::WireDocumentHandlers() {
   Saveas1.OnClick = [this] { Saveas1Click(); };
 }
 
-void TForm1Documents::New1Click() { Self().SetDefaultParameters(); }
+// New starts a document with no file: a later Save asks for a name instead of putting the
+// defaults over the file last opened or saved.
+void TForm1Documents::New1Click() {
+  TForm1& f = Self();
+  f.SetDefaultParameters();
+  f.SettingsFileName.clear();
+  ShowFileName(f);
+}
 
 void TForm1Documents::Open1Click() {
   TForm1& f = Self();

@@ -19,7 +19,7 @@ class TForm1Documents {
   ui::MenuItem Save1{"Save1"};
   ui::MenuItem Saveas1{"Saveas1"};
 
-  // New: the factory defaults; the current file name stays.
+  // New: the factory defaults, and no current file (Save then asks for a name).
   void New1Click();
   // Open: asks for a file, checks its name ("*.GDL", 8 characters at least) and loads it.
   void Open1Click();

@@ -60,4 +60,11 @@ class TForm1LinkState {
   bool LastWriteOk = false;
   // Device kind at the previous poll tick, for the log record.
   std::string LastDeviceKind;
+  // The previous poll tick sent an identification request.
+  bool IdentAsked = false;
+  // The device on the cable left the last identification request unanswered.
+  bool IdentUnanswered = false;
+  // The voice-module window was closed while the module stayed on the cable: the poll opens
+  // it again only after the cable has shown another device or none.
+  bool VoiceModuleDismissed = false;
 };

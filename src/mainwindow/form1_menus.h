@@ -4,6 +4,8 @@
 // device kind.)
 #pragma once
 
+#include <vector>
+
 #include "ui/menu_item.h"
 
 class TForm1Menus {
@@ -37,4 +39,7 @@ class TForm1Menus {
   ui::MenuItem dELETE1{"dELETE1"};              // delete time of service call
   ui::MenuItem Deleteresets1{"Deleteresets1"};  // delete resets
   ui::MenuItem Defaultvalue1{"Defaultvalue1"};  // default value
+
+  // The commands a running transfer switched off; its end switches them on again.
+  std::vector<ui::MenuItem*> CommandsHeldByTransfer;
 };

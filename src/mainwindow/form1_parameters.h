@@ -469,7 +469,8 @@ class TForm1Parameters {
   ui::Button Button5{"Button5"};  // voice reports: deselect all
 
   // Status bar: 0 link state, 1 firmware, 2 settings file, 3 reset counter, 4 local/remote.
-  ui::StatusBar StatusBar1{"StatusBar1", 5};
+  // Panels: link state, firmware, settings file, resets, remote or local, last result.
+  ui::StatusBar StatusBar1{"StatusBar1", 6};
   ui::ProgressBar pbPB{"pbPB"};
 
   // Bits 0 and 1 of image item 253, kept from the last read for the next write (0 or 1).

@@ -20,6 +20,8 @@ class TForm1StartupState {
 
   // The user asked to save the settings when the window closed.
   bool SaveOnClose = false;
+  // The stored window bounds were applied (once, at the first activation).
+  bool StoredBoundsApplied = false;
 
   // The parameter images before and after a remote read; the reference image of the factory
   // defaults until a remote read replaces them.

@@ -24,6 +24,17 @@ void ShowModal(ui::Form* form) {
   if (form) form->ShowModal();
 }
 
+// The service pop-up commands reset one counter but then write every parameter the window
+// shows (after File > New, the factory defaults over the device's configuration). When the
+// write can start, the user is asked first, and Enter keeps the device as it is.
+bool ConfirmFullWrite(TForm1& f) {
+  if (!f.Writeparameters1.Enabled()) return true;  // only the display is reset
+  using namespace platform::dialogs;
+  return AskDefaultNo("Every parameter shown in this window will be written to the device, "
+                      "not only this counter.\nDo you want to write them?",
+                      "Write parameters ?") == Answer::Yes;
+}
+
 }  // namespace
 
 TForm1WindowCommands::TForm1WindowCommands() {
@@ -68,6 +79,7 @@ void TForm1WindowCommands::Firmwareupgrade1Click() {
   f.Timer2.SetEnabled(false);
   f.Timer1.SetEnabled(false);
   f.PollEnabled = false;
+  f.IdentAsked = false;  // the firmware window takes the cable: no answer is awaited
   platform::CurrentClock().Sleep(50);
   platform::CurrentClock().ProcessMessages();
   // The poll comes back however the firmware window ends, or the cable would never be
@@ -94,23 +106,27 @@ void TForm1WindowCommands::Help2Click() {
 
 void TForm1WindowCommands::Compare1Click() { ShowModal(Form7); }
 
-void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowModal(Form8); }
+void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowCentredModal(Form8); }
 
 void TForm1WindowCommands::alker1Click() {
   if (Self().NewGeneration)
-    ShowModal(Form8);
+    ShowCentredModal(Form8);
   else
-    ShowModal(Form15);
+    ShowCentredModal(Form15);
+  // Closed by the user: the poll must not open it again for the same module.
+  Self().VoiceModuleDismissed = true;
 }
 
 void TForm1WindowCommands::dELETE1Click() {
   TForm1& f = Self();
+  if (!ConfirmFullWrite(f)) return;
   f.Label7.SetCaption("0");
   f.Writeparameters1.Click();
 }
 
 void TForm1WindowCommands::Deleteresets1Click() {
   TForm1& f = Self();
+  if (!ConfirmFullWrite(f)) return;
   f.ResetCounterText = std::string("0");
   f.Writeparameters1.Click();
 }

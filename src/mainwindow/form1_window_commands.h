@@ -32,7 +32,8 @@ class TForm1WindowCommands {
   void Uploadvoicemessages1Click();
   void alker1Click();
   // The pop-up commands change the display, then write only while "Write parameters" is
-  // enabled (a device is there and idle).
+  // enabled (a device is there and idle). Delete time of service call and Delete resets ask
+  // first when they would write (default No: nothing changes).
   void dELETE1Click();
   void Deleteresets1Click();
   void Defaultvalue1Click();

@@ -10,6 +10,14 @@ namespace {
 
 using P = TForm1Parameters;
 
+// The generation whose pages a copy shows: the overview's test boxes stand for the older
+// page's tests under the older generation and for the tests page under the newer one.
+enum class For { Both, Older, Newer };
+
+bool Applies(For gen, bool newGeneration) {
+  return gen == For::Both || (gen == For::Newer) == newGeneration;
+}
+
 // A page control and the overview control that shows it. `twin` pairs also copy the
 // overview's edits back; the others only feed the overview.
 template <class C>
@@ -17,6 +25,7 @@ struct Pair {
   C P::*page;
   C P::*overview;
   bool twin = true;
+  For gen = For::Both;
 };
 using CheckPair = Pair<ui::CheckBox>;
 using RadioPair = Pair<ui::RadioButton>;
@@ -32,10 +41,11 @@ const Row kPairs[] = {
     CheckPair{&P::CheckBox1, &P::CheckBox23},
     IndexPair{&P::ComboBox16, &P::ComboBox61},
     IndexPair{&P::ComboBox18, &P::ComboBox62},
-    // System settings and automatic tests (the tests end with the function numbers below).
+    // System settings and automatic tests (under the newer generation the tests end with the
+    // function numbers below).
     CheckPair{&P::CheckBox11, &P::CheckBox25},
-    CheckPair{&P::CheckBox19, &P::CheckBox24, kFeedOnly},
-    CheckPair{&P::CheckBox20, &P::CheckBox26, kFeedOnly},
+    CheckPair{&P::CheckBox19, &P::CheckBox24, kFeedOnly, For::Older},
+    CheckPair{&P::CheckBox20, &P::CheckBox26, kFeedOnly, For::Older},
     // Polarities.
     RadioPair{&P::RadioButton8, &P::RadioButton23},
     RadioPair{&P::RadioButton9, &P::RadioButton24},
@@ -81,8 +91,8 @@ const Row kPairs[] = {
     // see WireOverviewTwins) and the tests page.
     CheckPair{&P::CheckBox144, &P::CheckBox37, kFeedOnly},
     CheckPair{&P::CheckBox137, &P::CheckBox145},
-    CheckPair{&P::CheckBox138, &P::CheckBox24, kFeedOnly},
-    CheckPair{&P::CheckBox139, &P::CheckBox26, kFeedOnly},
+    CheckPair{&P::CheckBox138, &P::CheckBox24, kFeedOnly, For::Newer},
+    CheckPair{&P::CheckBox139, &P::CheckBox26, kFeedOnly, For::Newer},
 };
 
 // One row of the newer generation's telephone numbers: the page's number, Confirm and
@@ -124,12 +134,12 @@ const NumberRow kNumbers[] = {
     {&P::Edit75, &P::CheckBox119, &P::CheckBox120, &P::Edit69, &P::CheckBox74, &P::CheckBox95},
 };
 
-// The function boxes follow the Enabled boxes of their numbers, last of all, so the
-// overview's test boxes end each refresh with the newer generation's state.
+// The function boxes follow the Enabled boxes of their numbers, last of all, so under the
+// newer generation the overview's test boxes end each refresh with its tests page's state.
 struct FunctionCopy {
   ui::CheckBox P::*enabled;
   ui::CheckBox P::*target;
-  bool overview;  // an overview twin: refreshed without its handler
+  bool overview;  // an overview twin: refreshed without its handler, newer generation only
 };
 const FunctionCopy kFunctionCopies[] = {
     {&P::CheckBox109, &P::CheckBox141, false}, {&P::CheckBox118, &P::CheckBox140, false},
@@ -181,8 +191,15 @@ void CopyStateTo(P& f, ui::CheckBox P::*box, std::vector<ui::CheckBox P::*> targ
 
 }  // namespace
 
-void MirrorPagesToOverview(TForm1Parameters& f) {
-  for (const Row& row : kPairs) std::visit([&](const auto& r) { Show(r, f); }, row);
+void MirrorPagesToOverview(TForm1& form) {
+  P& f = form;
+  const bool newer = form.NewGeneration;
+  for (const Row& row : kPairs)
+    std::visit(
+        [&](const auto& r) {
+          if (Applies(r.gen, newer)) Show(r, f);
+        },
+        row);
   for (const NumberRow& r : kNumbers) (f.*r.overviewNumber).SetText((f.*r.number).Text());
   for (const NumberRow& r : kNumbers) ShowChecked(f.*r.overviewConfirm, (f.*r.confirm).Checked());
   // A number without digits cannot be enabled.
@@ -191,10 +208,10 @@ void MirrorPagesToOverview(TForm1Parameters& f) {
   for (const NumberRow& r : kNumbers) ShowChecked(f.*r.overviewEnabled, (f.*r.enabled).Checked());
   for (const FunctionCopy& c : kFunctionCopies) {
     const bool on = (f.*c.enabled).Checked();
-    if (c.overview)
-      ShowChecked(f.*c.target, on);
-    else
+    if (!c.overview)
       (f.*c.target).SetChecked(on);
+    else if (newer)
+      ShowChecked(f.*c.target, on);
   }
 }
 

@@ -177,6 +177,10 @@ void TForm1::Forw() {
 }
 
 void TForm1::FormActivate() {
+  // Only the start-up's activation places the window: later ones (after every dialog) would
+  // undo the user's moves, and even a maximised window jumped back.
+  if (StoredBoundsApplied) return;
+  StoredBoundsApplied = true;
   UpdateAppFolder();
   const ProfileFile file(config_ini::PathIn(ProgramDir));
   ApplyBounds(*this, ReadSize(file, config_ini::kActivationSizeDefaults),

@@ -1,6 +1,7 @@
 #include "mainwindow/topic_tree.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/page_handlers.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ int PageOfNode(int stateIndex, bool newGeneration) {
 void WireTopicTree(TForm1& f) {
   for (const char* name : kPageNames) f.PageControl1.AddPage(name);
   f.PageControl1.SetTabsVisible(false);
+  // The device page sets up its service view each time it is shown.
+  f.PageControl1.OnPageShow = [&f](int index) {
+    if (PageName(index) == "TabSheet21") TabSheet21Show(f);
+  };
   f.PageControl1.SetActivePageIndex(0);
 
   ui::TreeNode* top = nullptr;

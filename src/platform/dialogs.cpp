@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,11 +15,51 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
+// The window a dialog belongs to: the active one, else the program's visible main window (a
+// message raised by a timer may come while no window of the program is active).
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && qobject_cast<QMainWindow*>(top)) return top;
+  return nullptr;
+}
+
+// A message box sizes itself for its text; the window system then cut a longer title short.
+// It is widened (as far as the screen allows) to show the whole title beside the title bar's
+// icon and buttons.
+class TitledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // The box sizes itself again whenever its layout changes; the title's room comes after.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) Widen();
+    return handled;
+  }
+
+ private:
+  void Widen() {
+    constexpr int kTitleBarExtras = 140;
+    int wanted = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    if (const QScreen* shown = screen()) wanted = std::min(wanted, shown->availableGeometry().width());
+    if (width() >= wanted) return;
+    // Centred again over its window, frame included.
+    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center()
+                                         : frameGeometry().center();
+    const QSize frame = frameGeometry().size() - size();
+    setFixedSize(wanted, height());
+    move(centre.x() - (wanted + frame.width()) / 2, centre.y() - (height() + frame.height()) / 2);
+  }
+};
+
 class QtBackend : public Backend {
  public:
   Answer Message(const std::string& caption, const std::string& text, Buttons buttons,
                  Icon icon, std::optional<Answer> defaultButton) override {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by its window, so it opens centred over it.
+    TitledMessageBox box(Owner());
     box.setWindowTitle(Q(caption));
     box.setText(Q(text));
     switch (icon) {
@@ -50,14 +94,14 @@ class QtBackend : public Backend {
   }
 
   std::optional<std::string> OpenFile(const FileDialogRequest& r) override {
-    QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title),
+    QString name = QFileDialog::getOpenFileName(Owner(), Q(r.title),
                                                 Start(r), Q(r.filter));
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
   }
 
   std::optional<std::string> SaveFile(const FileDialogRequest& r) override {
-    QFileDialog dialog(QApplication::activeWindow(), Q(r.title), Start(r), Q(r.filter));
+    QFileDialog dialog(Owner(), Q(r.title), Start(r), Q(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!r.defaultSuffix.empty()) dialog.setDefaultSuffix(Q(r.defaultSuffix));
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -66,7 +110,7 @@ class QtBackend : public Backend {
   }
 
   bool ChoosePrinter(void* printer) override {
-    QPrintDialog dialog(static_cast<QPrinter*>(printer), QApplication::activeWindow());
+    QPrintDialog dialog(static_cast<QPrinter*>(printer), Owner());
     return dialog.exec() == QDialog::Accepted;
   }
 

@@ -1,5 +1,6 @@
 #include "remote/form12.h"
 
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 #include "remote/remote_script.h"
@@ -201,6 +202,7 @@ void TForm12::autoporadi() {
   if (g > kGroups) {
     WriteFinished = true;
     StopRunner();
+    ShowCommandResult(*Form1, "Remote write finished");
     Close();
     return;
   }
@@ -242,6 +244,7 @@ void TForm12::StopRunner() {
 void TForm12::Fail(const std::string& message) {
   // Given up, not cancelled: the connection stays and its keep-alive comes back.
   StopRunner();
+  ShowCommandResult(*Form1, "Remote write failed");
   platform::dialogs::ShowMessage(message);
   Close();
 }

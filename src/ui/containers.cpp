@@ -25,6 +25,7 @@ void PageControl::SetActivePageIndex(int index) {
   if (active_ == index) return;
   active_ = index;
   Changed();
+  if (index >= 0 && OnPageShow) FireEvent([this, index] { OnPageShow(index); });
 }
 
 void PageControl::UserSelect(int index) {

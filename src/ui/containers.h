@@ -28,6 +28,9 @@ class PageControl : public Control {
   }
   void UserSelect(int index);  // runs OnChange
   Event OnChange;
+  // Runs whenever a page becomes the shown one, from code or by the user, with its index (a
+  // page's own show event).
+  std::function<void(int index)> OnPageShow;
 
  private:
   struct Page { std::string name, caption; };

@@ -44,7 +44,21 @@ void Control::SetHint(const std::string& hint) {
   Changed();
 }
 
+namespace {
+int exitsRunning = 0;
+int refusedExits = 0;
+}  // namespace
+
+int RefusedExits() { return refusedExits; }
+
+void Control::UserExit() {
+  ++exitsRunning;
+  FireEvent(OnExit);
+  --exitsRunning;
+}
+
 void Control::SetFocus() {
+  if (exitsRunning > 0) ++refusedExits;
   if (FocusRequested) FocusRequested();
 }
 

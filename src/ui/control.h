@@ -19,6 +19,11 @@ using KeyEvent = std::function<void(char& key)>;  // set key to 0 to discard it
 // application's default error handler does, and goes no further.
 void FireEvent(const Event& handler);
 
+// How many times an exit handler has put the focus back into a control instead of letting it
+// go (an entry rule refusing what was typed). A command that first leaves the edited control
+// compares the count before and after to know whether the user may go on.
+int RefusedExits();
+
 // Runs a key filter (OnKeyPress) on one typed key and returns the key it leaves: the key itself,
 // its replacement, or 0 when the filter discarded it or failed (the failure is shown as a message).
 char RunKeyFilter(const KeyEvent& filter, char key);
@@ -44,7 +49,7 @@ class Control {
   Event OnEnter;  // the control receives the focus
   Event OnExit;   // the focus leaves the control
   void UserEnter() { FireEvent(OnEnter); }
-  void UserExit() { FireEvent(OnExit); }
+  void UserExit();
 
   // View binding: `listener` runs after every change of state, from code or from the user.
   int Subscribe(std::function<void()> listener);

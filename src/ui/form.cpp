@@ -52,6 +52,7 @@ int Form::ShowModal() {
 
 void Form::Close() {
   if (!visible_) return;
+  if (OnCloseQuery && !OnCloseQuery()) return;
   closeCancelled_ = false;
   FireEvent(OnClose);
   if (closeCancelled_) {

@@ -59,7 +59,8 @@ class Form {
   void UserSetBounds(int left, int top, int width, int height);
 
   // Closes a visible form: OnClose, then hidden. A modal form closed without a result
-  // returns mrCancel. OnClose may call CancelClose: the form then stays as it is.
+  // returns mrCancel. Nothing happens when OnCloseQuery answers false; OnClose may call
+  // CancelClose: the form then stays as it is.
   void Close();
   void CancelClose() { closeCancelled_ = true; }
   // The window system made this window the active one.
@@ -72,6 +73,8 @@ class Form {
   Event OnShow;
   Event OnActivate;
   Event OnClose;
+  // Asked before every close, by code or by the user; false keeps the form open.
+  std::function<bool()> OnCloseQuery;
 
   // View binding: `listener` runs after every change of caption or visibility.
   int Subscribe(std::function<void()> listener);

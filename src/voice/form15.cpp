@@ -71,7 +71,7 @@ void TForm15::FormShow() {
   if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
   Label10.SetCaption("");
   Label12.SetCaption("");
-  f.Timer1.SetEnabled(false);
+  voice::HoldMainLink(f);
   buttenable();
   Label16.SetCaption("Firmware: " + f.FirmwareVersionText);
 }
@@ -83,8 +83,7 @@ void TForm15::FormClose() {
   Timer1.SetEnabled(false);
   EndUpload();
   voice::WriteVoicePaths(f, kMessages);
-  f.Timer1.SetEnabled(true);
-  f.Timer2.SetEnabled(true);
+  voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
   f.WriteLog(">>>> Dozozu close <<<<");
 }

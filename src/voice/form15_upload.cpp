@@ -5,6 +5,7 @@
 
 #include "link/hex_text.h"
 #include "link/usb_link.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -46,6 +47,7 @@ void TForm15::StartUpload(int row) {
   f.ReplyImage = ReadUsbReply(f);
   if (!voice::SendVoiceByte(f, 'N')) {
     // Nothing reached the cable: the module is gone, not slow.
+    ShowCommandResult(f, "Voice message not written");
     platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
     buttenable();
     return;
@@ -95,6 +97,7 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   if (++UploadTicks > kTimeoutTicks) {
+    ShowCommandResult(f, "Voice message not written");
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -112,6 +115,7 @@ void TForm15::Timer2Timer() {
       EndUpload();
       ProgressBar1.SetVisible(false);
       buttenable();
+      ShowCommandResult(f, "Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -140,6 +144,7 @@ void TForm15::Timer2Timer() {
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
     EndUpload();
+    ShowCommandResult(f, "Voice message written");
     platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
     buttenable();
     ProgressBar1.SetVisible(false);

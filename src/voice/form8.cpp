@@ -39,6 +39,10 @@ TForm8::TForm8()
   Label6.SetCaption("Audio device for play");
   Label11.SetCaption("File description:\r\nType: WAV - 8 kHz / mono");
   LuxButton1.SetCaption("Write all");
+  // Drawn by the library in its classic look, so the colour it gets while running shows.
+  LuxButton1.SetCtlXP(false);
+  LuxButton1.SetColor(controls::clBtnFace);
+  LuxButton1.SetBounds(LuxButton1.Left(), LuxButton1.Top(), 109, 25);
   ProgressBar1.SetVisible(false);
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -61,7 +65,7 @@ void TForm8::FormShow() {
   if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
   Label10.SetCaption("");
   Label13.SetCaption("");
-  f.Timer1.SetEnabled(false);
+  voice::HoldMainLink(f);
   buttenable();
   Label16.SetCaption("Firmware: " + f.FirmwareVersionText);
 }
@@ -78,8 +82,7 @@ void TForm8::FormClose() {
   Timer1.SetEnabled(false);
   if (Timer2.Enabled()) EndTransfer();
   voice::WriteVoicePaths(f, kSlots);
-  f.Timer1.SetEnabled(true);
-  f.Timer2.SetEnabled(true);
+  voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
   f.WriteLog(">>>> Voice message handling closed <<<<");
 }

@@ -7,11 +7,13 @@
 #include "controls/colors.h"
 #include "link/hex_text.h"
 #include "link/usb_link.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
+#include "voice/wav_file.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr int kWavHeaderSize = 44;
 constexpr int kTimeoutTicks = 100;
 constexpr int kFinishPauseMs = 500;
 constexpr uint8_t kFill = 0xFF;  // never a message byte for the voice module
+constexpr char kSilence = static_cast<char>(0x80);  // the middle of an 8-bit sample
 
 std::string Hex2(uint8_t byte) { return CharToHex2(std::string(1, static_cast<char>(byte))); }
 
@@ -62,7 +65,12 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
 
 bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& caption) {
   TForm1& f = *Form1;
-  const std::string wav = voice::ReadWholeFile(path);
+  sideFile_ = SideFileName(path);
+  if (voice::IsOwnSideFile(sideFile_, path))
+    throw std::runtime_error("The file " + path + " is not a WAV file.");
+  std::string wav = voice::ReadWholeFile(path);
+  if (std::string problem = voice::CheckRiffWave(wav); !problem.empty())
+    throw std::runtime_error(path + ":\n" + problem);
   if (wav.size() <= kWavHeaderSize)
     throw std::runtime_error("File \"" + path + "\" holds no sound data");
   const size_t available = wav.size() - kWavHeaderSize;
@@ -70,16 +78,20 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
     RefuseTooBig(n, path);
     return false;
   }
-  MessageLength = static_cast<int>(available);
+  // The voice module is sent whole blocks of message bytes only, never the last 1 to 16 of a
+  // message. Silence after the sound, up to one byte past its last block, takes their place,
+  // so every sample of the file reaches the module.
+  if (!f.NewProtocol)
+    wav.append((available + kBlock - 1) / kBlock * kBlock + 1 - available, kSilence);
+  MessageLength = static_cast<int>(wav.size() - kWavHeaderSize);
   std::string line;
-  line.reserve(available * 2);
+  line.reserve(wav.size() * 2);
   for (size_t i = kWavHeaderSize; i < wav.size(); ++i) {
     uint8_t byte = static_cast<uint8_t>(wav[i]);
     // The voice module takes 0xFF as the end of a message.
     if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
     line += Hex2(byte);
   }
-  sideFile_ = SideFileName(path);
   std::ofstream side(sideFile_, std::ios::binary | std::ios::trunc);
   side << line << "\r\n";
   if (!side.flush()) throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
@@ -127,6 +139,7 @@ void TForm8::StartTransfer(int n) {
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
+      ShowCommandResult(f, "Voice message not written");
       platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
       buttenable();
       return;
@@ -169,6 +182,7 @@ void TForm8::Timer2Timer() {
     EndTransfer();
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Timeout during Voice message upload");
+    ShowCommandResult(f, "Voice message not written");
     platform::dialogs::ShowMessage(f.NewProtocol
                                        ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
                                        : f.MsgRemoteCommError);
@@ -191,6 +205,7 @@ void TForm8::Timer2Timer() {
     } catch (const std::exception& error) {
       EndTransfer();
       buttenable();
+      ShowCommandResult(f, "Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -201,6 +216,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Voice message uploaded");
+    ShowCommandResult(f, "Voice message written");
     Finish();
     return;
   }
@@ -211,6 +227,7 @@ void TForm8::Timer2Timer() {
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
+      ShowCommandResult(f, "Voice message not written");
       Finish();
       platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
       return;
@@ -219,9 +236,9 @@ void TForm8::Timer2Timer() {
     return;
   }
   if (f.ReplyImage == "O") {
-    // The last, partial block carries the message's last bytes and fill after them, so the
-    // module gets every byte; once the message is out, fill blocks follow.
-    if (SentCount >= MessageLength) {
+    // Whole blocks of message bytes while more than a block is left, then fill blocks: the
+    // message's silent tail (see PrepareMessage) is what stays behind.
+    if (SentCount >= MessageLength - kBlock) {
       SendFillBlock();
     } else {
       SendMessageBytes(kBlock);
@@ -233,6 +250,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
+    ShowCommandResult(f, "Voice message written");
     Finish();
     return;
   }
@@ -241,6 +259,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("End of source file");
+    ShowCommandResult(f, "Voice message written");
     Finish();
     return;
   }
@@ -273,7 +292,9 @@ void TForm8::Timer3Timer() {
   const int k = ++WriteAllSlot;
   if (k == kSlots) WriteAllRunning = false;
   const Slot& slot = slots_[k - 1];
-  if (slot.edit->Text().size() > 3) {
+  // A slot is written when its box shows a file and the slot has one (text typed into the
+  // box is no path): anything else is skipped, so the write goes on and ends.
+  if (slot.edit->Text().size() > 3 && !voice::VoicePath(*Form1, k).empty()) {
     Timer3.SetEnabled(false);
     slot.write->Click();
   } else if (k == kSlots) {

@@ -126,7 +126,7 @@ VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance
   const std::string packedPath = PackedFilePath(wavPath);
   const std::string hexPath = HexSideFilePath(wavPath);
   // A file chosen under a side file's name would be overwritten by its own coding.
-  if (wavPath == packedPath || wavPath == hexPath) {
+  if (voice::IsOwnSideFile(packedPath, wavPath) || voice::IsOwnSideFile(hexPath, wavPath)) {
     result.Error = "The file " + wavPath + " is not a WAV file.";
     return result;
   }

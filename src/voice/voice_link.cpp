@@ -7,6 +7,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
 
@@ -22,6 +23,36 @@ bool VoiceLinkReady(TForm1& f) {
 bool SendVoiceByte(TForm1& f, uint8_t byte) {
   f.LastWriteOk = f.UsbLink && f.UsbLink->WriteByte(byte);
   return f.LastWriteOk;
+}
+
+void HoldMainLink(TForm1& f) {
+  f.PollEnabled = false;
+  f.Timer1.SetEnabled(false);
+  f.Timer2.SetEnabled(false);
+  if (!f.UsbLink) return;
+  // A reply is over once the line has been quiet for a while; a device that never stops
+  // talking does not hold the window.
+  constexpr uint64_t kQuietMs = 100;
+  constexpr uint64_t kLimitMs = 1000;
+  auto& clock = platform::CurrentClock();
+  const uint64_t start = clock.TickCount();
+  uint64_t lastByte = start;
+  while (f.UsbLink && clock.TickCount() - lastByte < kQuietMs &&
+         clock.TickCount() - start < kLimitMs) {
+    if (f.UsbLink->RxQueueCount() > 0) {
+      ReadUsbReply(f);
+      lastByte = clock.TickCount();
+    }
+    clock.SleepProcessingMessages(1);
+  }
+  // The identification request's answer is gone; the poll asks again after the window.
+  if (f.PendingRequest == "VER") f.RequestPending = false;
+}
+
+void ReleaseMainLink(TForm1& f) {
+  f.PollEnabled = true;
+  f.Timer1.SetEnabled(true);
+  f.Timer2.SetEnabled(true);
 }
 
 std::string& VoicePath(TForm1& f, int n) {

@@ -15,6 +15,13 @@ bool VoiceLinkReady(TForm1& f);
 // One byte to the cable; stores the result in LastWriteOk.
 bool SendVoiceByte(TForm1& f, uint8_t byte);
 
+// While a voice window is shown it has the cable to itself: the main window's status poll
+// and transfer pump are stopped, and a reply still on its way to an identification request
+// is waited out and dropped, so that it cannot enter the window's first exchange.
+void HoldMainLink(TForm1& f);
+// The window has closed: the poll and the pump run again.
+void ReleaseMainLink(TForm1& f);
+
 // The main window's field of voice path `n` (1..8).
 std::string& VoicePath(TForm1& f, int n);
 // Reads [PATH] AUDIO1..AUDIO`count` of "Config.ini" into the path fields (absent: empty).

@@ -1,5 +1,7 @@
 #include "voice/wav_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 #include "platform/atomic_file.h"
@@ -26,9 +28,22 @@ constexpr std::size_t kFmtSize = 16;
 
 }  // namespace
 
-WavHeader ParseWavHeader(std::string_view bytes) {
+std::string CheckRiffWave(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
-    return Fail("The file is not a WAV file.");
+    return "The file is not a WAV file.";
+  return {};
+}
+
+bool IsOwnSideFile(const std::string& sidePath, const std::string& wavPath) {
+  return sidePath.size() == wavPath.size() &&
+         std::equal(sidePath.begin(), sidePath.end(), wavPath.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+WavHeader ParseWavHeader(std::string_view bytes) {
+  if (std::string problem = CheckRiffWave(bytes); !problem.empty()) return Fail(problem);
   WavInfo info;
   bool haveFormat = false;
   std::size_t at = 12;

@@ -25,6 +25,15 @@ struct WavHeader {
   std::string error;            // why not
 };
 
+// Empty when the bytes begin as a RIFF/WAVE file does ("RIFF", its size, "WAVE"), else the
+// message to show.
+std::string CheckRiffWave(std::string_view bytes);
+
+// Whether `sidePath`, a file the program writes beside a voice file, names `wavPath` itself:
+// writing it would overwrite the sound. Compared ignoring case, as the voice files' names
+// are elsewhere.
+bool IsOwnSideFile(const std::string& sidePath, const std::string& wavPath);
+
 // The RIFF structure: "RIFF" .. "WAVE", a "fmt " chunk, then a "data" chunk that lies wholly
 // inside the bytes. Other chunks are skipped.
 WavHeader ParseWavHeader(std::string_view bytes);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "firmware/form4.h"
+#include "firmware_window_fixture.h"
 #include "hex_records.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
@@ -16,73 +16,6 @@
 #include "sim/sim_firmware_block_target.h"
 
 namespace {
-
-class FirmwareWindowTest : public ::testing::Test {
- protected:
-  FirmwareWindowTest() {
-    platform::SetProgramDir(dir_.path().toStdString());
-    auto backend = std::make_unique<platform::dialogs::ScriptedBackend>();
-    dialogs_ = backend.get();
-    previousDialogs_ = platform::dialogs::InstallBackend(std::move(backend));
-    form1_ = std::make_unique<TForm1>();
-    Form1 = form1_.get();
-    // As the firmware menu command leaves the main window while this window is open.
-    form1_->Timer1.SetEnabled(false);
-    form1_->Timer2.SetEnabled(false);
-    form1_->PollEnabled = false;
-    form4_ = std::make_unique<TForm4>();
-    Form4 = form4_.get();
-  }
-  ~FirmwareWindowTest() override {
-    if (form4_->Visible()) form4_->Close();
-    Form4 = nullptr;
-    form4_.reset();
-    Form1 = nullptr;
-    form1_.reset();
-    platform::dialogs::InstallBackend(std::move(previousDialogs_));
-    platform::SetProgramDir("");
-  }
-
-  TForm1& F1() { return *form1_; }
-  TForm4& F4() { return *form4_; }
-  platform::VirtualClock& Clock() { return env_.Clock(); }
-  sim::SimBus& Bus() { return env_.Bus(); }
-  std::vector<std::string> Messages() const { return dialogs_->Texts(); }
-
-  // Shows the window and loads `hexText` as "firmware.hex" through the file dialog.
-  void ShowAndLoad(const std::string& hexText) {
-    F1().FirmwareVersionText = "4.2";
-    F4().Show();
-    const std::string path = dir_.path().toStdString() + "/firmware.hex";
-    std::ofstream(path, std::ios::binary) << hexText;
-    dialogs_->fileNames.push_back(path);
-    F4().Button1.Click();
-  }
-
-  // The window after a run: nothing running, only Cancel/OK usable, the log shown.
-  void ExpectIdleAfterRun() {
-    EXPECT_FALSE(F4().Timer1.Enabled());
-    EXPECT_FALSE(F4().Timer2.Enabled());
-    EXPECT_FALSE(F4().Button1.Enabled());
-    EXPECT_FALSE(F4().Button2.Enabled());
-    EXPECT_TRUE(F4().Button3.Enabled());
-    EXPECT_FALSE(F4().Memo2.Lines().empty());
-  }
-
-  // Runs the block upload until it ends; the status it ended with.
-  std::string RunBlockUpload(uint64_t limitMs = 120000) {
-    F4().Button2.Click();
-    Clock().RunUntil([&] { return !F4().Timer1.Enabled(); }, limitMs);
-    return F4().Label1.Caption();
-  }
-
-  QTemporaryDir dir_;
-  sim::SimEnvironment env_;
-  platform::dialogs::ScriptedBackend* dialogs_ = nullptr;
-  std::unique_ptr<platform::dialogs::Backend> previousDialogs_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm4> form4_;
-};
 
 // ---- the communicator family: ten-byte blocks ----
 
@@ -158,7 +91,7 @@ TEST_F(BlockUploadTest, EveryFaultEndsInItsMessage) {
     EXPECT_EQ(RunBlockUpload(), c.status);
     ASSERT_FALSE(Messages().empty());
     EXPECT_NE(Messages().back().find(F1().*c.message), std::string::npos);
-    ExpectIdleAfterRun();
+    ExpectIdleAfterRun(true);
     EXPECT_EQ(F4().Memo2.Lines().size() >= 4, true);
   }
 }
@@ -193,24 +126,6 @@ TEST_F(BlockUploadTest, ClosingKeepsTheFolderAndAShortPathIsRefused) {
 }
 
 // ---- the bootloader family ----
-
-class BootUploadTest : public FirmwareWindowTest {
- protected:
-  std::shared_ptr<sim::SimBootTarget> boot_;
-
-  void Plug(std::shared_ptr<sim::SimBootTarget> boot) {
-    boot_ = boot;
-    boot_->SetPulled(true);  // appears when the application starts its loader
-    Bus().Attach(boot_);
-    Bus().Attach(std::make_shared<sim::SimBootEntry>(boot_));
-    F1().NewProtocol = true;
-  }
-  // Runs the whole update inside the start button.
-  std::string RunUpdate() {
-    F4().Button2.Click();
-    return F4().Label1.Caption();
-  }
-};
 
 const std::vector<uint8_t> kStart = Pattern(256, 5);
 const std::vector<uint8_t> kSecond = Pattern(32, 9);
@@ -304,7 +219,7 @@ TEST_F(BootUploadTest, EveryFaultEndsInItsMessage) {
     EXPECT_EQ(RunUpdate(), F1().*c.head + "\r\n" + F1().*c.reason);
     EXPECT_EQ(Messages().back(), F1().MsgDisconnectLineAndPower + "\r\n" + F1().MsgReconnectAndRetry);
     EXPECT_FALSE(boot_->Rebooted());
-    ExpectIdleAfterRun();
+    ExpectIdleAfterRun(true);
     if (c.cpu == 0x33) {
       EXPECT_FALSE(boot_->Erased());
     }

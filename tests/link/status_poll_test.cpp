@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "device_link_fixture.h"
@@ -96,6 +97,44 @@ TEST_F(DeviceLinkTest, AnUnansweredIdentificationShowsNoMessageAndClearsTheKind)
   alarm.Fault().silent = false;
   EXPECT_TRUE(Identify("Alarm"));
 }
+
+// A device on the cable that never answers the request asked of it: the status bar says so
+// (with the generation box when the newer request went unanswered) and never "OK-Alarm"
+// until a kind is identified.
+class UnansweredRequest : public DeviceLinkTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(UnansweredRequest, TheStatusBarSaysSoAndOkOnlyOnceTheKindIsKnown) {
+  const KindCase& c = GetParam();
+  // The newer generation is asked for ('v'), as "Config.ini" may say.
+  F().CheckBox38.SetCaption("VZ4102");
+  F().CheckBox38.SetChecked(true);
+  F().NewProtocol = F().NewGeneration = true;
+  auto device = c.make();
+  Plug(device);
+  std::set<std::string> shown;
+  for (int t = 0; t < 80; ++t) {
+    Clock().Advance(100);
+    shown.insert(F().StatusBar1.PanelText(0));
+  }
+  EXPECT_EQ(shown.count("USB: OK-Alarm"), 0u);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: no answer - is the generation box VZ4102 right?");
+  EXPECT_EQ(F().Label108.Caption(), "");
+
+  F().CheckBox38.UserClick();  // the older generation: 'V', which it answers
+  ASSERT_TRUE(Identify(c.kind));
+  Clock().Advance(1200);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: OK-Alarm");
+
+  // It stops answering altogether: named at once, without the generation box.
+  device->Fault().silent = true;
+  Clock().Advance(2400);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: no answer from the device");
+  EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderDevices, UnansweredRequest,
+                         ::testing::Values(KindCases()[0], KindCases()[2], KindCases()[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeviceLinkTest, AVoiceModuleLocksTheWindowToItsCommandOnce) {
   auto& voice = Plug(std::make_shared<sim::SimVoiceModule>());

@@ -13,14 +13,20 @@ std::unique_ptr<TForm1> NewForm() { return std::make_unique<TForm1>(); }
 
 // The overview's test boxes are defaults too: checking them carries the state to the page of
 // the older generation, while the newer generation's tests stay off without their numbers.
+// The overview shows the tests of the generation shown.
 TEST(FactoryDefaults, TheOverviewTestBoxesSetTheOlderGenerationsTests) {
-  auto f = NewForm();
-  f->SetDefaultParameters();
-  EXPECT_TRUE(f->CheckBox19.Checked());
-  EXPECT_TRUE(f->CheckBox20.Checked());
-  for (ui::CheckBox* b : {&f->CheckBox24, &f->CheckBox26, &f->CheckBox105, &f->CheckBox106,
-                          &f->CheckBox138, &f->CheckBox139, &f->CheckBox87, &f->CheckBox88})
-    EXPECT_FALSE(b->Checked()) << b->Name();
+  for (bool newer : {false, true}) {
+    auto f = NewForm();
+    f->NewGeneration = newer;
+    f->SetDefaultParameters();
+    EXPECT_TRUE(f->CheckBox19.Checked());
+    EXPECT_TRUE(f->CheckBox20.Checked());
+    for (ui::CheckBox* b : {&f->CheckBox105, &f->CheckBox106, &f->CheckBox138, &f->CheckBox139,
+                            &f->CheckBox87, &f->CheckBox88})
+      EXPECT_FALSE(b->Checked()) << b->Name();
+    EXPECT_EQ(f->CheckBox24.Checked(), !newer);
+    EXPECT_EQ(f->CheckBox26.Checked(), !newer);
+  }
 }
 
 TEST(FactoryDefaults, CopiedAndListValues) {

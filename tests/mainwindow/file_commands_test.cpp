@@ -125,20 +125,32 @@ TEST_F(FileCommandsTest, OpeningADamagedFileShowsWhyAndKeepsTheCurrentFile) {
   EXPECT_EQ(FileBytes(damaged), "not a settings file");
 }
 
-TEST_F(FileCommandsTest, NewKeepsTheFileSoSaveWritesTheDefaultsThere) {
+// New starts a document of its own: the file opened before must not receive the defaults.
+TEST_F(FileCommandsTest, NewForgetsTheFileSoSaveAsksForANameAndTheOldFileStays) {
   const std::string path = SavedWith("Kept.GDL", "5");
+  const std::string before = FileBytes(path);
   dialogs_->fileNames.push_back(path);
   form_->Open1.Click();
   ASSERT_EQ(form_->Edit17.Text(), "5");
+  ASSERT_EQ(form_->StatusBar1.PanelText(2), "File: Kept.GDL");
   form_->Edit17.SetText("6");
   form_->New1.Click();
-  EXPECT_EQ(form_->SettingsFileName, path);
+  EXPECT_EQ(form_->SettingsFileName, "");
+  EXPECT_EQ(form_->StatusBar1.PanelText(2), "File: ");
+  EXPECT_EQ(form_->Edit17.Text(), "70");  // the factory default
+
+  form_->Save1.Click();  // the name dialog is cancelled
+  ASSERT_EQ(dialogs_->requests.size(), 2u);
+  EXPECT_EQ(dialogs_->requests[1].title, "Save file with Tessarin settings");
+  EXPECT_EQ(FileBytes(path), before);
+
+  const std::string other = PathOf("Defaults.GDL");
+  dialogs_->fileNames.push_back(other);
   form_->Save1.Click();
-  EXPECT_TRUE(dialogs_->shown.empty());
-  EXPECT_EQ(dialogs_->requests.size(), 1u);  // only Open asked for a name
   TForm1 defaults;
   defaults.SetDefaultParameters();
-  EXPECT_EQ(FileBytes(path), EncodeSettingsFile(defaults));
+  EXPECT_EQ(FileBytes(other), EncodeSettingsFile(defaults));
+  EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(FileCommandsTest, SaveWithoutAFileAsksForOne) {

@@ -76,5 +76,5 @@ TEST(Form1Parameters, TelephoneNumberEditsHoldWhatARecordStores) {
   EXPECT_EQ(f->Edit8.MaxLength(), 16);
   EXPECT_EQ(f->Edit1.MaxLength(), 4);
   EXPECT_EQ(f->Edit30.MaxLength(), 2);
-  EXPECT_EQ(f->StatusBar1.PanelCount(), 5);
+  EXPECT_EQ(f->StatusBar1.PanelCount(), 6);  // the sixth: the last command result
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <set>
@@ -19,6 +20,7 @@
 #include "mainwindow/views/bound_controls.h"
 #include "mainwindow/text_table.h"
 #include "mainwindow/views/main_window_view.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -166,6 +168,57 @@ TEST_F(MainWindowView, EveryNodeOfTheTreeShowsItsPage) {
       EXPECT_FALSE(pages->currentWidget()->findChildren<QWidget*>().isEmpty()) << i;
     }
   }
+}
+
+// The password rule keeps the focus in its edit when it refuses three digits; a click on the
+// tree then changes neither the page nor the focus, so the value cannot be left behind on a
+// hidden page. Once the password has its four digits the same click moves on.
+TEST_F(MainWindowView, AClickOnTheTreeCannotLeaveARefusedPassword) {
+  ScriptedDialogs dialogs;
+  window.resize(1280, 900);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* tree = Widget<QTreeWidget>("TreeView1");
+  auto* pages = Widget<QTabWidget>("PageControl1");
+  auto* password = Widget<QLineEdit>("Edit1");
+  ASSERT_TRUE(tree && pages && password);
+  const std::vector<ui::TreeNode*> nodes = form.TreeView1.AllNodes();
+  ui::TreeNode* home = nullptr;
+  for (ui::TreeNode* node : nodes) {
+    form.TreeView1.SetSelected(node);
+    if (pages->currentWidget()->isAncestorOf(password)) {
+      home = node;
+      break;
+    }
+  }
+  ASSERT_NE(home, nullptr);
+  const int homePage = form.PageControl1.ActivePageIndex();
+  QTreeWidgetItem* other = nullptr;
+  for (int i = 0; i < tree->topLevelItemCount() && !other; ++i)
+    if (tree->topLevelItem(i)->text(0).toStdString() != home->Text()) other = tree->topLevelItem(i);
+  ASSERT_NE(other, nullptr);
+  const QPoint otherAt = tree->visualItemRect(other).center();
+
+  password->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(password->hasFocus());
+  QTest::keyClicks(password, QStringLiteral("123"));
+  ASSERT_EQ(form.Edit1.Text(), "123");
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{form.MsgPasswordHave4Digit});
+  EXPECT_EQ(form.TreeView1.Selected(), home);
+  EXPECT_EQ(form.PageControl1.ActivePageIndex(), homePage);
+  EXPECT_EQ(pages->currentIndex(), homePage);
+  EXPECT_TRUE(password->hasFocus());
+
+  QTest::keyClicks(password, QStringLiteral("4"));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs.Texts().size(), 1u);
+  EXPECT_NE(form.TreeView1.Selected(), home);
+  EXPECT_NE(form.PageControl1.ActivePageIndex(), homePage);
 }
 
 TEST_F(MainWindowView, TypingInTheTreeMovesNowhere) {

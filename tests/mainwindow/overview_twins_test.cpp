@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "link/alarm_image_codec.h"
 #include "mainwindow/form1.h"
@@ -34,9 +36,9 @@ TEST_F(OverviewTwins, ARefreshKeepsThePageTestBoxesOfTheOlderGeneration) {
   Tick(3);
   EXPECT_TRUE(f->CheckBox19.Checked());
   EXPECT_TRUE(f->CheckBox20.Checked());
-  // The overview's boxes show the newer generation's tests: no number, no test.
-  EXPECT_FALSE(f->CheckBox24.Checked());
-  EXPECT_FALSE(f->CheckBox26.Checked());
+  // Under the older generation the overview's boxes are the twins of these page boxes.
+  EXPECT_TRUE(f->CheckBox24.Checked());
+  EXPECT_TRUE(f->CheckBox26.Checked());
 }
 
 TEST_F(OverviewTwins, APageValueReachesItsTwinAtTheNextTickNotAtOnce) {
@@ -139,6 +141,8 @@ TEST_F(OverviewTwins, FunctionNumbersDriveTheirTestAndPowerBoxes) {
 }
 
 TEST_F(OverviewTwins, TheOverviewTestBoxStandsForTheTestOnEveryPage) {
+  f->NewGeneration = true;
+  Tick();
   f->Edit46.SetText("42");  // the acoustic test's number, typed on its page
   f->CheckBox24.UserClick();
   for (ui::CheckBox* box : {&f->CheckBox19, &f->CheckBox138, &f->CheckBox87, &f->CheckBox106})
@@ -188,6 +192,7 @@ TEST_F(OverviewTwins, TheConfirmKeyLabelsShowTheChosenKey) {
 // The tests page's own boxes are the user's too: a tick must not take them back from the
 // Enabled boxes of the function numbers.
 TEST_F(OverviewTwins, TheTestsPageBoxesKeepTheUsersClick) {
+  f->NewGeneration = true;
   f->Edit59.UserSetText("42");
   f->Edit58.UserSetText("43");
   f->CheckBox138.UserClick();  // off
@@ -226,4 +231,156 @@ TEST_F(OverviewTwins, AReadAcousticTestSurvivesTheNextTicks) {
   ASSERT_TRUE(EncodeAlarmImage(*f));
   EXPECT_EQ(f->SendArray[44] & 32, 32);
   EXPECT_EQ(f->SendArray[434] & 8, 8);
+}
+
+namespace {
+
+// A page control and its overview twin, seen as texts, with a way to change either side.
+struct Twin {
+  std::string name;
+  std::function<std::string()> page, overview;
+  std::function<void()> changePage, changeOverview;  // from code on the page, by the user
+};
+
+Twin CheckTwin(ui::CheckBox& page, ui::CheckBox& overview) {
+  return {page.Name() + "/" + overview.Name(),
+          [&page] { return std::to_string(page.Checked()); },
+          [&overview] { return std::to_string(overview.Checked()); },
+          [&page] { page.SetChecked(!page.Checked()); }, [&overview] { overview.UserClick(); }};
+}
+Twin RadioTwin(ui::RadioButton& page, ui::RadioButton& overview) {
+  return {page.Name() + "/" + overview.Name(),
+          [&page] { return std::to_string(page.Checked()); },
+          [&overview] { return std::to_string(overview.Checked()); },
+          [&page] { page.SetChecked(true); }, [&overview] { overview.UserClick(); }};
+}
+Twin IndexTwin(ui::ComboBox& page, ui::ComboBox& overview) {
+  return {page.Name() + "/" + overview.Name(),
+          [&page] { return std::to_string(page.ItemIndex()); },
+          [&overview] { return std::to_string(overview.ItemIndex()); },
+          [&page] { page.SetItemIndex((page.ItemIndex() + 1) % page.Count()); },
+          [&overview] { overview.UserSelect((overview.ItemIndex() + 2) % overview.Count()); }};
+}
+Twin TextTwin(ui::Edit& page, ui::Edit& overview) {
+  return {page.Name() + "/" + overview.Name(), [&page] { return page.Text(); },
+          [&overview] { return overview.Text(); },
+          [&page] { page.SetText(page.Text() + "1"); },
+          [&overview] { overview.UserSetText(overview.Text() + "2"); }};
+}
+
+// Every twin of the overview under one generation.
+std::vector<Twin> Twins(TForm1& f, bool newer) {
+  std::vector<Twin> t = {
+      CheckTwin(f.CheckBox1, f.CheckBox23),     IndexTwin(f.ComboBox16, f.ComboBox61),
+      IndexTwin(f.ComboBox18, f.ComboBox62),    CheckTwin(f.CheckBox11, f.CheckBox25),
+      RadioTwin(f.RadioButton8, f.RadioButton23), RadioTwin(f.RadioButton9, f.RadioButton24),
+      RadioTwin(f.RadioButton22, f.RadioButton25), RadioTwin(f.RadioButton36, f.RadioButton38),
+      RadioTwin(f.RadioButton37, f.RadioButton39), RadioTwin(f.RadioButton12, f.RadioButton26),
+      RadioTwin(f.RadioButton13, f.RadioButton27), RadioTwin(f.RadioButton3, f.RadioButton28),
+      RadioTwin(f.RadioButton4, f.RadioButton29), IndexTwin(f.ComboBox17, f.ComboBox63),
+      IndexTwin(f.ComboBox22, f.ComboBox64),    IndexTwin(f.ComboBox23, f.ComboBox65),
+      IndexTwin(f.ComboBox7, f.ComboBox66),     IndexTwin(f.ComboBox8, f.ComboBox67),
+      IndexTwin(f.ComboBox9, f.ComboBox68),     RadioTwin(f.RadioButton7, f.RadioButton30),
+      RadioTwin(f.RadioButton10, f.RadioButton31), RadioTwin(f.RadioButton11, f.RadioButton32),
+      IndexTwin(f.ComboBox44, f.ComboBox70),    TextTwin(f.Edit14, f.Edit25),
+      TextTwin(f.Edit8, f.Edit27),              TextTwin(f.Edit9, f.Edit28),
+      TextTwin(f.Edit10, f.Edit29),             TextTwin(f.Edit11, f.Edit31),
+      TextTwin(f.Edit12, f.Edit32),             TextTwin(f.Edit13, f.Edit33),
+      TextTwin(f.Edit15, f.Edit34),             TextTwin(f.Edit16, f.Edit35),
+      CheckTwin(f.CheckBox15, f.CheckBox27),    CheckTwin(f.CheckBox2, f.CheckBox28),
+      CheckTwin(f.CheckBox5, f.CheckBox29),     CheckTwin(f.CheckBox6, f.CheckBox30),
+      CheckTwin(f.CheckBox7, f.CheckBox31),     CheckTwin(f.CheckBox13, f.CheckBox32),
+      CheckTwin(f.CheckBox14, f.CheckBox33),    CheckTwin(f.CheckBox16, f.CheckBox34),
+      CheckTwin(f.CheckBox17, f.CheckBox35),    CheckTwin(f.CheckBox137, f.CheckBox145),
+  };
+  if (newer) {
+    // The newer generation's tests page, norm and telephone numbers (the numbers first, so
+    // that their Enabled boxes can be on).
+    for (auto [page, overview] : {std::pair{&f.CheckBox138, &f.CheckBox24},
+                                  {&f.CheckBox139, &f.CheckBox26}, {&f.CheckBox106, &f.CheckBox24},
+                                  {&f.CheckBox105, &f.CheckBox26}, {&f.CheckBox144, &f.CheckBox37}})
+      t.push_back(CheckTwin(*page, *overview));
+    using T = TForm1;
+    using E = ui::Edit T::*;
+    using C = ui::CheckBox T::*;
+    struct Row { E number; C confirm; C enabled; E oNumber; C oConfirm; C oEnabled; };
+    const Row rows[] = {
+        {&T::Edit71, &T::CheckBox111, &T::CheckBox112,
+         &T::Edit70, &T::CheckBox75, &T::CheckBox76},
+        {&T::Edit36, &T::CheckBox41, &T::CheckBox96,
+         &T::Edit49, &T::CheckBox54, &T::CheckBox77},
+        {&T::Edit37, &T::CheckBox42, &T::CheckBox97,
+         &T::Edit50, &T::CheckBox55, &T::CheckBox78},
+        {&T::Edit39, &T::CheckBox43, &T::CheckBox98,
+         &T::Edit51, &T::CheckBox56, &T::CheckBox79},
+        {&T::Edit38, &T::CheckBox44, &T::CheckBox99,
+         &T::Edit52, &T::CheckBox57, &T::CheckBox80},
+        {&T::Edit40, &T::CheckBox48, &T::CheckBox100,
+         &T::Edit53, &T::CheckBox58, &T::CheckBox81},
+        {&T::Edit65, &T::CheckBox70, &T::CheckBox110,
+         &T::Edit63, &T::CheckBox68, &T::CheckBox82},
+        {&T::Edit42, &T::CheckBox46, &T::CheckBox108,
+         &T::Edit55, &T::CheckBox60, &T::CheckBox83},
+        {&T::Edit41, &T::CheckBox47, &T::CheckBox101,
+         &T::Edit54, &T::CheckBox59, &T::CheckBox84},
+        {&T::Edit43, &T::CheckBox45, &T::CheckBox107,
+         &T::Edit56, &T::CheckBox61, &T::CheckBox85},
+        {&T::Edit44, &T::CheckBox53, &T::CheckBox104,
+         &T::Edit61, &T::CheckBox66, &T::CheckBox86},
+        {&T::Edit46, &T::CheckBox51, &T::CheckBox106,
+         &T::Edit59, &T::CheckBox64, &T::CheckBox87},
+        {&T::Edit47, &T::CheckBox50, &T::CheckBox105,
+         &T::Edit58, &T::CheckBox63, &T::CheckBox88},
+        {&T::Edit45, &T::CheckBox52, &T::CheckBox103,
+         &T::Edit60, &T::CheckBox65, &T::CheckBox89},
+        {&T::Edit72, &T::CheckBox113, &T::CheckBox114,
+         &T::Edit66, &T::CheckBox71, &T::CheckBox90},
+        {&T::Edit64, &T::CheckBox69, &T::CheckBox109,
+         &T::Edit62, &T::CheckBox67, &T::CheckBox91},
+        {&T::Edit74, &T::CheckBox117, &T::CheckBox118,
+         &T::Edit67, &T::CheckBox72, &T::CheckBox92},
+        {&T::Edit48, &T::CheckBox49, &T::CheckBox102,
+         &T::Edit57, &T::CheckBox62, &T::CheckBox93},
+        {&T::Edit73, &T::CheckBox115, &T::CheckBox116,
+         &T::Edit68, &T::CheckBox73, &T::CheckBox94},
+        {&T::Edit75, &T::CheckBox119, &T::CheckBox120,
+         &T::Edit69, &T::CheckBox74, &T::CheckBox95},
+    };
+    for (const Row& r : rows) t.push_back(TextTwin(f.*r.number, f.*r.oNumber));
+    for (const Row& r : rows) t.push_back(CheckTwin(f.*r.confirm, f.*r.oConfirm));
+    for (const Row& r : rows) t.push_back(CheckTwin(f.*r.enabled, f.*r.oEnabled));
+  } else {
+    // The older page's automatic tests (the "05/06 Automated test" boxes).
+    t.push_back(CheckTwin(f.CheckBox19, f.CheckBox24));
+    t.push_back(CheckTwin(f.CheckBox20, f.CheckBox26));
+  }
+  return t;
+}
+
+}  // namespace
+
+// Whatever changed a page control or an overview twin, one tick later every twin of the
+// generation shown equals its page control, in both generations.
+TEST_F(OverviewTwins, AfterATickEveryTwinEqualsItsPageControlInBothGenerations) {
+  for (bool newer : {false, true}) {
+    f = std::make_unique<TForm1>();
+    f->NewGeneration = newer;
+    f->SetDefaultParameters();
+    const std::vector<Twin> twins = Twins(*f, newer);
+    auto allEqual = [&](const std::string& after) {
+      for (const Twin& t : twins)
+        EXPECT_EQ(t.page(), t.overview()) << t.name << " after " << after << " newer " << newer;
+    };
+    Tick();
+    allEqual("the defaults");
+    for (const Twin& t : twins) {
+      t.changePage();
+      Tick();
+      allEqual(t.name + " changed on its page");
+      t.changeOverview();
+      EXPECT_EQ(t.page(), t.overview()) << t.name << " at once, newer " << newer;
+      Tick();
+      allEqual(t.name + " changed on the overview");
+    }
+  }
 }

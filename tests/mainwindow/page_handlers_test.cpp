@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/topic_tree.h"
 
 namespace {
 
@@ -73,6 +74,24 @@ TEST_F(PageHandlers, TheServiceViewFollowsServiceMode) {
   EXPECT_TRUE(f->LuxGroupBox41.Visible());
   EXPECT_TRUE(f->CheckBox127.Visible());
   EXPECT_TRUE(f->Label165.Visible());
+}
+
+// The device page sets up its service view whenever it is shown, not only when the about
+// window switches the service mode: without it its service-only controls are hidden.
+TEST_F(PageHandlers, TheDevicePageShowsItsServiceControlsOnlyInServiceMode) {
+  f->NewGeneration = true;
+  const std::vector<ui::TreeNode*> nodes = f->TreeView1.AllNodes();
+  const std::vector<ui::Control*> serviceView = {
+      &f->LuxGroupBox41, &f->CheckBox124, &f->CheckBox125, &f->CheckBox126, &f->Label200,
+      &f->Label201,      &f->CheckBox127, &f->Label165,    &f->Label197};
+  for (bool service : {false, true, false}) {
+    f->ServiceMode = service;
+    f->TreeView1.UserSelect(nodes[0]);
+    f->TreeView1.UserSelect(nodes[10]);  // "Device"
+    ASSERT_EQ(PageName(f->PageControl1.ActivePageIndex()), "TabSheet21");
+    for (ui::Control* c : serviceView)
+      EXPECT_EQ(c->Visible(), service) << c->Name() << " service " << service;
+  }
 }
 
 // Under the newer protocol the dial-mode buttons are hidden; the line-polarity box is what

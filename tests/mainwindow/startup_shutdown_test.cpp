@@ -269,19 +269,20 @@ TEST_F(StartupShutdownTest, CommandLineArgumentNamesTheSettingsFile) {
   EXPECT_EQ(ArgumentExtension("/a.b/settings"), "B/SETTINGS");
 }
 
-TEST_F(StartupShutdownTest, EveryActivationAppliesTheStoredBounds) {
+TEST_F(StartupShutdownTest, OnlyTheStartUpActivationAppliesTheStoredBounds) {
   WriteFile("Config.ini", "[SIZE]\r\nLeft=100\r\nTop=50\r\nWidth=900\r\nHeight=600\r\n");
   TForm1& f = Start();
   EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
             (std::vector<int>{100, 50, 900, 600}));
   f.UserSetBounds(300, 200, 700, 500);  // the user moves the window
-  f.Activate();
+  f.Activate();                         // back from a dialog
   EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
-            (std::vector<int>{100, 50, 900, 600}));
+            (std::vector<int>{300, 200, 700, 500}));
+}
 
-  // Missing keys and texts that are no number give the activation's defaults.
+TEST_F(StartupShutdownTest, StartUpActivationBoundsThatAreNoNumbersFallBackToTheDefaults) {
   WriteFile("Config.ini", "[SIZE]\r\nLeft=abc\r\nWidth=\r\n");
-  f.Activate();
+  TForm1& f = Start();
   EXPECT_EQ((std::vector<int>{f.Left(), f.Top(), f.Width(), f.Height()}),
             (std::vector<int>{5, 5, 1280, 768}));
 }

@@ -7,6 +7,7 @@
 
 #include "firmware/form4.h"
 #include "link/device_link_fixture.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
@@ -75,10 +76,11 @@ TEST_F(WindowCommands, EachCommandOpensItsWindowModally) {
                  Case{F().Help2, false, Form3, Position::MainFormCenter},
                  Case{F().Firmwareupgrade1, false, Form4, Position::MainFormCenter},
                  Case{F().Compare1, false, Form7, Position::Designed},
-                 Case{F().Uploadvoicemessages1, false, Form8, Position::Designed},
-                 Case{F().Uploadvoicemessages1, true, Form8, Position::Designed},
-                 Case{F().alker1, true, Form8, Position::Designed},
-                 Case{F().alker1, false, Form15, Position::Designed}}) {
+                 // the voice windows open over the main window too
+                 Case{F().Uploadvoicemessages1, false, Form8, Position::MainFormCenter},
+                 Case{F().Uploadvoicemessages1, true, Form8, Position::MainFormCenter},
+                 Case{F().alker1, true, Form8, Position::MainFormCenter},
+                 Case{F().alker1, false, Form15, Position::MainFormCenter}}) {
     modal_.clear();
     F().NewGeneration = c.newGeneration;
     c.item.Click();
@@ -166,14 +168,39 @@ TEST_F(WindowCommands, PopUpCommandsResetTheDisplayAndWriteOnlyWhileWritingIsPos
   for (bool writable : {false, true}) {
     for (Case& c : cases) {
       writes_ = 0;
+      dialogs_->shown.clear();
       F().Writeparameters1.SetEnabled(writable);
       c.change();
+      dialogs_->answers.push_back(platform::dialogs::Answer::Yes);
       c.item.Click();
+      dialogs_->answers.clear();
       EXPECT_TRUE(c.reset()) << c.item.Name();
       EXPECT_EQ(writes_, writable ? 1 : 0) << c.item.Name();
+      // Only a command that would write asks (the default values always did).
+      const bool asks = writable || &c.item == &F().Defaultvalue1;
+      EXPECT_EQ(dialogs_->shown.size(), asks ? 1u : 0u) << c.item.Name() << writable;
     }
   }
-  EXPECT_EQ(dialogs_->shown.size(), 2u);  // the default values were asked for each time
+}
+
+// Deleting one counter writes every parameter shown: the question says so and Enter (No)
+// leaves the display as it was and writes nothing.
+TEST_F(WindowCommands, DeletingACounterAsksBeforeItWritesEveryParameterDefaultNo) {
+  F().Writeparameters1.SetEnabled(true);
+  F().Label7.SetCaption("125");
+  F().ResetCounterText = "17";
+  for (ui::MenuItem* item : {&F().dELETE1, &F().Deleteresets1}) {
+    dialogs_->shown.clear();
+    item->Click();
+    ASSERT_EQ(dialogs_->shown.size(), 1u) << item->Name();
+    const auto& asked = dialogs_->shown[0];
+    EXPECT_NE(asked.text.find("Every parameter shown"), std::string::npos) << asked.text;
+    EXPECT_EQ(asked.buttons, platform::dialogs::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultButton, platform::dialogs::Answer::No);
+  }
+  EXPECT_EQ(F().Label7.Caption(), "125");
+  EXPECT_EQ(F().ResetCounterText, "17");
+  EXPECT_EQ(writes_, 0);
 }
 
 TEST_F(WindowCommands, DefaultValueAsksFirstAndNoKeepsEverything) {
@@ -194,24 +221,95 @@ TEST_F(WindowCommands, DefaultValueAsksFirstAndNoKeepsEverything) {
 // Against a communicator: the pop-up commands end in the device's own counters.
 class ServicePopUpOnDevice : public DeviceLinkTest {};
 
-TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZero) {
+TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZeroOnlyWhenConfirmed) {
   auto& device = Plug(std::make_shared<sim::SimAlarm>());
   device.SetItem(12, 5);
   device.SetItem(13, 2);
   device.SetItem(14, 1);
   device.SetItem(15, 44);
   ASSERT_TRUE(Identify("Alarm"));
+  F().New1.Click();  // the window holds the factory defaults, not the device's setup
+  const std::string before = device.Image();
 
+  struct Case {
+    ui::MenuItem& item;
+    int firstItem;  // the counter's two items
+  };
+  for (Case c : {Case{F().dELETE1, 12}, Case{F().Deleteresets1, 14}}) {
+    // Answered No, and left at its default: the device keeps its whole image.
+    using platform::dialogs::Answer;
+    for (std::optional<Answer> answer : {std::optional(Answer::No), std::optional<Answer>()}) {
+      if (answer) Dialogs().answers.push_back(*answer);
+      c.item.Click();
+      ASSERT_TRUE(RunUntilIdle());
+      Clock().Advance(3000);
+      EXPECT_EQ(device.Image(), before) << c.item.Name();
+      EXPECT_EQ(device.Written(), "") << c.item.Name();
+    }
+  }
   F().Label7.SetCaption("125");
-  F().dELETE1.Click();
-  ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(device.Item(12), 0);
-  EXPECT_EQ(device.Item(13), 0);
-
   F().ResetCounterText = "300";
-  F().Deleteresets1.Click();
+  for (Case c : {Case{F().dELETE1, 12}, Case{F().Deleteresets1, 14}}) {
+    ASSERT_TRUE(Clock().RunUntil([&] { return F().Writeparameters1.Enabled(); }, 5000));
+    Dialogs().answers.push_back(platform::dialogs::Answer::Yes);
+    c.item.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(device.Item(c.firstItem), 0) << c.item.Name();
+    EXPECT_EQ(device.Item(c.firstItem + 1), 0) << c.item.Name();
+  }
+  // Six questions (two refusals and one Yes per command), and no error.
+  EXPECT_EQ(Messages().size(), 6u);
+  for (const std::string& text : Messages()) EXPECT_EQ(text.rfind("Every parameter", 0), 0u);
+}
+
+// From the first byte of a write to its end no other command may take the cable: a voice
+// window opened mid-way stopped the pump and left the device half-written.
+TEST_F(ServicePopUpOnDevice, EveryCommandOnTheCableIsOffWhileAWriteRuns) {
+  TForm8 voiceWindow;
+  Form8 = &voiceWindow;
+  auto& device = Plug(std::make_shared<sim::SimAlarm>());
+  ASSERT_TRUE(Identify("Alarm"));
+  ui::MenuItem* const commands[] = {
+      &F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+      &F().Uploadvoicemessages1, &F().alker1, &F().dELETE1, &F().Deleteresets1,
+      &F().Defaultvalue1, &F().Remotecontrol1};
+  for (ui::MenuItem* c : commands) ASSERT_TRUE(c->Enabled()) << c->Name();
+  F().Edit17.SetText("42");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Clock().RunUntil([&] { return device.Written().size() > 10; }, 10000));
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "");
+  for (ui::MenuItem* c : commands) {
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+    c->Click();
+  }
+  EXPECT_FALSE(voiceWindow.Visible());
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(device.Item(14), 0);
-  EXPECT_EQ(device.Item(15), 0);
+  Form8 = nullptr;
+  EXPECT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Written(), Encoded(255));
+  for (ui::MenuItem* c : commands) EXPECT_TRUE(c->Enabled()) << c->Name();
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Parameters written");
   EXPECT_TRUE(Messages().empty());
+}
+
+// The password rule refuses three digits: a write that must leave the edit first stops
+// there, and the device keeps its image until the password has its four digits.
+TEST_F(ServicePopUpOnDevice, AWriteStopsWhenTheEditedPasswordIsRefused) {
+  auto& device = Plug(std::make_shared<sim::SimAlarm>());
+  ASSERT_TRUE(Identify("Alarm"));
+  const std::string before = device.Image();
+  // As the window's view does: the focus leaves the password edit for the status bar.
+  F().StatusBar1.FocusRequested = [this] { F().Edit1.UserExit(); };
+  F().Edit1.SetText("123");
+  F().Writeparameters1.Click();
+  Clock().Advance(5000);
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgPasswordHave4Digit});
+  EXPECT_EQ(device.Image(), before);
+  EXPECT_FALSE(device.WriteCompleted());
+
+  F().Edit1.SetText("1234");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Written().substr(3, 4), std::string("\x01\x02\x03\x04"));
 }

@@ -2,6 +2,7 @@
 // write window sends its programming codes over the box's own line to the communicator.
 #include <algorithm>
 
+#include "mainwindow/command_result.h"
 #include "remote/form12.h"
 #include "remote_fixture.h"
 
@@ -94,6 +95,7 @@ TEST_F(RemoteWriteTest, NumbersAndLiftGroupsReachTheCommunicatorCodeByCode) {
   WriteGroups({&TForm12::CheckBox4, &TForm12::CheckBox8});
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
   EXPECT_FALSE(Write().Visible());
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Remote write finished");
 
   const std::vector<std::string> expected = {
       // telephone numbers: flag, digits, "B" (the first number's limit is 15 characters)
@@ -241,6 +243,7 @@ TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteWithAMessage) {
   EXPECT_LE(box->ProgrammedCodes().size(), 4u);
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().front(), F().MsgCannotConnectCommunicator + " '" + F().MsgTimeoutRepeat + "'");
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Remote write failed");
   EXPECT_TRUE(Write().Button1.Enabled());
 }
 

@@ -67,6 +67,8 @@ class SimVoiceModule : public SimParameterDevice {
 
   // Newer module: slot 1..8's message as stored (up to its first 0xFF).
   const std::string& Message(int slot) const { return messages_.at(slot - 1); }
+  // Newer module: every byte of slot 1..8's blocks, as they came (fill blocks included).
+  const std::string& SlotBlocks(int slot) const { return slotBlocks_.at(slot - 1); }
   // Older module: every byte of the blocks of message digit '1'..'4', as they came.
   const std::string& Blocks(char digit) const { return blocks_.at(digit - '1'); }
   int BlockCount() const { return blockCount_; }
@@ -88,6 +90,7 @@ class SimVoiceModule : public SimParameterDevice {
   uint64_t lastByteMs_ = 0;
   size_t uploadBytes_ = 0;
   std::array<std::string, 8> messages_;
+  std::array<std::string, 8> slotBlocks_;
   std::array<std::string, 4> blocks_;
   VoiceFaults voiceFaults_;
 };
@@ -105,6 +108,9 @@ class SimMessageAlarm : public SimAlarm {
 
   const std::string& Message(int number) const { return messages_.at(number); }
   VoiceFaults& VoiceFault() { return voiceFaults_; }
+  bool BetweenRequests() const override {
+    return SimAlarm::BetweenRequests() && header_.empty() && !receiving_;
+  }
 
  private:
   void Answer(const char* letter, uint64_t nowMs);

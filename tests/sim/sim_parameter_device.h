@@ -84,6 +84,8 @@ class SimParameterDevice : public SimDevice {
   const std::string& Written() const { return written_; }
   bool WriteCompleted() const { return writeCompleted_; }
   int ReadRequests() const { return readRequests_; }
+  // Between requests: the next byte starts a new one.
+  virtual bool BetweenRequests() const { return state_ == State::Idle; }
   int IdentRequests() const { return identRequests_; }
 
  protected:

@@ -63,6 +63,7 @@ void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
       upload_ = Upload::Newer;
       target_ = byte - '1';
       messages_[target_].clear();
+      slotBlocks_[target_].clear();
       ended_ = false;
       break;
     case Upload::Newer:
@@ -84,12 +85,13 @@ void SimVoiceModule::BlockDone(uint64_t nowMs) {
   size_t capacity = 0;
   if (upload_ == Upload::Newer) {
     for (char c : block_) {
+      slotBlocks_[target_].push_back(c);
       if (static_cast<uint8_t>(c) == 0xFF) ended_ = true;
       if (!ended_) messages_[target_].push_back(c);
     }
     capacity = kNewerSlotMemory;
   } else {
-    blocks_[target_] += block_;
+    blocks_[target_].append(block_.begin(), block_.end());
     capacity = OlderCapacity(static_cast<char>('1' + target_)) * kOlderBlock;
   }
   taken_ += block_.size();
@@ -143,7 +145,7 @@ void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {
     return;
   }
   if (header_.empty()) {
-    if (byte == 'W') header_ = "W";
+    if (byte == 'W') header_.assign(1, 'W');  // assign: GCC 12 warns falsely on = "W"
     else SimAlarm::Receive(byte, nowMs);
     return;
   }

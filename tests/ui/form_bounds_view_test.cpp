@@ -8,25 +8,25 @@
 
 namespace {
 
-using ui::views::KeepOnScreen;
+using ui::views::PullInside;
 
-TEST(ScreenPlacement, AWindowNobodyCanReachIsPulledBackOntoTheFirstScreen) {
-  const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+TEST(ScreenPlacement, AWindowIsPulledWhollyInsideTheScreenItOverlapsMost) {
+  const QList<QRect> screens{QRect(0, 0, 1366, 740), QRect(1366, 0, 1280, 1024)};
   struct Case {
     QRect wanted;
     QRect placed;
   };
   const Case cases[] = {
-      {{5, 5, 1275, 765}, {5, 5, 1275, 765}},             // on the first screen
-      {{2000, 100, 800, 600}, {2000, 100, 800, 600}},     // on the second
-      {{-1200, 10, 1275, 765}, {-1200, 10, 1275, 765}},   // mostly off, title still reachable
-      {{5000, 3000, 800, 600}, {1120, 480, 800, 600}},    // beyond every screen
-      {{-3000, -3000, 800, 600}, {0, 0, 800, 600}},
-      {{100, -500, 800, 600}, {100, 0, 800, 600}},        // title bar above the screen
-      {{4000, 20, 2500, 1500}, {0, 0, 2500, 1500}},       // bigger than the screen: size kept
+      {{5, 5, 1275, 765}, {5, 0, 1275, 740}},              // too tall for a 1366x768 screen
+      {{5, 5, 1280, 700}, {5, 5, 1280, 700}},              // fits: kept
+      {{2000, 100, 800, 600}, {1846, 100, 800, 600}},      // on the second, past its edge
+      {{-1200, 10, 1275, 700}, {0, 10, 1275, 700}},        // mostly off to the left
+      {{5000, 3000, 800, 600}, {566, 140, 800, 600}},      // beyond every screen: the first
+      {{100, -30, 800, 600}, {100, 0, 800, 600}},          // title bar above the screen
+      {{1300, 20, 2500, 1500}, {1366, 0, 1280, 1024}},     // bigger than its screen
   };
-  for (const Case& c : cases) EXPECT_EQ(KeepOnScreen(c.wanted, screens), c.placed) << c.wanted.x();
-  EXPECT_EQ(KeepOnScreen(QRect(9000, 9000, 10, 10), {}), QRect(9000, 9000, 10, 10));
+  for (const Case& c : cases) EXPECT_EQ(PullInside(c.wanted, screens), c.placed) << c.wanted.x();
+  EXPECT_EQ(PullInside(QRect(9000, 9000, 10, 10), {}), QRect(9000, 9000, 10, 10));
 }
 
 TEST(FormWindowBounds, TheWindowFollowsTheFormsBoundsAndReportsTheUsersMoves) {
@@ -38,17 +38,23 @@ TEST(FormWindowBounds, TheWindowFollowsTheFormsBoundsAndReportsTheUsersMoves) {
   form.SetWidth(300);
   form.SetHeight(200);
   form.Show();
-  EXPECT_EQ(window.geometry(), QRect(screen.left() + 30, screen.top() + 40, 300, 200));
+  // The bounds are the frame's.
+  EXPECT_EQ(window.frameGeometry(), QRect(screen.left() + 30, screen.top() + 40, 300, 200));
   EXPECT_EQ(form.Left(), screen.left() + 30);  // showing did not move it
 
-  window.setGeometry(screen.left() + 60, screen.top() + 70, 300, 200);  // the user moves it
+  window.move(screen.left() + 60, screen.top() + 70);  // the user moves it
   EXPECT_EQ(form.Left(), screen.left() + 60);
   EXPECT_EQ(form.Top(), screen.top() + 70);
 
+  // Any other change of the form (a dialog's caption, a new text) leaves the user's place.
+  window.move(screen.left() + 90, screen.top() + 100);
+  form.SetCaption("another caption");
+  EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(screen.left() + 90, screen.top() + 100));
+
   // Stored bounds from a screen that is gone: the window comes back, and the form knows.
   form.SetLeft(screen.right() + 5000);
-  EXPECT_LE(window.geometry().x(), screen.right());
-  EXPECT_EQ(form.Left(), window.geometry().x());
+  EXPECT_LE(window.frameGeometry().right(), screen.right());
+  EXPECT_EQ(form.Left(), window.frameGeometry().x());
   form.Close();
 }
 

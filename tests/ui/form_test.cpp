@@ -80,6 +80,22 @@ TEST_F(FormFixture, QtWindowFollowsTheFormAndReportsTheUsersClose) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 1);
 }
 
+TEST_F(FormFixture, AFormThatRefusesToCloseStaysShownWhoeverAsks) {
+  ui::views::FormWindow window(form);
+  bool busy = true;
+  form.OnCloseQuery = [&] { return !busy; };
+  form.Show();
+  form.Close();
+  EXPECT_TRUE(window.close() == false);  // the window system's close is refused as well
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 0);
+  busy = false;
+  EXPECT_TRUE(window.close());
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(FormFixture, QtWindowRunsTheModalLoopUntilTheFormCloses) {
   ui::views::FormWindow window(form);
   QTimer::singleShot(0, [&] {

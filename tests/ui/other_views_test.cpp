@@ -56,6 +56,29 @@ TEST(MenuItemView, TriggeringRunsTheCommandOnlyWhileEnabledAndFollowsTheItem) {
   EXPECT_FALSE(bar.actions()[1]->isEnabled());
 }
 
+// Captions from the language files carry no "&": each item still answers Alt and its first
+// letter, and a separator is a bare line (a "-" drawn as a heading was seen in the pop-up).
+TEST(MenuItemView, CaptionsGetTheirFirstLetterAsAcceleratorAndSeparatorsNoText) {
+  ui::MenuItem root("MainMenu1"), file("File1"), help("Help1"), line("N1"), about("About1");
+  root.Add(&file);
+  root.Add(&help);
+  help.Add(&line);
+  help.Add(&about);
+  file.SetCaption("File");
+  help.SetCaption("&Help");  // an accelerator of its own stays
+  line.SetCaption("-");
+  about.SetCaption(" About ...");
+  QMenuBar bar;
+  ui::views::BuildMenuBar(root, &bar);
+  EXPECT_EQ(QKeySequence::mnemonic(bar.actions()[0]->text()), QKeySequence(Qt::ALT | Qt::Key_F));
+  EXPECT_EQ(bar.actions()[1]->text(), "&Help");
+  QMenu* helpMenu = bar.actions()[1]->menu();
+  EXPECT_TRUE(helpMenu->actions()[0]->isSeparator());
+  EXPECT_TRUE(helpMenu->actions()[0]->text().isEmpty());
+  EXPECT_EQ(helpMenu->actions()[1]->text(), " &About ...");
+  EXPECT_EQ(about.Caption(), " About ...");  // the control keeps its caption
+}
+
 TEST(MenuItemView, ATriggerDoesNotTickTheItemTheHandlerDecides) {
   ui::MenuItem item("LogFile1");
   QAction action;

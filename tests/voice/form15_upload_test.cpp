@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "mainwindow/command_result.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
+#include "support/wav_bytes.h"
 #include "voice_fixture.h"
 
 namespace {
@@ -62,6 +66,7 @@ TEST_F(Form15Test, EachDataLineGoesOnceSwappedThenFillUntilTheModuleIsFull) {
   W().Button4.UserClick();  // H1: digit '1', 288 blocks
   ASSERT_TRUE(Clock().RunUntil([&] { return WindowIdle(); }, 60000));
   EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message written");
 
   const std::string& blocks = module.Blocks('1');
   ASSERT_EQ(blocks.size(), 288u * 64);
@@ -112,9 +117,36 @@ TEST_F(Form15Test, SilenceGetsTheFillPushThenTheTimeOutMessage) {
   ASSERT_TRUE(Clock().RunUntil([&] { return WindowIdle(); }, 60000));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], F().MsgRemoteCommError);
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message not written");
   const auto& wire = module.Received();
   ASSERT_EQ(wire.size(), 3u + 64);
   EXPECT_EQ(std::string(wire.begin() + 3, wire.end()), std::string(64, '\x80'));
+}
+
+TEST_F(Form15Test, AFileNamedLikeItsOwnSideFileIsRefusedAndLeftAsItWas) {
+  auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+  const std::string wav = wav_bytes::Wav(std::string(300, '\x80'), {1, 1, 11025, 8});
+  const struct {
+    const char* file;
+    const char* sideFiles[2];  // must not appear
+  } cases[] = {{"own.TXT", {"ownk.TXT", nullptr}}, {"msg.txt", {"msg.TXT", "msgk.TXT"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteFile(c.file, wav);
+    F().VoicePath2 = PathIn(c.file);
+    const size_t shown = Messages().size();
+    W().Button4.UserClick();
+    EXPECT_TRUE(WindowIdle());
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_NE(Messages().back().find("is not a WAV file."), std::string::npos);
+    EXPECT_EQ(ReadFile(c.file), wav);
+    for (const char* side : c.sideFiles) {
+      if (side) {
+        EXPECT_FALSE(std::filesystem::exists(PathIn(side))) << side;
+      }
+    }
+  }
+  EXPECT_TRUE(module.Received().empty());
 }
 
 TEST_F(Form15Test, NoCableGivesTheNotConnectedMessage) {
@@ -125,6 +157,29 @@ TEST_F(Form15Test, NoCableGivesTheNotConnectedMessage) {
   EXPECT_TRUE(WindowIdle());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], F().TxtVoiceModuleNotConnected);
+}
+
+// The poll opens the window for a voice module; closed by the user it stays closed while the
+// same module stays on the cable, and opens again once the cable has shown no device.
+TEST_F(Form15Test, AClosedVoiceWindowOpensAgainOnlyAfterTheCableShowedNoDevice) {
+  int opened = 0;
+  W().RunModalLoop = [&] {
+    ++opened;
+    W().Close();
+  };
+  F().CheckBox38.SetChecked(false);  // the older generation: this window
+  auto module = std::make_shared<sim::SimVoiceModule>();
+  Plug(module);
+  ASSERT_TRUE(Clock().RunUntil([&] { return opened == 1; }, 15000));
+  Clock().Advance(10000);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(F().Timer2.Enabled());
+  EXPECT_TRUE(F().alker1.Visible());  // the user may open it again
+  module->SetPulled(true);
+  Clock().Advance(3000);
+  EXPECT_EQ(opened, 1);
+  module->SetPulled(false);
+  EXPECT_TRUE(Clock().RunUntil([&] { return opened == 2; }, 15000));
 }
 
 // Both windows take their paths from "Config.ini" when shown and put them back when closed.

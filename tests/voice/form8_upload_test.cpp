@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "mainwindow/command_result.h"
+#include "support/wav_bytes.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
 #include "voice_fixture.h"
@@ -41,13 +46,6 @@ class Form8Test : public VoiceTest {
   std::unique_ptr<TForm8> window_;
 };
 
-// What the voice module must hold: the data with every 0xFF as 0xFE (0xFF ends a message).
-std::string AsModuleStores(std::string data) {
-  for (char& c : data)
-    if (static_cast<uint8_t>(c) == 0xFF) c = static_cast<char>(0xFE);
-  return data;
-}
-
 // Two upper-case hex digits per byte, laid out here rather than by the program.
 std::string HexLineOf(const std::string& bytes) {
   static const char* digits = "0123456789ABCDEF";
@@ -59,27 +57,112 @@ std::string HexLineOf(const std::string& bytes) {
   return line;
 }
 
-TEST_F(Form8Test, OneSlotReachesTheVoiceModuleWholeWithItsLastPartialBlock) {
+// The module's blocks as they came: whole 16-byte blocks, each all sound or all fill
+// (0xFF), the fill after the sound.
+void ExpectWholeBlocks(const std::string& wire) {
+  ASSERT_EQ(wire.size() % 16, 0u);
+  bool filling = false;
+  for (size_t at = 0; at < wire.size(); at += 16) {
+    const std::string block = wire.substr(at, 16);
+    const size_t fill = std::count(block.begin(), block.end(), '\xFF');
+    EXPECT_TRUE(fill == 0 || fill == 16) << "block at " << at;
+    EXPECT_FALSE(filling && fill == 0) << "sound after fill at " << at;
+    filling = fill == 16;
+  }
+  EXPECT_TRUE(filling);
+}
+
+TEST_F(Form8Test, EverySampleReachesTheVoiceModuleInWholeBlocks) {
   auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
   F().NewProtocol = false;
-  std::string data;
-  for (size_t length : {100u, 96u, 5u}) {
-    data = Tone(length, 3);
+  for (size_t length : {100u, 96u, 97u, 16u, 5u, 1u, 65520u}) {
+    SCOPED_TRACE(length);
+    std::string data = Tone(length, 3);
     data[length / 2] = static_cast<char>(0xFF);
     SetSlot(3, Wav("three.wav", data));
     W().Button6.UserClick();
-    ASSERT_TRUE(RunUntilWindowIdle()) << length;
-    EXPECT_EQ(module.Message(3), AsModuleStores(data)) << length;
+    ASSERT_TRUE(RunUntilWindowIdle(600000));
     EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message written");
+    ExpectWholeBlocks(module.SlotBlocks(3));
+    // Every sample, then at most the rest of its last block in silence.
+    const std::string& stored = module.Message(3);
+    ASSERT_GE(stored.size(), length);
+    EXPECT_EQ(stored.substr(0, length), AsModuleStores(data));
+    EXPECT_LT(stored.size() - length, 16u);
+    EXPECT_EQ(stored.find_first_not_of('\x80', length), std::string::npos);
+    // The side file holds the message as hex digits, 0xFF written as "FE".
+    const std::string side = ReadFile("three.TXT");
+    EXPECT_EQ(side.substr(0, 2 * length), HexLineOf(AsModuleStores(data)));
   }
-  // The side file holds the same bytes as hex digits, 0xFF written as "FE".
-  const std::string side = ReadFile("three.TXT");
-  EXPECT_EQ(side, HexLineOf(AsModuleStores(data)) + "\r\n");
+}
+
+TEST_F(Form8Test, AVoiceModuleMessageThatCannotGoOutWholeIsRefused) {
+  auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+  F().NewProtocol = false;
+  SetSlot(1, Wav("long.wav", Tone(65521, 2)));
+  W().Button2.UserClick();
+  EXPECT_TRUE(WindowIdle());
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), F().TxtFileTooBigNotPerformed);
+  EXPECT_TRUE(module.SlotBlocks(1).empty());
 }
 
 }  // namespace
 
 namespace {
+
+// Files that are no voice message for this window: refused with a message before anything
+// is written or sent, the chosen file left as it was.
+TEST_F(Form8Test, AFileThatIsNoVoiceMessageIsRefusedAndLeftAsItWas) {
+  const std::string wav = wav_bytes::Wav(Tone(300, 5));
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* sideFile;  // must not appear
+    const char* message;
+  } cases[] = {
+      {"own.TXT", wav, nullptr, "is not a WAV file."},  // its own side file's name
+      {"voice.txt", wav, "voice.TXT", "is not a WAV file."},
+      {"notes.wav", "A text, not a sound.\r\n", "notes.TXT", "The file is not a WAV file."},
+      {"clip.wav", "RIFF\x10\0\0\0AVI LIST" + std::string(40, 'x'), "clip.TXT",
+       "The file is not a WAV file."},
+  };
+  auto& device = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  for (bool communicator : {false, true}) {
+    F().NewProtocol = communicator;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.file) + (communicator ? " communicator" : " module"));
+      WriteFile(c.file, c.bytes);
+      SetSlot(5, PathIn(c.file));
+      const size_t shown = Messages().size();
+      W().Button10.UserClick();
+      EXPECT_TRUE(WindowIdle());
+      ASSERT_EQ(Messages().size(), shown + 1);
+      EXPECT_NE(Messages().back().find(c.message), std::string::npos) << Messages().back();
+      EXPECT_EQ(ReadFile(c.file), c.bytes);
+      if (c.sideFile) {
+        EXPECT_FALSE(std::filesystem::exists(PathIn(c.sideFile)));
+      }
+      EXPECT_TRUE(device.Received().empty());
+    }
+  }
+}
+
+TEST_F(Form8Test, WriteAllSkipsASlotWithTextButNoFileAndEnds) {
+  auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  F().NewProtocol = true;
+  for (int n : {1, 3}) SetSlot(n, Wav("m" + std::to_string(n) + ".wav", Tone(40, n)));
+  // Text typed into the boxes of slots 2 and 8: no path behind it.
+  for (int n : {2, 8}) W().SlotControls(n).edit->SetText("typed into the box");
+  W().LuxButton1.UserClick();
+  ASSERT_TRUE(RunUntilWindowIdle());
+  EXPECT_EQ(alarm.Message(0), Tone(40, 1));
+  EXPECT_TRUE(alarm.Message(1).empty());
+  EXPECT_EQ(alarm.Message(2), Tone(40, 3));
+  EXPECT_TRUE(alarm.Message(7).empty());
+  EXPECT_TRUE(Messages().empty());
+}
 
 TEST_F(Form8Test, WriteAllSendsEverySlotWithAFileToTheCommunicatorInOrder) {
   auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
@@ -151,6 +234,7 @@ TEST_P(Form8FaultTest, EndsInItsMessageAndAnIdleWindow) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], F().MsgRemoteCommError +
                                (fault.reconnect ? F().MsgPleaseReconnectDevice : std::string()));
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message not written");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 
 #include "link/device_link_fixture.h"
 #include "support/unique_temp_dir.h"
+#include "support/wav_bytes.h"
 
 class VoiceTest : public DeviceLinkTest {
  protected:
@@ -30,12 +31,10 @@ class VoiceTest : public DeviceLinkTest {
     return d;
   }
 
-  // An 8-bit WAV file: a 44-byte header and `data` after it.
+  // An 8-bit mono WAV file at 8 kHz: a 44-byte header and `data` after it.
   std::string Wav(const std::string& name, const std::string& data) {
-    std::string header = "RIFF";
-    header.resize(44, '\0');
     const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << header << data;
+    wav_bytes::WriteFile(path, wav_bytes::Wav(data));
     return path;
   }
   std::string PathIn(const std::string& name) const { return (dir_ / name).string(); }
@@ -45,6 +44,13 @@ class VoiceTest : public DeviceLinkTest {
   }
   void WriteFile(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  // What the voice module stores of `data`: every 0xFF as 0xFE (0xFF ends a message).
+  static std::string AsModuleStores(std::string data) {
+    for (char& c : data)
+      if (static_cast<uint8_t>(c) == 0xFF) c = static_cast<char>(0xFE);
+    return data;
   }
 
   // `n` bytes of a test tone that avoids no value.

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "mainwindow/form2.h"
+#include "ui/views/form_window.h"
 #include "ui/views/bind.h"
 #include "ui/views/control_view.h"
 
@@ -102,6 +103,7 @@ QLabel* NewLink(MouseLabel& control) {
 }  // namespace
 
 void BuildAboutWindowView(TForm2& form, QMainWindow& window) {
+  ui::views::CloseOnEscape(form, window);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(8, 6, 8, 6);

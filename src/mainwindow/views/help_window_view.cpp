@@ -5,6 +5,7 @@
 
 #include "mainwindow/form3.h"
 #include "ui/views/bind.h"
+#include "ui/views/form_window.h"
 
 void BuildHelpWindowView(TForm3& form, QMainWindow& window) {
   auto* text = new QPlainTextEdit;
@@ -12,6 +13,7 @@ void BuildHelpWindowView(TForm3& form, QMainWindow& window) {
   ui::Bind(form.Memo1, text);
   window.setCentralWidget(text);
   window.setFixedSize(352, 153);
+  ui::views::CloseOnEscape(form, window);
   window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint);
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -35,7 +36,7 @@ using PageBuild = void (*)(TForm1&, PageBuilder&);
 
 constexpr int kDesignWidth = 1275;
 constexpr int kDesignHeight = 765;
-constexpr int kOverviewPercent = 55;
+constexpr int kOverviewPercent = 60;
 
 // By page index.
 constexpr PageBuild kPages[kPageCount] = {
@@ -59,6 +60,18 @@ class SheetView : public ui::views::ControlView {
 
  protected:
   void Refresh() override {}
+};
+
+// The overview scrolls only down; the splitter never makes it narrower than its contents can
+// go, or the right column would be cut off.
+class OverviewArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override {
+    const int contents = widget() ? widget()->minimumSizeHint().width() : 0;
+    return QSize(contents + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                 QScrollArea::minimumSizeHint().height());
+  }
 };
 
 QScrollArea* Scrolling(QWidget* parent) {
@@ -133,6 +146,8 @@ QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
   ui::Bind(f.TreeView1, tree);
   bound.Add(f.TreeView1, tree);
   layout->addWidget(tree);
+  // Room for the first level of topics and a few more without scrolling.
+  tree->setMinimumHeight(tree->fontMetrics().height() * 10);
   return box;
 }
 
@@ -141,7 +156,7 @@ QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* layout = new QVBoxLayout(right);
   layout->addWidget(BuildHeader(f, bound, right));
   layout->addWidget(BuildPages(f, bound, right), 3);
-  layout->addWidget(BuildTree(f, bound, right), 1);
+  layout->addWidget(BuildTree(f, bound, right), 2);
   return right;
 }
 
@@ -158,7 +173,11 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   ui::views::BuildMenuBar(form.MainMenu1, window.menuBar());
   auto* progress = new QProgressBar(&window);
   progress->setTextVisible(false);
-  progress->setMaximumWidth(200);
+  progress->setFixedWidth(200);
+  // Its room stays when it hides, so the panels do not jump when a transfer starts.
+  QSizePolicy keepRoom = progress->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  progress->setSizePolicy(keepRoom);
   ui::Bind(form.StatusBar1, window.statusBar());
   noted.Add(form.StatusBar1, window.statusBar());
   window.statusBar()->addPermanentWidget(progress);
@@ -167,10 +186,18 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   auto* servicePopup = new QMenu(window.statusBar());
   ui::views::BuildMenu(form.PopupMenu2, servicePopup);
   AttachPopup(servicePopup, window.statusBar());
+  // The status bar takes no focus, so the service commands get a key of their own.
+  auto* serviceKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), &window);
+  QObject::connect(serviceKey, &QShortcut::activated, servicePopup, [servicePopup, &window] {
+    servicePopup->popup(window.statusBar()->mapToGlobal(QPoint(0, 0)));
+  });
 
   auto* split = new QSplitter(Qt::Horizontal, &window);
   window.setCentralWidget(split);
-  QScrollArea* overview = Scrolling(split);
+  QScrollArea* overview = new OverviewArea(split);
+  overview->setWidgetResizable(true);
+  overview->setFrameShape(QFrame::NoFrame);
+  split->setChildrenCollapsible(false);
   // The overview follows the width it is given (long captions wrap) and scrolls only down.
   overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   overview->setWidget(BuildOverviewPanel(form, noted, overview));

@@ -31,9 +31,25 @@ void DesignCaption(ui::CaptionControl& control, const char* caption) {
   if (caption && control.Caption().empty()) control.SetCaption(caption);
 }
 
+// A caption that wraps only when its column is really narrow: a word-wrapped label alone
+// lets the layout squeeze it into three or four short lines while there is room beside it.
+class CaptionLabel : public QLabel {
+ public:
+  explicit CaptionLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+  QSize minimumSizeHint() const override {
+    constexpr int kShortestLine = 26;  // characters
+    const QFontMetrics metrics = fontMetrics();
+    int whole = 0;
+    for (const QString& line : text().split(QLatin1Char('\n')))
+      whole = std::max(whole, metrics.horizontalAdvance(line.trimmed()));
+    const int width = std::min(whole + 2 * margin() + 4, metrics.averageCharWidth() * kShortestLine);
+    return QSize(width, heightForWidth(width));
+  }
+};
+
 QLabel* FixedText(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setWordWrap(true);
+  auto* label = new CaptionLabel(parent);
+  label->setText(QString::fromUtf8(text));
   return label;
 }
 
@@ -44,8 +60,7 @@ Cell::Cell(const char* text) : make_([text](BoundControls&, QWidget* parent) -> 
 Cell::Cell(ui::Label& label, const char* caption)
     : make_([&label, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
         DesignCaption(label, caption);
-        auto* widget = new QLabel(parent);
-        widget->setWordWrap(true);
+        auto* widget = new CaptionLabel(parent);
         ui::Bind(label, widget);
         bound.Add(label, widget);
         return widget;
@@ -55,7 +70,7 @@ Cell::Cell(controls::TLuxLabel& lamp, const char* caption)
     : make_([&lamp, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
         DesignCaption(lamp, caption);
         auto* widget = new controls::LuxLabelWidget(lamp, parent);
-        widget->setMinimumSize(48, 20);
+        widget->setMinimumSize(lamp.Width(), lamp.Height());
         bound.Add(lamp, widget);
         return widget;
       }) {}
@@ -79,8 +94,8 @@ Cell::Cell(ui::Edit& edit)
         const int chars = std::clamp(edit.MaxLength(), 4, 24) + 3;
         const int digit = widget->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         widget->setMaximumWidth(digit * chars);
-        // A telephone number stays readable in a narrow column.
-        widget->setMinimumWidth(digit * std::min(chars, 12));
+        // A telephone number (16 characters) shows whole even in a narrow column.
+        widget->setMinimumWidth(digit * std::min(chars, 16 + 3));
         ui::Bind(edit, widget);
         bound.Add(edit, widget);
         return widget;
@@ -125,6 +140,8 @@ class LaidOutLuxPanel : public controls::LuxPanelWidget {
 QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
                          QWidget* parent) {
   DesignCaption(box, caption);
+  // The main window's group boxes carry bold captions.
+  box.CaptionFont().SetBold(true);
   auto* widget = new LaidOutLuxGroupBox(box, parent);
   bound.Add(box, widget);
   return widget;
@@ -176,12 +193,14 @@ QGridLayout* PageBuilder::Grid() {
 void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
   QGridLayout* grid = Grid();
   int column = 0;
-  // The caption takes the width left over (and wraps in it); the rest keep their own size.
+  // The caption takes the width left over (and wraps in it); the rest keep their own size. A
+  // value with a unit sits at the right of its column, next to the unit.
   for (const Cell* cell : {&caption, &value, &unit, &extra}) {
     if (*cell) {
       QWidget* widget = cell->Make(bound_, RowParent());
+      const Qt::Alignment side = column == 1 && unit ? Qt::AlignRight : Qt::AlignLeft;
       if (column == 0) grid->addWidget(widget, row_, column);
-      else grid->addWidget(widget, row_, column, Qt::AlignLeft | Qt::AlignVCenter);
+      else grid->addWidget(widget, row_, column, side | Qt::AlignVCenter);
     }
     ++column;
   }

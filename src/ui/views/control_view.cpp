@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui::views {
@@ -16,6 +17,9 @@ namespace {
 // focus-out without a focus-in. These track that case so the stray focus-out is ignored.
 int exitDepth = 0;
 QPointer<QWidget> ignoreFocusOutOf;
+// The widget an exit rule kept the focus from, until the event loop runs again: the mouse
+// press that moved the focus is delivered after the rule ran, and must not act.
+QPointer<QWidget> focusRefusedTo;
 
 // Focus that comes and goes with the window's activation or a pop-up is no enter or exit.
 bool MovesBetweenControls(const QEvent* event) {
@@ -89,9 +93,19 @@ void ControlView::RefreshCommon() {
 void ControlView::MoveFocusHere() {
   auto* widget = TargetAs<QWidget>();
   if (!widget) return;
-  if (exitDepth > 0) ignoreFocusOutOf = QApplication::focusWidget();
+  if (exitDepth > 0) {
+    ignoreFocusOutOf = QApplication::focusWidget();
+    focusRefusedTo = ignoreFocusOutOf;
+    QTimer::singleShot(0, [] { focusRefusedTo = nullptr; });
+  }
   widget->setFocus(Qt::OtherFocusReason);
   ignoreFocusOutOf = nullptr;
+}
+
+bool ControlView::FocusJustRefused(const QWidget* widget) {
+  QWidget* refused = focusRefusedTo.data();
+  return widget && refused && (refused == widget || widget->isAncestorOf(refused)) &&
+         !widget->hasFocus();
 }
 
 void ControlView::FocusOut() {

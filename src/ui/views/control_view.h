@@ -34,6 +34,10 @@ class ControlView : public QObject {
   // The widget or action, or nullptr once it is gone or being destroyed.
   QObject* Target() const;
 
+  // An exit rule has just kept the focus from `widget` (the one a mouse press or a key was
+  // giving it to). True only until the event loop runs again, so for the event that caused it.
+  static bool FocusJustRefused(const QWidget* widget);
+
  protected:
   // targetType: the class the view drives (QCheckBox, QAction...); `target` must be one.
   ControlView(Control& control, QObject* target, const QMetaObject& targetType);

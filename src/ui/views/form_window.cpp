@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QShortcut>
 
 #include "ui/views/screen_placement.h"
 
@@ -26,11 +27,10 @@ void FormWindow::Sync() {
   ApplyBounds();
   if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget* opener = QApplication::activeWindow();
-    if (form_.WindowPosition() == Form::Position::MainFormCenter && opener && opener != this) {
-      move(opener->frameGeometry().center() - rect().center());
-    }
+    if (form_.WindowPosition() == Form::Position::MainFormCenter) CentreOnOpener();
     show();
+    // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
+    if (!framed_ && known_.isValid() && !FrameMargins().isNull()) Place(known_);
     activateWindow();
   } else if (!form_.Visible() && isVisible()) {
     hide();
@@ -38,27 +38,63 @@ void FormWindow::Sync() {
   if (!form_.Visible() && modalLoop_) modalLoop_->quit();
 }
 
+QMargins FormWindow::FrameMargins() const {
+  const QRect frame = frameGeometry(), client = geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                  frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void FormWindow::CentreOnOpener() {
+  QWidget* opener = QApplication::activeWindow();
+  if (!opener || opener == this) {
+    // Opened by a timer or a menu whose window lost the focus: the program's main window.
+    opener = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != this && top->isVisible() && dynamic_cast<FormWindow*>(top)) {
+        opener = top;
+        break;
+      }
+  }
+  if (!opener) return;
+  if (!testAttribute(Qt::WA_Resized)) adjustSize();  // its size before it first shows
+  const QRect frame = frameGeometry();
+  QRect centred(QPoint(0, 0), frame.size());
+  centred.moveCenter(opener->frameGeometry().center());
+  move(PullInside(centred, AvailableScreenAreas()).topLeft());
+}
+
 void FormWindow::ApplyBounds() {
   if (!form_.BoundsSet() || form_.Width() <= 0 || form_.Height() <= 0) return;
   const QRect wanted(form_.Left(), form_.Top(), form_.Width(), form_.Height());
-  // Stored bounds may come from another screen set-up; a window nobody can reach is no use.
-  const QRect placed = KeepOnScreen(wanted, AvailableScreenAreas());
-  // Bounds are the client area's: the frame is the window system's and differs between
-  // them, and before the first showing it is not even known (mixing the two made a window
-  // creep by its frame on every start).
-  if (geometry() != placed) {
-    applyingBounds_ = true;
-    setGeometry(placed);
-    applyingBounds_ = false;
-  }
+  // Only bounds the program set move the window: these are the window's own (or the user's).
+  if (wanted != known_) Place(wanted);
+}
+
+void FormWindow::Place(const QRect& wanted) {
+  // Bounds are the frame's, title bar included, and the whole frame stays on a screen (stored
+  // bounds may come from a larger or a vanished screen).
+  const QRect placed = PullInside(wanted, AvailableScreenAreas());
+  const QMargins frame = FrameMargins();
+  applyingBounds_ = true;
+  move(placed.topLeft());  // a window's position is its frame's
+  resize(placed.size().shrunkBy(frame));
+  applyingBounds_ = false;
+  known_ = placed;
+  framed_ = !frame.isNull();
   if (placed != wanted)
     form_.UserSetBounds(placed.left(), placed.top(), placed.width(), placed.height());
 }
 
 void FormWindow::ReportBounds() {
-  if (applyingBounds_ || !form_.BoundsSet()) return;
-  const QRect bounds = geometry();
-  form_.UserSetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+  // Moves while it is being shown are the window system's placing, not the user's.
+  if (applyingBounds_ || !form_.BoundsSet() || !isVisible()) return;
+  // Placed before the window system had framed it: the frame goes round the same bounds now.
+  if (!framed_ && isVisible() && !FrameMargins().isNull()) {
+    Place(known_);
+    return;
+  }
+  known_ = frameGeometry();
+  form_.UserSetBounds(known_.x(), known_.y(), known_.width(), known_.height());
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
@@ -69,6 +105,11 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ReportBounds();
+}
+
+void CloseOnEscape(Form& form, QWidget& window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, &window, [&form] { form.Close(); });
 }
 
 void FormWindow::RunModal() {

@@ -1,7 +1,8 @@
 // form_window.h - the Qt window of a headless form: shows its caption, appears and hides
 // with it, runs its modal loop, and reports the user's close and the window's activation.
-// Once the form has bounds the window follows them (kept reachable on a screen) and reports
-// the user's moves and resizes back to the form.
+// Once the form has bounds (its outer bounds, frame included) the window takes them, pulled
+// inside a screen, whenever the program changes them, and reports the user's moves and
+// resizes back to the form.
 #pragma once
 
 #include <QMainWindow>
@@ -29,12 +30,20 @@ class FormWindow : public QMainWindow {
   void Sync();
   void RunModal();
   void ApplyBounds();
+  void CentreOnOpener();
+  void Place(const QRect& wanted);
   void ReportBounds();
+  QMargins FrameMargins() const;
 
   Form& form_;
   int token_ = 0;
   QEventLoop* modalLoop_ = nullptr;
   bool applyingBounds_ = false;
+  QRect known_;          // the outer bounds the window has, as the form was last told
+  bool framed_ = false;  // placed with the window system's frame known
 };
+
+// Escape closes `form` while its window has the keyboard, as a dialog's Cancel would.
+void CloseOnEscape(Form& form, QWidget& window);
 
 }  // namespace ui::views

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include "ui/menu_item.h"
 
@@ -15,11 +16,26 @@ MenuItemView::MenuItemView(MenuItem& control, QAction* action)
   Start();
 }
 
+namespace {
+
+// The menu's text: a caption without an accelerator of its own ("&") gets its first
+// character, so Alt and that letter open or run it as on the original platform.
+QString MenuText(const std::string& caption) {
+  QString text = QString::fromStdString(caption);
+  const int first = static_cast<int>(text.indexOf(QRegularExpression(QStringLiteral("\\S"))));
+  if (!text.contains(QLatin1Char('&')) && first >= 0) text.insert(first, QLatin1Char('&'));
+  return text;
+}
+
+}  // namespace
+
 void MenuItemView::Refresh() {
   auto* action = TargetAs<QAction>();
   const auto& control = *static_cast<MenuItem*>(BoundControl());
-  action->setSeparator(control.Caption() == "-");
-  action->setText(QString::fromStdString(control.Caption()));
+  // A separator shows as a line only: some styles draw a separator's text as a heading.
+  const bool separator = control.Caption() == "-";
+  action->setSeparator(separator);
+  action->setText(separator ? QString() : MenuText(control.Caption()));
   // Only a checked item shows the mark; a user's trigger does not tick it (the handler does).
   action->setCheckable(control.Checked());
   action->setChecked(control.Checked());

@@ -1,5 +1,6 @@
 #include "ui/views/progress_bar_view.h"
 
+#include <QPalette>
 #include <QProgressBar>
 
 #include "ui/indicators.h"
@@ -8,6 +9,11 @@ namespace ui::views {
 
 ProgressBarView::ProgressBarView(ProgressBar& control, QProgressBar* widget)
     : ControlView(control, widget, QProgressBar::staticMetaObject) {
+  // An idle bar is an empty trough; in the base colour of text fields it passed for one.
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window).darker(108));
+  widget->setPalette(palette);
+  widget->setTextVisible(false);
   Start();
 }
 

@@ -5,26 +5,22 @@
 #include <algorithm>
 
 namespace ui::views {
-namespace {
-constexpr int kTitleStripHeight = 32;
-constexpr int kReachableWidth = 64;
-}  // namespace
 
-QRect KeepOnScreen(const QRect& wanted, const QList<QRect>& screens) {
+QRect PullInside(const QRect& wanted, const QList<QRect>& screens) {
   if (screens.isEmpty()) return wanted;
-  const QRect strip(wanted.left(), wanted.top(), wanted.width(),
-                    std::min(kTitleStripHeight, std::max(1, wanted.height())));
-  const int needed = std::min(kReachableWidth, std::max(1, wanted.width()));
+  const QRect* best = &screens.front();
+  long long bestArea = 0;
   for (const QRect& screen : screens) {
-    const QRect seen = strip.intersected(screen);
-    if (!seen.isEmpty() && seen.width() >= needed && seen.height() >= strip.height()) return wanted;
+    const QRect seen = wanted.intersected(screen);
+    const long long area = seen.isEmpty() ? 0 : 1LL * seen.width() * seen.height();
+    if (area > bestArea) best = &screen, bestArea = area;
   }
-  const QRect& screen = screens.front();
-  const int left = std::clamp(wanted.left(), screen.left(),
-                              std::max(screen.left(), screen.right() + 1 - wanted.width()));
-  const int top = std::clamp(wanted.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - wanted.height()));
-  return QRect(left, top, wanted.width(), wanted.height());
+  const QRect& screen = *best;
+  const int width = std::min(wanted.width(), screen.width());
+  const int height = std::min(wanted.height(), screen.height());
+  const int left = std::clamp(wanted.left(), screen.left(), screen.right() + 1 - width);
+  const int top = std::clamp(wanted.top(), screen.top(), screen.bottom() + 1 - height);
+  return QRect(left, top, width, height);
 }
 
 QList<QRect> AvailableScreenAreas() {

@@ -1,5 +1,6 @@
 #include "ui/views/tree_view_view.h"
 
+#include <QEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -24,7 +25,27 @@ TreeViewView::TreeViewView(TreeView& control, QTreeWidget* widget)
           [keepExpansion](QTreeWidgetItem* item) { keepExpansion(item, true); });
   connect(widget, &QTreeWidget::itemCollapsed, this,
           [keepExpansion](QTreeWidgetItem* item) { keepExpansion(item, false); });
+  widget->viewport()->installEventFilter(this);
   Start();
+}
+
+bool TreeViewView::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = TargetAs<QTreeWidget>();
+  if (!widget || watched != widget->viewport()) return ControlView::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // The press gave the tree the focus first; when the exit rule of the box being left
+      // took it back, the page of that box stays and the click does nothing.
+      swallowRelease_ = FocusJustRefused(widget);
+      return swallowRelease_;
+    case QEvent::MouseButtonRelease:
+      if (!swallowRelease_) return false;
+      swallowRelease_ = false;
+      return true;
+    default:
+      return false;
+  }
 }
 
 TreeNode* TreeViewView::NodeOf(const QTreeWidgetItem* item) const {

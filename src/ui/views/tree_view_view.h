@@ -24,6 +24,7 @@ class TreeViewView : public ControlView {
 
  protected:
   void Refresh() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TreeNode* NodeOf(const QTreeWidgetItem* item) const;
@@ -35,6 +36,8 @@ class TreeViewView : public ControlView {
   std::vector<TreeNode*> nodes_;
   std::vector<TreeNode*> parents_;
   std::vector<QTreeWidgetItem*> items_;
+  // A press was refused; its release is not passed on either.
+  bool swallowRelease_ = false;
 };
 
 }  // namespace ui::views

@@ -90,8 +90,8 @@ void BuildForm8View(TForm8& form, QMainWindow& window) {
   }
   layout->addWidget(others);
   auto* writeAll = new controls::LuxButtonWidget(form.LuxButton1);
-  writeAll->setMinimumSize(120, 28);
-  layout->addWidget(writeAll);
+  writeAll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // its own size
+  layout->addWidget(writeAll, 0, Qt::AlignLeft);
   layout->addWidget(Footer(form.Label6, form.ComboBox1, form.Label11, form.Label16,
                            {&form.Label12, &form.Label10, &form.Label13}, form.ProgressBar1));
   window.setCentralWidget(central);
