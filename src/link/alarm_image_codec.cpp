@@ -43,6 +43,12 @@ void WriteRow(const TForm1& f, const ImageRow& row, ParameterArray& out) {
       out.Set(i, (f.*row.box).Checked() ? 1 : 0);
       break;
     case Rule::Radio:
+      // Under the newer protocol the dial-mode buttons are hidden and the box is what the
+      // user sees, whatever set it last.
+      if (row.alsoFlag && f.NewProtocol) {
+        out.Set(i, (f.*row.alsoFlag).Checked() ? 1 : 0);
+        break;
+      }
       // No checked button leaves the element as the last encode left it.
       for (const RadioChoice& c : row.radios)
         if (c.button && (f.*c.button).Checked()) out.Set(i, c.value);
@@ -216,14 +222,44 @@ void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
 
 using namespace alarm_image;
 
+namespace alarm_image {
+namespace {
+
+// The dial characters a dial row's writer stores, or none for rows of other rules.
+std::optional<DialAlphabet> DialRowAlphabet(const ImageRow& row) {
+  switch (row.rule) {
+    case Rule::DialCodes: return DialAlphabet::Short;
+    case Rule::Packed: return DialAlphabet::Packed;
+    case Rule::PackedPair: return DialAlphabet::PackedPair;
+    case Rule::PhoneRecord: return DialAlphabet::Record;
+    default: return std::nullopt;
+  }
+}
+
+// What is wrong with one row's edit, or none.
+std::optional<std::string> RowProblem(const TForm1& form, const ImageRow& row) {
+  if (!row.edit) return std::nullopt;
+  if (row.rule == Rule::Number || row.rule == Rule::Tenths) {
+    if (EditValue(form, row)) return std::nullopt;
+    return row.rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 255";
+  }
+  // A character the writer cannot store would leave the byte of an earlier write in place.
+  const auto alphabet = DialRowAlphabet(row);
+  if (!alphabet || DialTextWritable((form.*row.edit).Text(), *alphabet, row.count))
+    return std::nullopt;
+  return DialAlphabetText(*alphabet);
+}
+
+}  // namespace
+}  // namespace alarm_image
+
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form) {
   for (const ImageRow* row : Rows(form.NewProtocol)) {
     if (row->item > form.ImageLength) break;
-    if (row->rule != Rule::Number && row->rule != Rule::Tenths) continue;
-    if (EditValue(form, *row)) continue;
+    const auto allowed = RowProblem(form, *row);
+    if (!allowed) continue;
     const ui::Edit& edit = form.*row->edit;
-    return ImageValueProblem{edit.Name(), row->meaning, edit.Text(),
-                             row->rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 255"};
+    return ImageValueProblem{edit.Name(), row->meaning, edit.Text(), *allowed};
   }
   return std::nullopt;
 }
@@ -232,9 +268,11 @@ bool EncodeAlarmImage(TForm1& form) {
   const int n = form.ImageLength;
   if (n <= 0) return true;
   if (const auto problem = ValidateAlarmImage(form)) {
-    platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + problem->meaning +
-                                   " (" + problem->control + "): \"" + problem->text + "\"\r\n" +
-                                   problem->allowed);
+    const std::string name = problem->meaning.empty()
+                                 ? problem->control
+                                 : problem->meaning + " (" + problem->control + ")";
+    platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + name + ": \"" +
+                                   problem->text + "\"\r\n" + problem->allowed);
     return false;
   }
   for (const ImageRow* row : Rows(form.NewProtocol)) {

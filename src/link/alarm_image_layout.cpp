@@ -1,7 +1,9 @@
 #include "link/alarm_image_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "link/dial_codes.h"
 #include "link/number_text.h"
@@ -66,10 +68,15 @@ void ReadVoiceAnnouncements(TForm1& f, const std::string& image) {
   f.CheckBox129.SetChecked(Bit(v, 1));
 }
 
-// Item 78: the firmware version, from the identification (first and last character).
+// Item 78: the firmware version, from the identification: the digits among its first and
+// last character ("3.8" 38; "5." 5, as a newer reply with no minor digit shows it).
 void WriteFirmwareVersion(const TForm1& f, ParameterArray& out) {
   const std::string& version = f.FirmwareVersionText;
-  out.Set(78, version.empty() ? 0 : DisplayNumber(std::string{version.front(), version.back()}));
+  std::string digits;
+  if (!version.empty())
+    for (char c : {version.front(), version.back()})
+      if (c >= '0' && c <= '9') digits += c;
+  out.Set(78, DisplayNumber(digits));
 }
 void ReadFirmwareVersion(TForm1& f, const std::string& image) {
   if (f.NewProtocol) return;
@@ -78,10 +85,20 @@ void ReadFirmwareVersion(TForm1& f, const std::string& image) {
 }
 
 // Items 79, 80: the serial number shown in Label5.
+// The identification gives up to 32 bits; anything else written counts as 0.
 void WriteSerialNumber(const TForm1& f, ParameterArray& out) {
-  const int serial = DisplayNumber(f.Label5.Caption());
-  out.Set(79, serial / 256);
-  out.Set(80, serial % 256);
+  std::string_view text = f.Label5.Caption();
+  uint64_t serial = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || serial > UINT32_MAX) {
+      serial = 0;
+      break;
+    }
+    serial = serial * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (serial > UINT32_MAX) serial = 0;
+  out.Set(79, static_cast<int>(serial / 256));
+  out.Set(80, static_cast<int>(serial % 256));
 }
 void ReadSerialNumber(TForm1& f, const std::string& image) {
   if (f.NewProtocol) return;

@@ -79,7 +79,8 @@ struct ImageRow {
   int readMask = 0xFF;
   std::array<RadioChoice, 8> radios{};
   int clampMax = 0;
-  // Read only: one more list set to v - alsoK, or one more box set as a flag.
+  // Read: one more list set to v - alsoK, or one more box set as a flag. A Radio row's box
+  // is also what the newer protocol writes (its buttons are hidden there).
   ComboRef alsoCombo = nullptr;
   int alsoK = 0;
   CheckRef alsoFlag = nullptr;

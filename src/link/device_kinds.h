@@ -6,6 +6,8 @@
 
 #include "mainwindow/form1_link_state.h"
 
+class TForm1;
+
 struct ParameterDeviceKind {
   const char* kind;       // as the identification shows it in Label108
   int readBarStart;       // progress bar at the start of a read
@@ -17,6 +19,9 @@ struct ParameterDeviceKind {
   const char* readLog;    // log line of a read request
   const char* writeLog;   // log line of a write request
   bool TForm1LinkState::*sendMode;
+  // Fills SendArray from the window; false (after a message naming the parameter) when a
+  // value cannot be written.
+  bool (*encode)(TForm1&);
 };
 
 // The row of `kind` ("Alarm", "Option", "Switch"), or nullptr for any other kind.

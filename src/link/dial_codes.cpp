@@ -12,6 +12,8 @@ constexpr int kEmptyNumber = 127;  // first byte of an empty telephone number wi
 constexpr int kFlag = 128;
 constexpr int kEmptyNibble = 15;
 
+constexpr int kDashCode = 16;  // whole-byte code the readers show as "-"
+
 // Code shared by the whole-byte and the packed forms: "1".."9" 1..9, "0" 10, "*" 11, "#" 12,
 // "P" 13, "R" 14. The extras are the characters only some writers know.
 int DialCharCode(char c, bool withD, bool withF) {
@@ -35,6 +37,12 @@ std::string NibbleChar(int nibble) {
   return kChars[nibble & 0xF];
 }
 
+// A whole byte also holds the code the readers show as "-", so a number read from a device
+// goes back unchanged.
+int WholeByteCode(char c, bool withF) {
+  return c == '-' ? kDashCode : DialCharCode(c, /*withD=*/true, withF);
+}
+
 // Writes one whole-byte code per element; shared by the record and the short form.
 void WriteCodes(std::string_view text, int count, int first, bool withF, ParameterArray& out) {
   const int length = static_cast<int>(text.size());
@@ -44,12 +52,18 @@ void WriteCodes(std::string_view text, int count, int first, bool withF, Paramet
       out.Set(item, kPastEnd);
       continue;
     }
-    const int code = DialCharCode(text[k - 1], /*withD=*/true, withF);
+    const int code = WholeByteCode(text[k - 1], withF);
     if (code != kNoCode) out.Set(item, code);
   }
 }
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimmedText(std::string_view text) {
+  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 }  // namespace
 
@@ -59,7 +73,7 @@ void DialStringToCodes(std::string_view text, int count, int first, bool flag,
   WriteCodes(text, count, first, /*withF=*/true, out);
   if (text.empty()) {
     out.Set(first, flag ? kEmptyNumber + kFlag : kEmptyNumber);
-  } else if (flag && DialCharCode(text[0], true, true) != kNoCode) {
+  } else if (flag && WholeByteCode(text[0], true) != kNoCode) {
     out.Add(first, kFlag);
   }
 }
@@ -82,8 +96,7 @@ void DialStringToPacked(std::string_view text, int first, int byteCount, Paramet
 }
 
 void PackNibblePairs(std::string_view text, int first, ParameterArray& out) {
-  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  text = TrimmedText(text);
   auto nibble = [&](size_t index) {
     return index < text.size() ? DialCharCode(text[index], true, false) : kEmptyNibble;
   };
@@ -118,4 +131,36 @@ std::string ByteToDialPair(std::string_view decimalText) {
 std::string NibbleToDialChar(std::string_view decimalText) {
   const int value = DecimalTextToByte(decimalText);
   return value < 0 ? std::string() : NibbleChar(value % 16);
+}
+
+bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count) {
+  bool withD = true, withF = false;
+  size_t stored = static_cast<size_t>(std::max(count, 0));
+  switch (alphabet) {
+    case DialAlphabet::Record: withF = true; break;
+    case DialAlphabet::Short: break;
+    case DialAlphabet::Packed:
+      withD = false;
+      stored = 2 * static_cast<size_t>(std::clamp(count, 0, 9));
+      break;
+    case DialAlphabet::PackedPair:
+      text = TrimmedText(text);
+      stored = 4;
+      break;
+  }
+  const bool wholeBytes = alphabet == DialAlphabet::Record || alphabet == DialAlphabet::Short;
+  text = text.substr(0, std::min(stored, text.size()));
+  return std::all_of(text.begin(), text.end(), [&](char c) {
+    return (wholeBytes ? WholeByteCode(c, withF) : DialCharCode(c, withD, withF)) != kNoCode;
+  });
+}
+
+const char* DialAlphabetText(DialAlphabet alphabet) {
+  switch (alphabet) {
+    case DialAlphabet::Record: return "0..9 * # P R F D -";
+    case DialAlphabet::Packed: return "0..9 * # P R";
+    case DialAlphabet::Short: return "0..9 * # P R D -";
+    case DialAlphabet::PackedPair: break;
+  }
+  return "0..9 * # P R D";
 }

@@ -6,23 +6,26 @@
 // readers take one byte as its decimal text ("0".."255") and give its characters.
 // Dial characters are compared exactly (upper case only). A character that is not a dial
 // character of the writer's table leaves the element(s) it would have gone into as they
-// were; the entry rules admit no such characters, so this only guards against garbage.
+// were; the image encoder checks every text with DialTextWritable first and refuses the
+// write instead.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "link/parameter_array.h"
 
 // A telephone number record over elements first .. first + count - 1: one DialCode per
-// character ("F" as 14, like "R"), 255 past the end, characters past `count` not stored.
+// character ("F" as 14, like "R"; "-" as 16, as the readers show it), 255 past the end,
+// characters past `count` not stored.
 // `flag` adds 128 to the first byte; an empty number has 127 in the first byte (255 with
 // the flag). A count below 1 writes nothing.
 void DialStringToCodes(std::string_view text, int count, int first, bool flag,
                        ParameterArray& out);
 
 // One DialCode per element over `count` elements, 255 past the end (the first included);
-// no flag and no "F".
+// no flag and no "F" ("-" as 16).
 void DialStringToCodesShort(std::string_view text, int count, int first, ParameterArray& out);
 
 // PackedDialDigits over `byteCount` elements (at most 9; more are treated as 9): character
@@ -44,3 +47,14 @@ std::string ByteToDialPair(std::string_view decimalText);
 
 // The low nibble of a packed byte alone (as ByteToDialPair).
 std::string NibbleToDialChar(std::string_view decimalText);
+
+// The characters each writer above stores: the record "0".."9" * # P R F D -, the short form
+// without F, the packed forms without F and "-" (the pair, trimmed, with D).
+enum class DialAlphabet { Record, Short, Packed, PackedPair };
+
+// True when every character the writer of `alphabet` would store for a field of `count`
+// items is one it knows (characters beyond the field are not stored and not checked).
+bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count);
+
+// The characters of `alphabet`, as a message shows them ("0..9 * # P R F D").
+const char* DialAlphabetText(DialAlphabet alphabet);

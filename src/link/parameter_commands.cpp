@@ -1,6 +1,6 @@
 // Menu commands "Read parameters" and "Write parameters": put the window into the
 // communicating state, record the pending request and send its two bytes. The pump does the
-// rest tick by tick.
+// rest tick by tick; a write encodes its image here, before the device is told to expect it.
 #include "link/device_kinds.h"
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
@@ -72,6 +72,13 @@ void TForm1Link::Writeparameters1Click() {
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
   if (!LeaveEditedControl(f)) return;
+  if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
+  // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
+  // the device stores every byte that follows, so a refused image must send nothing at all.
+  if (!row->encode(f)) {
+    ShowCommandResult(f, "Parameters not written");
+    return;
+  }
   f.pbPB.SetPosition(row->writeBarStart);
   ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
@@ -79,12 +86,7 @@ void TForm1Link::Writeparameters1Click() {
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   f.*(row->sendMode) = true;
-  if (row->blockLength == 0) {
-    f.ImageLength = f.NewProtocol ? 436 : 255;
-    f.ExpectedReplyLength = f.ImageLength;
-  } else {
-    f.ExpectedReplyLength = row->blockLength;
-  }
+  f.ExpectedReplyLength = row->blockLength == 0 ? f.ImageLength : row->blockLength;
   f.PendingRequest = row->writeTag;
   f.ReplyTicks.Restart();
   f.RequestPending = true;

@@ -64,30 +64,16 @@ void TForm1Link::Timer1Timer() {
     }
     struct Block {
       bool TForm1LinkState::*mode;
-      bool (*encode)(TForm1&);
       int last;
     };
     const Block blocks[] = {
-        {&TForm1LinkState::SendAlarmImage, [](TForm1& form) { return EncodeAlarmImage(form); },
-         f.ImageLength},
-        {&TForm1LinkState::SendOptionBlock,
-         [](TForm1& form) { return EncodeOptionBlock(form), true; }, 23},
-        {&TForm1LinkState::SendSwitchBlock,
-         [](TForm1& form) { return EncodeSwitchBlock(form), true; }, 8},
+        {&TForm1LinkState::SendAlarmImage, f.ImageLength},
+        {&TForm1LinkState::SendOptionBlock, 23},
+        {&TForm1LinkState::SendSwitchBlock, 8},
     };
     for (const Block& block : blocks) {
       if (!(f.*block.mode)) continue;
-      if (f.SendIndex == 0) {
-        f.Timer1.SetEnabled(false);
-        if (!block.encode(f)) {
-          // The encoder named the parameter that cannot be written; nothing has been sent
-          // but the request, and an image that was not filled must not go out.
-          f.RequestPending = false;
-          f.*block.mode = false;
-          ShowCommandResult(f, "Parameters not written");
-          EndCommunication();
-          return;
-        }
+      if (f.SendIndex == 0) {  // the write command has encoded SendArray
         f.SendIndex = 1;
         SendByte(static_cast<char>(f.SendArray[1] & 0xFF));
       } else if (f.SendIndex >= 2 && f.SendIndex <= block.last) {

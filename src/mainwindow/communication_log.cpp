@@ -10,8 +10,7 @@ void CommunicationLog::Open(const std::string& folder, const std::string& captio
   Close();
   path_ = folder + kFileName;
   std::remove(path_.c_str());  // every opening starts afresh
-  file_.open(path_, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!file_.is_open()) throw std::runtime_error("Cannot create the log file " + path_);
+  if (!file_.Create(path_)) throw std::runtime_error("Cannot create the log file " + path_);
   WriteLine(">>>> Start Report <<<<");
   WriteLine("========================");
   WriteLine(caption);
@@ -19,16 +18,15 @@ void CommunicationLog::Open(const std::string& folder, const std::string& captio
 }
 
 void CommunicationLog::WriteLine(const std::string& line) {
-  if (!file_.is_open()) return;
-  file_ << line << "\r\n";
-  if (!file_) {
-    file_.close();
+  if (!file_.IsOpen()) return;
+  if (!file_.Write(line + "\r\n")) {
+    file_.Close();  // one message; the rest of the session goes unlogged
     throw std::runtime_error("Cannot write the log file " + path_);
   }
 }
 
 void CommunicationLog::Close() {
-  if (file_.is_open()) file_.close();
+  file_.Close();
 }
 
 std::string LogDateTimeLine() {

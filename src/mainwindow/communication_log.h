@@ -1,10 +1,12 @@
 // communication_log.h - the plain-text log of every exchange with a device,
 // "LOG_comm_file.TXT" in the program folder. Every opening starts a new file; lines end in
-// CR LF and are written as the bytes they hold.
+// CR LF, are written as the bytes they hold and reach the disk one by one. It carries
+// telephone numbers and codes, so only its owner may read it.
 #pragma once
 
-#include <fstream>
 #include <string>
+
+#include "platform/owner_only_file.h"
 
 class CommunicationLog {
  public:
@@ -17,10 +19,10 @@ class CommunicationLog {
   // Appends one line (nothing while closed). Throws when the write fails.
   void WriteLine(const std::string& line);
   void Close();
-  bool IsOpen() const { return file_.is_open(); }
+  bool IsOpen() const { return file_.IsOpen(); }
 
  private:
-  std::ofstream file_;
+  platform::OwnerOnlyFile file_;
   std::string path_;
 };
 

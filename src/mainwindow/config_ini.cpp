@@ -36,7 +36,8 @@ int Bound(const std::string& text, const std::string& defaultText) {
 
 Setup ReadSetup(const platform::profile::ProfileFile& file) {
   Setup setup;
-  setup.languageName = file.ReadString("Setup", "Lang", "English.lng");
+  // Only the file name counts: the language files sit beside the program.
+  setup.languageName = NamePart(file.ReadString("Setup", "Lang", "English.lng"));
   setup.logOn = file.ReadInteger("Setup", "LOGFILE", 1) == 1;
   setup.newGeneration = file.ReadInteger("Setup", "NEW-QRT", 1) == 1;
   const std::string pace = file.ReadString("Setup", "PACE", "");
@@ -45,16 +46,19 @@ Setup ReadSetup(const platform::profile::ProfileFile& file) {
 }
 
 bool Write(platform::profile::ProfileFile& file, const Written& values) {
-  return file.WriteString("Info", std::string(kInfoKeyPrefix) + kApplicationTitle, "OK") &&
-         file.WriteString("-", "-", "-") &&
-         file.WriteInteger("Setup", "USB", 1) &&
-         file.WriteString("Setup", "Lang", values.languageName) &&
-         file.WriteInteger("Setup", "LOGFILE", values.logOn ? 1 : 0) &&
-         file.WriteInteger("Setup", "NEW-QRT", values.newGeneration ? 1 : 0) &&
-         file.WriteString("SIZE", "Left", std::to_string(values.left)) &&
-         file.WriteString("SIZE", "Top", std::to_string(values.top)) &&
-         file.WriteString("SIZE", "Height", std::to_string(values.height)) &&
-         file.WriteString("SIZE", "Width", std::to_string(values.width));
+  // One file with every key, or the old one: never a mix of old and new keys.
+  return file.WriteStrings({
+      {"Info", std::string(kInfoKeyPrefix) + kApplicationTitle, "OK"},
+      {"-", "-", "-"},
+      {"Setup", "USB", "1"},
+      {"Setup", "Lang", values.languageName},
+      {"Setup", "LOGFILE", values.logOn ? "1" : "0"},
+      {"Setup", "NEW-QRT", values.newGeneration ? "1" : "0"},
+      {"SIZE", "Left", std::to_string(values.left)},
+      {"SIZE", "Top", std::to_string(values.top)},
+      {"SIZE", "Height", std::to_string(values.height)},
+      {"SIZE", "Width", std::to_string(values.width)},
+  });
 }
 
 std::string NamePart(const std::string& path) {

@@ -118,6 +118,7 @@ void TForm1Documents::Save1Click() {
 
 void TForm1Documents::Saveas1Click() {
   TForm1& f = Self();
+  SaveasFailed = false;
   dialogs::FileDialogRequest request;
   request.title = f.MsgSaveSettingsFile;
   request.filter = SettingsFilter(f);
@@ -133,13 +134,14 @@ void TForm1Documents::Saveas1Click() {
     if (!chosen || chosen->empty()) return;
     f.SettingsFileName = *chosen;
     if (!FileExists(f.SettingsFileName)) break;
-    if (dialogs::MessageBox(f.MsgReplaceFile, f.MsgFileExists, dialogs::Buttons::YesNo,
-                            dialogs::Icon::Question) == dialogs::Answer::Yes)
-      break;
+    // Enter must not replace a file.
+    if (dialogs::AskDefaultNo(f.MsgReplaceFile, f.MsgFileExists) == dialogs::Answer::Yes) break;
     f.SettingsFileName.clear();
   }
   ShowFileName(f);
+  SaveasFailed = true;
   SaveSettingsFile(f);
+  SaveasFailed = false;
 }
 
 void ClickSaveas1(TForm1& form) { form.Saveas1.Click(); }

@@ -28,6 +28,8 @@ class TForm1Documents {
   // Save as: asks for a name (and before replacing a file) and writes the file. While
   // SaveOnClose is set (the user wants to save at shut-down) it offers the current file.
   void Saveas1Click();
+  // The last Save as chose a file and could not write it (its message has been shown).
+  bool SaveasFailed = false;
 
  protected:
   // Hooks the commands to their menu items; called once the window stands.

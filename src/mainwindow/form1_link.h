@@ -3,6 +3,7 @@
 // dispatcher, the status poll, and the log switch. Defined in src/link.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class TForm1;
@@ -38,6 +39,8 @@ class TForm1Link {
 
  private:
   TForm1& Self();
+  // `step` as a handler that, when it fails, ends any transfer and returns to idle first.
+  std::function<void()> ReturningToIdleOnFailure(void (TForm1Link::*step)());
   // Ends a transfer that cannot go on: the time-out message and back to idle.
   void AbortTransfer();
   bool SendByte(char byte);

@@ -1,5 +1,7 @@
 #include "mainwindow/form1_parameters.h"
 
+#include "mainwindow/generation_ranges.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +35,9 @@ Items Join(Items first, const Items& rest) {
 TForm1Parameters::TForm1Parameters() {
   // Item lists of the selection lists. Where an image item stores "index + k", the list
   // starts at the value k stands for.
-  const Items pressTime = Join({"0.5"}, Numbers(1, 30));  // push-button press time [s]
+  // The generation-dependent lists start as the generation box stands (unchecked: older);
+  // the box's handler rebuilds them when start-up or the user changes it.
+  const Items pressTime = PressTimeItems(CheckBox38.Checked());  // push-button press time [s]
   const Items audioLevel = Numbers(1, 16);
   const Items repetitions = Numbers(1, 10);
   const Items secMin = {"sec", "min"};
@@ -100,7 +104,7 @@ TForm1Parameters::TForm1Parameters() {
       {&ComboBox57, secMin},
       {&ComboBox58, secMin},
       {&ComboBox59, secMin},
-      {&ComboBox60, Numbers(3, 30)},
+      {&ComboBox60, FilteringTimeItems(CheckBox38.Checked())},
       // Overview twins carry their page list's items.
       {&ComboBox61, Numbers(1, 9)},
       {&ComboBox62, Tenths(10, 49)},

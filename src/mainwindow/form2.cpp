@@ -52,7 +52,7 @@ void TForm2::FormShow() {
 
 void TForm2::Label9Click() {
   if (!Form1) return;
-  ExecuteFile("mailto:" + Form1->ContactEmail + "?SUBJECT=" + Form1->InquirySubject);
+  ExecuteFile(platform::shell::MailLink(Form1->ContactEmail, Form1->InquirySubject));
 }
 
 void TForm2::Label8Click() {

@@ -2,7 +2,15 @@
 // generations, switched by the generation check box CheckBox38.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class TForm1;
+
+// The items of the press-time lists (ComboBox22, ComboBox23, ComboBox64, ComboBox65) and of
+// ComboBox60 for the newer (true) or older generation.
+std::vector<std::string> PressTimeItems(bool newerGeneration);
+std::vector<std::string> FilteringTimeItems(bool newerGeneration);
 
 // Refills ComboBox60 (time to make an alarm call despite filtering) and the press-time lists
 // ComboBox22, ComboBox23 with their twins ComboBox64, ComboBox65 for the generation that

@@ -13,9 +13,11 @@
 #include "mainwindow/settings_file.h"
 #include "mainwindow/startup_collaborators.h"
 #include "mainwindow/version_text.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
+#include "platform/file_lookup.h"
 #include "platform/program_dir.h"
 #include "platform/timer.h"
 #include "remote/form11.h"
@@ -64,6 +66,7 @@ void WriteConfigIni(const std::string& path, const config_ini::Written& values) 
 // Reads "Config.ini" into the window, or creates it on the first run. Returns the [SIZE]
 // texts for the log's size line.
 config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaultLanguage) {
+  platform::RemoveStaleTemporaries(config_ini::PathIn(f.ProgramDir));
   if (!config_ini::ExistsIn(f.ProgramDir)) {
     f.LanguageFile = defaultLanguage;
     config_ini::Written values = CurrentSettings(f);
@@ -77,7 +80,8 @@ config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaul
   }
   const ProfileFile file(config_ini::PathIn(f.ProgramDir));
   const config_ini::Setup setup = config_ini::ReadSetup(file);
-  f.LanguageFile = f.ProgramDir + setup.languageName;
+  f.LanguageFile = platform::FindFileIgnoringCase(f.ProgramDir, setup.languageName)
+                       .value_or(f.ProgramDir + setup.languageName);
   f.LogEnabled = setup.logOn;
   platform::Timer::SetClassicPace(setup.classicPace);
   f.CheckBox38.SetChecked(setup.newGeneration);  // runs its click handler when it changes
@@ -212,8 +216,15 @@ void TForm1::FormClose() {
   if (dialogs::MessageBox(MsgWantSaveDataSettings, MsgSaveFile, dialogs::Buttons::YesNo,
                           dialogs::Icon::Question) == dialogs::Answer::Yes) {
     SaveOnClose = true;
-    // A failed save is shown by the command itself; the settings and the log are still kept.
     ClickSaveas1(*this);
+    if (SaveasFailed) {
+      // The command has shown why; closing now would lose the user's settings. The window
+      // stays open as it was and the poll runs again.
+      SaveOnClose = false;
+      CancelClose();
+      Timer2.SetEnabled(true);
+      return;
+    }
   }
 
   UpdateAppFolder();

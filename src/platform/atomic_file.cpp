@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 
 namespace platform {
 namespace {
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 6;  // the XXXXXX mkstemp fills
 
 mode_t CurrentUmask() {
   mode_t mask = umask(0);
@@ -54,6 +58,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+void RemoveStaleTemporaries(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(kTemporaryInfix);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix))
+      continue;
+    const std::string full = (slash == std::string::npos ? "" : folder) + std::string(name);
+    struct stat info {};
+    if (lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(full.c_str());
+  }
+  closedir(dir);
+}
+
 bool WriteAllTo(int fd, std::string_view bytes) { return WriteAll(fd, bytes); }
 
 int CreatePrivateFile(const std::string& path) {
@@ -74,7 +96,8 @@ int CreatePrivateFile(const std::string& path) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  std::string pattern = path + ".tmp-XXXXXX";
+  RemoveStaleTemporaries(path);
+  std::string pattern = path + std::string(kTemporaryInfix) + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());

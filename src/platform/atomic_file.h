@@ -12,8 +12,11 @@ namespace platform {
 
 // The file's bytes; null when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Replaces (or creates) the file with exactly `bytes`; false on any failure.
+// Replaces (or creates) the file with exactly `bytes`; false on any failure. Temporaries an
+// earlier write of the same file left behind (killed midway) are removed first.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Removes the temporaries ("<name>.tmp-XXXXXX") that writes of `path` killed midway left.
+void RemoveStaleTemporaries(const std::string& path);
 
 // Creates `path` anew, empty and readable by the user only (0600), and returns a descriptor
 // open for writing (-1 on failure). The file is made exclusively beside the name and renamed

@@ -22,8 +22,13 @@ int ProfileFile::ReadInteger(std::string_view section, std::string_view key, int
 
 bool ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
+  return WriteStrings({{std::string(section), std::string(key), std::string(value)}});
+}
+
+bool ProfileFile::WriteStrings(const std::vector<Entry>& entries) {
   ProfileDocument changed = document_;
-  if (!changed.Write(section, key, value)) return false;
+  for (const Entry& entry : entries)
+    if (!changed.Write(entry.section, entry.key, entry.value)) return false;
   text::Encoding encoding = encoding_;
   std::string text = changed.Text();
   auto bytes = text::Encode(text, encoding);

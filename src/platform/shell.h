@@ -9,4 +9,8 @@ namespace platform::shell {
 // anything else is refused. False when refused or when the desktop could not open it.
 bool OpenAddress(const std::string& address);
 
+// A mailto address for `address` with the subject `subject`, every character that is not
+// plain text percent-encoded: neither text can add another field to the link.
+std::string MailLink(const std::string& address, const std::string& subject);
+
 }  // namespace platform::shell

@@ -53,7 +53,12 @@ int Form::ShowModal() {
 void Form::Close() {
   if (!visible_) return;
   if (OnCloseQuery && !OnCloseQuery()) return;
+  closeCancelled_ = false;
   FireEvent(OnClose);
+  if (closeCancelled_) {
+    closeCancelled_ = false;
+    return;
+  }
   if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
   modal_ = false;
   visible_ = false;

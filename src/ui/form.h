@@ -59,8 +59,10 @@ class Form {
   void UserSetBounds(int left, int top, int width, int height);
 
   // Closes a visible form: OnClose, then hidden. A modal form closed without a result
-  // returns mrCancel. Nothing happens when OnCloseQuery answers false.
+  // returns mrCancel. Nothing happens when OnCloseQuery answers false; OnClose may call
+  // CancelClose: the form then stays as it is.
   void Close();
+  void CancelClose() { closeCancelled_ = true; }
   // The window system made this window the active one.
   void Activate();
 
@@ -80,6 +82,7 @@ class Form {
   std::function<void()> RunModalLoop;
 
  private:
+  bool closeCancelled_ = false;
   void Changed();
   void SetBound(int& field, int value);
 

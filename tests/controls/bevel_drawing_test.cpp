@@ -106,7 +106,9 @@ TEST(BevelFrame, FrameStylesShrinkOneMoreAndNothingForNoneShadowOrZeroWidth) {
   for (auto [style, width] : {std::pair{bvNone, 2}, {bvShadow, 2}, {bvRaised, 0}}) {
     Rect untouched{0, 0, 10, 10};
     bool drawn = true;
-    const QImage none = Render(10, 10, [&](Canvas& c) { drawn = DrawBevelFrame(c, untouched, style, clWhite, clGray, width); });
+    const QImage none = Render(10, 10, [&, style = style, width = width](Canvas& c) {
+      drawn = DrawBevelFrame(c, untouched, style, clWhite, clGray, width);
+    });
     EXPECT_FALSE(drawn);
     EXPECT_EQ(untouched, (Rect{0, 0, 10, 10}));
     EXPECT_EQ(At(none, 0, 0), kBackdrop);

@@ -14,19 +14,11 @@ using namespace alarm_image;
 
 namespace {
 
-constexpr int kSentinel = 77;
-
 std::unique_ptr<TForm1> NewForm(bool newLayout) {
   auto f = std::make_unique<TForm1>();
   f->NewProtocol = newLayout;
   f->NewGeneration = newLayout;
-  // The older generation's press-time lists (the generation view sets them at run time).
-  if (!newLayout) {
-    std::vector<std::string> items = {"0.5"};
-    for (int n = 1; n <= 39; ++n) items.push_back(std::to_string(n));
-    f->ComboBox22.SetItems(items);
-    f->ComboBox23.SetItems(items);
-  }
+  f->CheckBox38.SetChecked(newLayout);  // the generation's time lists
   return f;
 }
 
@@ -66,6 +58,7 @@ void FillVaried(TForm1& f) {
         int n = 0;
         while (n < 8 && row->radios[n].button) ++n;
         (f.*row->radios[1 + seed % (n - 1)].button).SetChecked(true);
+        if (row->alsoFlag) (f.*row->alsoFlag).SetChecked(true);  // as the second button
         break;
       }
       case Rule::Bits:
@@ -210,6 +203,7 @@ TEST_P(AlarmImageCodec, AnImageWithoutTheMarkerKeepsItsFirstItemsAndTakesTheDefa
   auto source = NewForm(GetParam());
   FillVaried(*source);
   source->RadioButton2.SetChecked(true);
+  source->CheckBox146.SetChecked(true);
   source->ResetCounterText = "515";
   std::string image = ImageOf(*source);
   image[kMarkerItem - 1] = 84;

@@ -1,6 +1,11 @@
 // What the window does when the device misbehaves during a transfer: each ends with a clear
 // message and the window back at idle, menus enabled, never a crash or a hang.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+#include <csignal>
 
 #include "device_link_fixture.h"
 
@@ -145,4 +150,37 @@ TEST_F(TransferFaults, ADeviceThatKeepsAcknowledgingCannotOverrunTheWrite) {
   EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 9);
   EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
   ExpectIdleWithMenus();
+}
+
+// The disk fills while the image arrives: the log line of the reply cannot be written. The
+// message says so and the window is back at idle, ready for the next (unlogged) transfer.
+TEST_F(TransferFaults, ALogThatCannotBeWrittenEndsTheTransferAtIdle) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  F().LogText.Open(folder, "caption");
+  F().LogEnabled = true;
+  auto& alarm = IdentifiedAlarm();
+  F().Readparameters1.Click();
+  ASSERT_TRUE(F().RequestPending);
+
+  struct stat log {};
+  ASSERT_EQ(stat((folder + CommunicationLog::kFileName).c_str(), &log), 0);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit full = previous;
+  full.rlim_cur = static_cast<rlim_t>(log.st_size);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  const bool idle = RunUntilIdle();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_TRUE(idle);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("LOG_comm_file.TXT"), std::string::npos);
+  ExpectIdleWithMenus();
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(alarm.ReadRequests(), 2);
+  EXPECT_EQ(Messages().size(), 1u);
 }

@@ -1,4 +1,5 @@
 #include <QDesktopServices>
+#include <QUrlQuery>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -127,6 +128,35 @@ TEST_F(AboutWindow, TheGestureOnTheMailLinkOpensMailAndLeavesTheServiceMode) {
   a().Timer1Timer();
   Gesture(a().Label8, MouseButton::Right, false, false);
   EXPECT_EQ(desktop.opened.size(), 2u);
+}
+
+// A language file's address and subject are data: whatever they hold, the mail link carries
+// exactly that address and one subject, and no other field.
+TEST_F(AboutWindow, TheMailLinkCannotBeGivenOtherFieldsByTheLanguageTexts) {
+  Desktop desktop;
+  struct Case {
+    const char* address;
+    const char* subject;
+  };
+  const Case cases[] = {
+      {"info@example.com", "Inquiry & offer=cheap?&bcc=spy@example.org#x+y 100%"},
+      {"info@example.com?bcc=spy@example.org&body=hi", "Inquiry"},
+      {"service@example.com", "Dotaz na nastaven\xC3\xAD"},
+  };
+  for (const Case& c : cases) {
+    f().ContactEmail = c.address;
+    f().InquirySubject = c.subject;
+    a().Label9Click();
+    ASSERT_FALSE(desktop.opened.empty()) << c.address;
+    const QUrl& url = desktop.opened.back();
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(QUrl::FullyDecoded).toStdString(), c.address);
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(items.size(), 1) << c.subject;
+    EXPECT_EQ(items[0].first, "SUBJECT");
+    EXPECT_EQ(items[0].second.toStdString(), c.subject);
+  }
+  EXPECT_EQ(desktop.opened.size(), std::size(cases));
 }
 
 TEST_F(AboutWindow, ShowsTheVersionOfTheProgramFile) {

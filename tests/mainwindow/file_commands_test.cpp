@@ -191,6 +191,19 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile) {
   EXPECT_EQ(FileBytes(existing), EncodeSettingsFile(*form_));
 }
 
+// Enter answers the question with its default button, No: the file is not replaced.
+TEST_F(FileCommandsTest, EnterAtReplaceFileKeepsTheFile) {
+  const std::string existing = SavedWith("Existing.GDL", "1");
+  const std::string before = FileBytes(existing);
+  form_->Edit17.SetText("2");
+  dialogs_->fileNames = {existing, std::nullopt};
+  form_->Saveas1.Click();  // no scripted answer: the default button
+  ASSERT_EQ(dialogs_->shown.size(), 1u);
+  EXPECT_EQ(dialogs_->shown[0].defaultButton, dialogs::Answer::No);
+  EXPECT_EQ(FileBytes(existing), before);
+  EXPECT_EQ(form_->SettingsFileName, "");
+}
+
 TEST_F(FileCommandsTest, SaveAsAtShutDownOffersTheCurrentFile) {
   form_->SettingsFileName = PathOf("Current.GDL");
   form_->Saveas1.Click();  // cancelled

@@ -49,6 +49,8 @@ TEST(Form1Parameters, ListsShowTheTextsTheDefaultsAndEntryRulesNameAtTheirIndexe
   // Lists whose size the image fixes.
   EXPECT_EQ(f->ComboBox18.Count(), 40);  // "1.0" .. "4.9"
   EXPECT_EQ(f->ComboBox38.Count(), 99);
+  EXPECT_EQ(f->ComboBox60.Count(), 34);  // the older generation's "30" .. "96"
+  f->CheckBox38.SetChecked(true);
   EXPECT_EQ(f->ComboBox60.Count(), 28);  // the decoder clamps its index to 0..27
   EXPECT_EQ(f->ComboBox17.Items(), f->ComboBox63.Items());
 }

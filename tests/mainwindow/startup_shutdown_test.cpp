@@ -420,4 +420,83 @@ TEST_F(StartupShutdownTest, AFailedWriteAtShutDownKeepsTheOldConfigIni) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), (QStringList{"Config.ini", "English.lng"}));
 }
 
+// A save at shut-down that fails keeps the program open with the user's settings: the close
+// is cancelled and the poll runs again. Saving then to a good place closes as usual.
+TEST_F(StartupShutdownTest, AFailedSaveAtShutDownKeepsTheWindowOpenWithTheSettings) {
+  TForm1& f = Start();
+  f.Edit17.SetText("42");  // the user's edit
+  Dialogs().answers = {dialogs::Answer::Yes};
+  Dialogs().fileNames = {folder_ + "no-such-folder/Mine.GDL"};
+  f.Close();
+
+  EXPECT_TRUE(f.Visible());
+  EXPECT_TRUE(f.Timer2.Enabled());
+  EXPECT_EQ(f.Edit17.Text(), "42");
+  EXPECT_TRUE(f.LogEnabled);
+  EXPECT_EQ(ReadFile("LOG_comm_file.TXT").find("Report ended"), std::string::npos);
+  EXPECT_NE(Messages().back().find("could not be saved"), std::string::npos);
+
+  Dialogs().answers = {dialogs::Answer::Yes};
+  Dialogs().fileNames = {folder_ + "Mine.GDL"};
+  f.Close();
+  EXPECT_FALSE(f.Visible());
+  EXPECT_NE(ReadFile("Mine.GDL").find("42"), std::string::npos);
+}
+
+// Shut-down writes Config.ini as one file: when the disk takes only part of the change, the
+// old file stays whole instead of a mix of old and new keys.
+TEST_F(StartupShutdownTest, ConfigIniIsWrittenAsOneFileAtShutDown) {
+  const std::string old =
+      "[Info]\r\nConfig file with basic setting of program ORVEK  Quendra=OK\r\n[-]\r\n-=-\r\n"
+      "[Setup]\r\nUSB=1\r\nLang=English.lng\r\nLOGFILE=1\r\nNEW-QRT=0\r\n[SIZE]\r\nLeft=5\r\n"
+      "Top=5\r\nHeight=765\r\nWidth=1275\r\n";
+  WriteFile("Config.ini", old);
+  WriteFile("Deutsch.lng", "");
+  TForm1& f = Start();
+  const std::string atStart = ReadFile("Config.ini");
+  f.LanguageFile = folder_ + "Deutsch.lng";  // as long as the old name: fits on its own
+  f.UserSetBounds(32100, 5, 1275, 765);      // a longer Left: does not fit
+  Dialogs().answers.push_back(dialogs::Answer::No);
+
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = atStart.size() + 1;  // room for the new name, not for the longer Left
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  f.Close();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadFile("Config.ini"), atStart);
+  EXPECT_EQ(Ini().ReadString("Setup", "Lang", ""), "English.lng");
+}
+
+// Temporaries of a save killed midway are cleared away by the next start.
+TEST_F(StartupShutdownTest, AStartClearsTemporariesOfAKilledSave) {
+  WriteFile("Config.ini", "[Setup]\r\nLOGFILE=0\r\n");
+  WriteFile("Config.ini.tmp-a1B2c3", "[Setup]\r\nLOG");
+  WriteFile("Other.ini.tmp-a1B2c3", "not ours");
+  Start();
+  EXPECT_EQ(ReadFile("Config.ini.tmp-a1B2c3"), "<none>");
+  EXPECT_EQ(ReadFile("Other.ini.tmp-a1B2c3"), "not ours");
+}
+
+// "Lang" names a file beside the program: a folder in it is ignored, its case need not match.
+TEST_F(StartupShutdownTest, TheLanguageIsFoundByItsFileNameIgnoringCase) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("prog"));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+  WriteFile("elsewhere/Deutsch.lng", "");
+  UseProgramDir(folder_ + "prog/");
+  WriteFile("English.lng", EnglishLanguageFileText());
+  WriteFile("Deutsch.lng", "");
+  for (const char* lang : {"DEUTSCH.LNG", "../elsewhere/Deutsch.lng", "Deutsch.lng"}) {
+    WriteFile("Config.ini", std::string("[Setup]\r\nLang=") + lang + "\r\n");
+    TForm1& f = Make();
+    Start();
+    EXPECT_EQ(f.LanguageFile, folder_ + "Deutsch.lng") << lang;
+    f.LogText.Close();
+  }
+}
+
 }  // namespace

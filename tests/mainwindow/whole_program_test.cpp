@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,7 +188,7 @@ class WholeProgram : public ::testing::Test {
   sim::SimEnvironment env_;
   ScriptedDialogs dialogs_;
   QTemporaryDir folder_;
-  const std::vector<std::string> noArguments_;
+  const std::vector<std::string> noArguments_{};
   std::shared_ptr<SimAlarm> device_;
   std::unique_ptr<Program> program_;
   bool identified_ = false;
@@ -249,6 +250,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every other window opens from where the technician opens it, shows its caption on its Qt
 // window, and goes away with its close button.
+namespace {
+// Counts the widgets shown as windows of their own.
+class WindowShowCounter : public QObject {
+ public:
+  std::vector<QString> shown;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
+        shown.push_back(widget->metaObject()->className());
+    return false;
+  }
+};
+}  // namespace
+
+// The start-up shows the main window and nothing else: no control's widget opens as a window
+// of its own on its way into its window.
+TEST_F(WholeProgram, StartingShowsOnlyTheMainWindow) {
+  WindowShowCounter counter;
+  qApp->installEventFilter(&counter);
+  Start(SimAlarm::Generation::Newer);
+  qApp->removeEventFilter(&counter);
+  ASSERT_TRUE(identified_);
+  EXPECT_EQ(counter.shown.size(), 1u) << counter.shown.size() << " windows, the second a "
+                                      << (counter.shown.size() > 1 ? counter.shown[1].toStdString() : "");
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_TRUE(Widget<QWidget>("Label5")->isVisible());
+}
+
 TEST_F(WholeProgram, EveryOtherWindowOpensShowsItsCaptionAndCloses) {
   // A sound card, so "Sample of tones" opens its window instead of complaining.
   auto audio = std::make_unique<platform::audio::RecordingBackend>();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <set>
 
 #include "platform/atomic_file.h"
 #include "platform/profile.h"
@@ -91,4 +92,24 @@ TEST_F(ProfileFileTest, AnAtomicWriteKeepsTheOldFilesPermissions) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadWholeFile(path), "b");
   EXPECT_EQ(ReadWholeFile(PathOf("none")), std::nullopt);
+}
+
+// A write killed between its temporary and the rename leaves "<name>.tmp-XXXXXX"; the next
+// write of the same file clears such leftovers and nothing else.
+TEST_F(ProfileFileTest, AWriteClearsTheTemporariesOfAKilledWriteOfTheSameFileOnly) {
+  const std::string leftover = PathOf("Config.ini.tmp-Ab12Cd");
+  ASSERT_TRUE(WriteFileAtomically(leftover, "half"));
+  ASSERT_TRUE(WriteFileAtomically(PathOf("Config.ini.tmp-short"), "other"));
+  ASSERT_TRUE(WriteFileAtomically(PathOf("Other.ini.tmp-Ab12Cd"), "other"));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("Config.ini.tmp-Zz99Yy"));
+
+  ProfileFile file(PathOf("Config.ini"));
+  ASSERT_TRUE(file.WriteStrings({{"Setup", "USB", "1"}, {"SIZE", "Left", "5"}}));
+  EXPECT_FALSE(ReadWholeFile(leftover));
+  const QStringList left = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  EXPECT_EQ(std::set<QString>(left.begin(), left.end()),
+            (std::set<QString>{"Config.ini", "Config.ini.tmp-Zz99Yy", "Config.ini.tmp-short",
+                               "Other.ini.tmp-Ab12Cd"}));
+  EXPECT_EQ(ReadWholeFile(PathOf("Config.ini")).value_or(""),
+            "[Setup]\r\nUSB=1\r\n[SIZE]\r\nLeft=5\r\n");
 }

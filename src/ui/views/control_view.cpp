@@ -73,14 +73,16 @@ void ControlView::RefreshNow() {
 void ControlView::RefreshCommon() {
   const Control& control = *control_;
   const QString hint = QString::fromStdString(control.Hint());
-  // Only a change of Visible is passed on: showing every bound widget at once would open
-  // parentless ones as windows.
+  // Only a change of Visible is passed on. A widget not yet placed in its window is never
+  // shown: it would open as a window of its own (one per control at start-up); it appears
+  // with the window it is put into, unless hidden here.
   const bool showVisible = visibleShown_ != control.Visible();
   visibleShown_ = control.Visible();
   if (auto* widget = qobject_cast<QWidget*>(target_.data())) {
     widget->setEnabled(control.Enabled());
     if (widget->toolTip() != hint) widget->setToolTip(hint);
-    if (showVisible) widget->setVisible(control.Visible());
+    if (showVisible && !(control.Visible() && widget->isWindow()))
+      widget->setVisible(control.Visible());
   } else if (auto* action = qobject_cast<QAction*>(target_.data())) {
     action->setEnabled(control.Enabled());
     if (action->toolTip() != hint) action->setToolTip(hint);

@@ -120,7 +120,8 @@ void FormWindow::RunModal() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // The form decides; the window only follows its visibility.
+  // The form decides; the window only follows its visibility (a form that cancelled its
+  // close stays open).
   form_.Close();
   if (form_.Visible())
     event->ignore();

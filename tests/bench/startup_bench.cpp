@@ -1,0 +1,122 @@
+// Start-up to first paint: the program's main window against a minimal Qt Widgets window,
+// each in a fresh process, several runs each, in the same run of this tool. Not a test: run
+// it by hand, under the display to measure (for instance xvfb-run -a build/tests/startup_bench).
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "mainwindow/program_entry.h"
+#include "platform/dialogs.h"
+#include "platform/program_dir.h"
+
+namespace {
+
+constexpr int kRuns = 7;
+
+// Prints "painted" when the first visible main window paints, then ends the process.
+class FirstPaint : public QObject {
+ public:
+  int windows = 0;  // windows of their own shown before the paint
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    if (event->type() == QEvent::Show && widget->isWindow()) ++windows;
+    if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(widget->window()) &&
+        widget->window()->isVisible()) {
+      std::printf("painted %d\n", windows);
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+};
+
+int RunHello(int argc, char** argv) {
+  QApplication app(argc, argv);
+  FirstPaint watch;
+  app.installEventFilter(&watch);
+  QMainWindow window;
+  window.setCentralWidget(new QLabel("Hello"));
+  window.show();
+  return app.exec();
+}
+
+int RunProgramWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  FirstPaint watch;
+  app.installEventFilter(&watch);
+  // A folder of its own, with the language file when one is found beside the tool.
+  QTemporaryDir folder;
+  for (const QString& from : {QCoreApplication::applicationDirPath() + "/English.lng",
+                              QCoreApplication::applicationDirPath() + "/../English.lng"})
+    if (QFile::copy(from, folder.filePath("English.lng"))) break;
+  platform::SetProgramDir(folder.path().toStdString() + "/");
+  platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
+  Program program;
+  program.ShowMainWindow();
+  return program.Exec();
+}
+
+// Milliseconds from starting `mode` in a new process to its first paint; -1 on failure.
+double TimeToFirstPaint(const char* mode, int* windows) {
+  QProcess child;
+  QElapsedTimer clock;
+  clock.start();
+  child.start(QCoreApplication::applicationFilePath(), {mode});
+  if (!child.waitForFinished(60000)) {
+    child.kill();
+    child.waitForFinished();
+    return -1;
+  }
+  const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  const QByteArray out = child.readAllStandardOutput();
+  if (!out.startsWith("painted ")) return -1;
+  *windows = out.mid(8).trimmed().toInt();
+  return ms;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--hello") == 0) return RunHello(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--program") == 0) return RunProgramWindow(argc, argv);
+
+  QCoreApplication app(argc, argv);
+  std::vector<double> hello, program;
+  int helloWindows = 0, programWindows = 0;
+  for (int run = 0; run < kRuns; ++run) {  // alternated, so both see the same machine load
+    const double h = TimeToFirstPaint("--hello", &helloWindows);
+    const double p = TimeToFirstPaint("--program", &programWindows);
+    if (h < 0 || p < 0) {
+      std::fprintf(stderr, "a run did not paint\n");
+      return 1;
+    }
+    hello.push_back(h);
+    program.push_back(p);
+  }
+  const double h = Median(hello), p = Median(program);
+  std::printf("start to first paint, median of %d runs (platform %s):\n", kRuns,
+              qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").data());
+  std::printf("  minimal Qt Widgets window: %8.1f ms (%d windows shown)\n", h, helloWindows);
+  std::printf("  program main window:       %8.1f ms (%d windows shown)\n", p, programWindows);
+  std::printf("  ratio: %.2fx\n", p / h);
+  return 0;
+}
