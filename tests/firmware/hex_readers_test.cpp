@@ -6,13 +6,6 @@
 
 namespace {
 
-BootMemoryMap Map64K() {
-  BootMemoryMap map;
-  map.FlashSize = 0x10000;
-  map.WriteBlockSize = 256;
-  map.EraseBlockSize = 64;
-  return map;
-}
 
 struct PageCase {
   const char* name;

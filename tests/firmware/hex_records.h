@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "firmware/boot_memory_map.h"
+
 inline std::string HexRecordLine(int type, unsigned address, const std::vector<uint8_t>& data,
                                  int checksumError = 0) {
   std::vector<uint8_t> bytes = {static_cast<uint8_t>(data.size()),
@@ -37,4 +39,13 @@ inline std::vector<uint8_t> Pattern(size_t count, uint8_t seed) {
   std::vector<uint8_t> bytes;
   for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>((seed + 7 * i) % 251));
   return bytes;
+}
+
+// A 64 KB flash with 256-byte write blocks and 64-byte erase blocks.
+inline BootMemoryMap Map64K() {
+  BootMemoryMap map;
+  map.FlashSize = 0x10000;
+  map.WriteBlockSize = 256;
+  map.EraseBlockSize = 64;
+  return map;
 }

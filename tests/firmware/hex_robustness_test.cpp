@@ -18,13 +18,6 @@ namespace {
 
 const std::string kHexAlphabet = ":0123456789ABCDEFabcdefG \r\n";
 
-BootMemoryMap Map64K() {
-  BootMemoryMap map;
-  map.FlashSize = 0x10000;
-  map.WriteBlockSize = 256;
-  map.EraseBlockSize = 64;
-  return map;
-}
 
 std::string ValidBootFile() {
   return LinearBase(0) + DataRecord(0x1000, Pattern(16, 1)) + DataRecord(0x1010, Pattern(16, 2)) +

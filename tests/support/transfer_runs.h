@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_line.h"
 #include "firmware/form4.h"
 #include "firmware/hex_records.h"
 #include "link/usb_link.h"
@@ -117,15 +118,6 @@ inline std::string Tone(size_t n) {
   return data;
 }
 
-inline std::string HexLine(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string line;
-  for (char c : bytes) {
-    line.push_back(digits[static_cast<uint8_t>(c) >> 4]);
-    line.push_back(digits[static_cast<uint8_t>(c) & 15]);
-  }
-  return line;
-}
 
 // The world of one run: bus, clock, dialogs, program folder and main window.
 class World {

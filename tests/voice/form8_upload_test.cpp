@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "mainwindow/command_result.h"
+#include "support/hex_line.h"
 #include "support/wav_bytes.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
@@ -46,16 +47,6 @@ class Form8Test : public VoiceTest {
   std::unique_ptr<TForm8> window_;
 };
 
-// Two upper-case hex digits per byte, laid out here rather than by the program.
-std::string HexLineOf(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string line;
-  for (char c : bytes) {
-    line.push_back(digits[static_cast<uint8_t>(c) >> 4]);
-    line.push_back(digits[static_cast<uint8_t>(c) & 15]);
-  }
-  return line;
-}
 
 // The module's blocks as they came: whole 16-byte blocks, each all sound or all fill
 // (0xFF), the fill after the sound.
@@ -93,7 +84,7 @@ TEST_F(Form8Test, EverySampleReachesTheVoiceModuleInWholeBlocks) {
     EXPECT_EQ(stored.find_first_not_of('\x80', length), std::string::npos);
     // The side file holds the message as hex digits, 0xFF written as "FE".
     const std::string side = ReadFile("three.TXT");
-    EXPECT_EQ(side.substr(0, 2 * length), HexLineOf(AsModuleStores(data)));
+    EXPECT_EQ(side.substr(0, 2 * length), HexLine(AsModuleStores(data)));
   }
 }
 
