@@ -34,6 +34,9 @@ void LuxControlWidget::Sync() {
   setContentsMargins(inner.left, inner.top, width() - inner.right, height() - inner.bottom);
   setToolTip(QString::fromStdString(control_.Hint()));
   setEnabled(control_.Enabled());
+  // A control that acts on a double-click (the status lamps) is reachable by Tab as well, and
+  // Space or Enter then does what the double-click does.
+  if (control_.OnDblClick && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
   UpdateShortcut();
   // Hiding follows the control; showing waits for the parent to be shown.
   if (!control_.Visible()) hide();
@@ -52,6 +55,11 @@ void LuxControlWidget::paintEvent(QPaintEvent*) {
   Canvas canvas(painter);
   canvas.SetFont(control_.Font().ToQFont());
   control_.Paint(canvas, width(), height());
+  if (hasFocus() && !dynamic_cast<TLuxCustomControl*>(&control_)) {
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
 }
 
 void LuxControlWidget::UpdateShortcut() {
@@ -131,6 +139,16 @@ void LuxControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 void LuxControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) control_.UserDblClick();
   QWidget::mouseDoubleClickEvent(event);
+}
+
+void LuxControlWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (control_.OnDblClick && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    control_.UserDblClick();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void LuxControlWidget::enterEvent(QEnterEvent* event) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -34,6 +35,23 @@ TEST(LuxWidgets, DoubleClickOnALabelReachesTheWindowsHandler) {
   EXPECT_EQ(doubles, 1);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(label.Color(), clRed);
+}
+
+TEST(LuxWidgets, ALabelWithADoubleClickHandlerIsReachedByTabAndActsOnSpaceOrEnter) {
+  TLuxLabel lamp("LuxLabel1");
+  TLuxLabel caption("Label4");
+  int doubles = 0;
+  lamp.OnDblClick = [&] { ++doubles; };
+  QWidget window;
+  LuxLabelWidget lampView(lamp, &window);
+  LuxLabelWidget captionView(caption, &window);
+  EXPECT_TRUE(lampView.focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(captionView.focusPolicy(), Qt::NoFocus);  // plain captions stay out of the Tab chain
+  for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&lampView, &press);
+  }
+  EXPECT_EQ(doubles, 3);
 }
 
 TEST(LuxWidgets, ViewMirrorsHintEnabledAndVisible) {
