@@ -20,26 +20,23 @@ void PressEscape(QWidget& window) {
     if (shortcut->key() == QKeySequence(Qt::Key_Escape) && shortcut->isEnabled()) emit shortcut->activated();
 }
 
+// Shows the form in its window, presses Escape and tells whether the form is still shown.
+template <typename Form, typename BuildView>
+bool StillShownAfterEscape(BuildView buildView) {
+  Form form;
+  ui::views::FormWindow window(form);
+  buildView(form, window);
+  form.Show();
+  PressEscape(window);
+  return form.Visible();
+}
+
 // Escape closes the about and the help window, as their Cancel would.
 TEST(EscapeCloses, TheAboutAndTheHelpWindow) {
   TForm1 main;
   Form1 = &main;
-  {
-    TForm2 about;
-    ui::views::FormWindow window(about);
-    BuildAboutWindowView(about, window);
-    about.Show();
-    PressEscape(window);
-    EXPECT_FALSE(about.Visible());
-  }
-  {
-    TForm3 help;
-    ui::views::FormWindow window(help);
-    BuildHelpWindowView(help, window);
-    help.Show();
-    PressEscape(window);
-    EXPECT_FALSE(help.Visible());
-  }
+  EXPECT_FALSE(StillShownAfterEscape<TForm2>(BuildAboutWindowView));
+  EXPECT_FALSE(StillShownAfterEscape<TForm3>(BuildHelpWindowView));
   Form1 = nullptr;
 }
 
