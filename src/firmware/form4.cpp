@@ -135,12 +135,12 @@ void TForm4::Button1Click() {
   FirmwareFile = *chosen;
   Label2.SetCaption(*chosen);
   if (chosen->size() < 8 || UpperTrimmedExtension(*chosen) != "HEX") {
-    platform::dialogs::ShowMessage(f.MsgErrorFile);
+    RefuseFile(f.MsgErrorFile);
     return;
   }
   std::ifstream in(*chosen, std::ios::binary | std::ios::ate);
   if (!in || in.tellg() > kMaxHexFileBytes) {
-    platform::dialogs::ShowMessage(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
+    RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
     return;
   }
   in.seekg(0);
@@ -164,6 +164,15 @@ void TForm4::Button1Click() {
   Button2.SetEnabled(!f.FirmwareVersionText.empty());
   Label1.SetCaption(f.MsgHEXFileChecked);
   f.WriteLog("Source : " + HexFileName);
+}
+
+void TForm4::RefuseFile(const std::string& message) {
+  // The window names the refused file now: nothing of the one before may still be written.
+  Button2.SetEnabled(false);
+  Memo1.Clear();
+  HexTextLength = 0;
+  Label1.SetCaption("--------");
+  platform::dialogs::ShowMessage(message);
 }
 
 void TForm4::AllowRetry() {

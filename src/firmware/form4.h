@@ -88,6 +88,8 @@ class TForm4 : public ui::Form {
   void FailBlockUpload(const std::string& status, const std::string& message);
   // After a failed attempt: Open and, with a checked file still loaded, Write again.
   void AllowRetry();
+  // A chosen file that is not loaded: Write stays off until a good one is.
+  void RefuseFile(const std::string& message);
   void StartLog();
   void ShowLog();
   bool SendText(const std::string& text);
