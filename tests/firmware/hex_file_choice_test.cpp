@@ -1,9 +1,12 @@
-// Choosing the HEX file: a refused choice leaves nothing to write.
+// Choosing the HEX file: a refused choice leaves nothing to write, and a large file that keeps
+// coming back to its pages loads at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 
+#include "firmware/firmware_pages.h"
 #include "firmware_window_fixture.h"
 #include "hex_records.h"
 #include "sim/sim_firmware_block_target.h"
@@ -55,6 +58,29 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
     EXPECT_TRUE(F4().Button2.Enabled());
     EXPECT_EQ(F4().Label1.Caption(), F1().MsgHEXFileChecked);
     F4().Close();
+  }
+}
+
+TEST_F(HexChoiceTest, AFileThatRevisitsEveryPageLoadsAtOnce) {
+  F1().NewProtocol = true;
+  const std::string text = EveryPageTwice();
+  const auto start = std::chrono::steady_clock::now();
+  ShowAndLoad(text);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(F4().Label1.Caption(), F1().MsgHEXFileChecked);
+  EXPECT_LT(took, std::chrono::seconds(2));
+
+  BootMemoryMap everything;
+  everything.FlashSize = 0xFFFFFFFFu;
+  const PageReading reading = LoadHexPages(text, everything);
+  ASSERT_EQ(reading.code, 0);
+  ASSERT_EQ(reading.pages.size(), 65536u);
+  for (uint32_t i : {0u, 1u, 255u, 256u, 40000u, 65535u}) {
+    const FirmwarePage& page = reading.pages[i];
+    EXPECT_EQ(page.Address, i * 256) << i;
+    EXPECT_EQ(page.Data[1], i % 256) << i;  // the first pass
+    EXPECT_EQ(page.Data[10], 1) << i;       // the second pass, on the same page
+    EXPECT_EQ(page.Data[4], 0xFF) << i;
   }
 }
 
