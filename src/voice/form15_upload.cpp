@@ -42,7 +42,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 void TForm15::StartUpload(int row) {
   TForm1& f = *Form1;
   auto& clock = platform::CurrentClock();
-  if (!voice::VoiceLinkReady(f)) {
+  if (!voice::VoiceLinkReady(f, f.TxtVoiceModuleNotConnected)) {
     buttenable();
     return;
   }

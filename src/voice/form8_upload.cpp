@@ -124,7 +124,9 @@ void TForm8::RefuseTooBig(int n, const std::string& path) {
 void TForm8::StartTransfer(int n) {
   TForm1& f = *Form1;
   if (f.NewProtocol) f.Timer2.SetEnabled(false);
-  if (!voice::VoiceLinkReady(f)) {
+  const std::string& notConnected =
+      f.NewProtocol ? f.MsgCommunicatorNotConnected : f.TxtVoiceModuleNotConnected;
+  if (!voice::VoiceLinkReady(f, notConnected)) {
     buttenable();
     return;
   }
@@ -142,7 +144,7 @@ void TForm8::StartTransfer(int n) {
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
       ShowCommandResult(f, "Voice message not written");
-      platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
+      platform::dialogs::ShowMessage(notConnected);
       buttenable();
       return;
     }
