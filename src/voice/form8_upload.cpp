@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kBlock = 16;
-constexpr int kWavHeaderSize = 44;
 constexpr int kTimeoutTicks = 100;
 constexpr int kFinishPauseMs = 500;
 constexpr uint8_t kFill = 0xFF;  // never a message byte for the voice module
@@ -70,12 +69,17 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   sideFile_ = SideFileName(path);
   if (voice::IsOwnSideFile(sideFile_, path))
     throw std::runtime_error("The file " + path + " is not a WAV file.");
-  std::string wav = voice::ReadWholeFile(path);
-  if (std::string problem = voice::CheckRiffWave(wav); !problem.empty())
-    throw std::runtime_error(path + ":\n" + problem);
-  if (wav.size() <= kWavHeaderSize)
-    throw std::runtime_error("File \"" + path + "\" holds no sound data");
-  const size_t available = wav.size() - kWavHeaderSize;
+  const std::string bytes = voice::ReadWholeFile(path);
+  // Only the format the devices play is taken, and only the samples of its data chunk: a
+  // header longer than the plain one must not reach the device as sound.
+  const voice::WavHeader header = voice::ParseWavHeader(bytes);
+  const std::string problem =
+      header.info ? voice::CheckVoiceFormat(*header.info, voice::VoiceFormat::NewerDevice)
+                  : header.error;
+  if (!problem.empty()) throw std::runtime_error(path + ":\n" + problem);
+  std::string wav = bytes.substr(header.info->dataOffset, header.info->dataSize);
+  if (wav.empty()) throw std::runtime_error("File \"" + path + "\" holds no sound data");
+  const size_t available = wav.size();
   if (available > static_cast<size_t>(Capacity)) {
     RefuseTooBig(n, path);
     return false;
@@ -85,10 +89,10 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   // so every sample of the file reaches the module.
   if (!f.NewProtocol)
     wav.append((available + kBlock - 1) / kBlock * kBlock + 1 - available, kSilence);
-  MessageLength = static_cast<int>(wav.size() - kWavHeaderSize);
+  MessageLength = static_cast<int>(wav.size());
   std::string line;
   line.reserve(wav.size() * 2);
-  for (size_t i = kWavHeaderSize; i < wav.size(); ++i) {
+  for (size_t i = 0; i < wav.size(); ++i) {
     uint8_t byte = static_cast<uint8_t>(wav[i]);
     // The voice module takes 0xFF as the end of a message.
     if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
