@@ -35,6 +35,11 @@ std::string LastTwoDigits(int n) {
 
 }  // namespace
 
+void TForm8::ShowResult(const std::string& text) {
+  ShowCommandResult(*Form1, text);
+  LabelResult.SetCaption(text);
+}
+
 void TForm8::WriteSlot(int n) {
   UploadMessage(n, voice::VoicePath(*Form1, n), slots_[n - 1].caption->Caption());
 }
@@ -42,6 +47,7 @@ void TForm8::WriteSlot(int n) {
 void TForm8::UploadMessage(int n, const std::string& path, const std::string& caption) {
   if (path.empty()) return;
   TForm1& f = *Form1;
+  LabelResult.SetCaption("");
   if (f.NewProtocol)
     f.WriteLog("Write msg" + std::to_string(n - 1) + " to Rezi Ruvuzazezodo");
   else
@@ -147,7 +153,7 @@ void TForm8::StartTransfer(int n) {
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
-      ShowCommandResult(f, "Voice message not written");
+      ShowResult("Voice message not written");
       platform::dialogs::ShowMessage(notConnected);
       buttenable();
       return;
@@ -190,7 +196,7 @@ void TForm8::Timer2Timer() {
     EndTransfer();
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Timeout during Voice message upload");
-    ShowCommandResult(f, "Voice message not written");
+    ShowResult("Voice message not written");
     platform::dialogs::ShowMessage(f.NewProtocol
                                        ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
                                        : f.MsgRemoteCommError);
@@ -213,7 +219,7 @@ void TForm8::Timer2Timer() {
     } catch (const std::exception& error) {
       EndTransfer();
       buttenable();
-      ShowCommandResult(f, "Voice message not written");
+      ShowResult("Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -224,7 +230,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Voice message uploaded");
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     Finish();
     return;
   }
@@ -235,7 +241,7 @@ void TForm8::Timer2Timer() {
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
-      ShowCommandResult(f, "Voice message not written");
+      ShowResult("Voice message not written");
       Finish();
       platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
       return;
@@ -258,7 +264,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     Finish();
     return;
   }
@@ -267,7 +273,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("End of source file");
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     Finish();
     return;
   }

@@ -84,6 +84,7 @@ TEST_F(VoiceReconnectTest, TheNewerWindowWritesAgainAfterAPullToEitherTarget) {
     form8_->Button4.UserClick();
     ASSERT_TRUE(Clock().RunUntil([&] { return Form8Idle(); }, 60000));
     EXPECT_EQ(Result(), "Voice message not written");
+    EXPECT_EQ(form8_->LabelResult.Caption(), Result());  // seen in the window too
     const size_t shown = Messages().size();
 
     faults->pullAfter = 0;
@@ -93,6 +94,7 @@ TEST_F(VoiceReconnectTest, TheNewerWindowWritesAgainAfterAPullToEitherTarget) {
     ASSERT_TRUE(Clock().RunUntil([&] { return Form8Idle(); }, 600000));
     EXPECT_EQ(Messages().size(), shown) << Messages().back();
     EXPECT_EQ(Result(), "Voice message written");
+    EXPECT_EQ(form8_->LabelResult.Caption(), Result());
     if (communicator) {
       EXPECT_EQ(alarm->Message(1), data);
     } else {
@@ -116,6 +118,7 @@ TEST_F(VoiceReconnectTest, TheOlderWindowWritesAgainAfterAPowerCycle) {
   form15_->Button4.UserClick();
   ASSERT_TRUE(Clock().RunUntil([&] { return Form15Idle(); }, 60000));
   EXPECT_EQ(Result(), "Voice message not written");
+  EXPECT_EQ(form15_->LabelResult.Caption(), Result());
   const size_t shown = Messages().size();
 
   module->VoiceFault().pullAfter = 0;
@@ -125,6 +128,7 @@ TEST_F(VoiceReconnectTest, TheOlderWindowWritesAgainAfterAPowerCycle) {
   ASSERT_TRUE(Clock().RunUntil([&] { return Form15Idle(); }, 600000));
   EXPECT_EQ(Messages().size(), shown) << Messages().back();
   EXPECT_EQ(Result(), "Voice message written");
+  EXPECT_EQ(form15_->LabelResult.Caption(), Result());
   const std::string& blocks = module->Blocks('1');
   ASSERT_EQ(blocks.size(), 288u * 64);
   EXPECT_EQ(blocks.substr(0, 64), SwappedBlock());
