@@ -231,13 +231,14 @@ void TForm1::FormClose() {
     // The hang-up blocks for seconds: the information window says why.
     if (Form5) Form5->Show();
     platform::CurrentClock().ProcessMessages();
-    platform::CurrentClock().Sleep(100);
     // Nothing else may use the line while the hang-up waits with the messages handled.
     Timer3.SetEnabled(false);
     RemoteSteps.Cancel();
     if (Form11) Form11->StopRunner();
     if (Form12) Form12->StopRunner();
-    HangUpBox();
+    // The information window gets 100 ms to show before the hang-up starts; the wait is a step,
+    // so the window keeps handling its messages.
+    if (!HangingUp()) HangUpSteps.After(100, [] { HangUpBox(); });
     FinishHangUp();
     if (Form5) Form5->Close();
     if (UsbLink) {
