@@ -43,8 +43,9 @@ struct Written {
   bool newGeneration = false;
   int left = 0, top = 0, width = 0, height = 0;
 };
-// Writes them one after another; stops at the first key that cannot be written and returns
-// false (every write is atomic: the file keeps what it held before that key).
+// Writes all ten keys at once, each updated in place (other keys, as [PATH], stay): the
+// file is replaced whole, so it holds every new key or, when the write fails (false), its
+// old contents.
 bool Write(platform::profile::ProfileFile& file, const Written& values);
 
 // The name part of a path: the text after its last "/" (or "\").
