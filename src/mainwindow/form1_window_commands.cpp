@@ -131,11 +131,14 @@ void TForm1WindowCommands::Deleteresets1Click() {
   f.Writeparameters1.Click();
 }
 
+// Writes the factory value of every parameter over the device's whole configuration, as the
+// counter commands do: Enter keeps the device as it is.
 void TForm1WindowCommands::Defaultvalue1Click() {
   using namespace platform::dialogs;
   const Answer answer =
-      MessageBox("Do you want to overwrite the default settings in the Alarm communicator?",
-                 "Rewrite ?", Buttons::YesNo, Icon::Question);
+      AskDefaultNo("Do you want to overwrite the default settings in the Alarm communicator?\n"
+                   "Every parameter of the device will be written with its factory value.",
+                   "Rewrite ?");
   if (answer != Answer::Yes) return;
   TForm1& f = Self();
   f.SetDefaultParameters();
