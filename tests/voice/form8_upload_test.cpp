@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "controls/containers.h"
 #include "mainwindow/command_result.h"
 #include "support/hex_line.h"
 #include "support/wav_bytes.h"
@@ -138,6 +139,13 @@ TEST_F(Form8Test, AFileThatIsNoVoiceMessageIsRefusedAndLeftAsItWas) {
       EXPECT_TRUE(device.Received().empty());
     }
   }
+}
+
+TEST_F(Form8Test, WriteAllIsLinkedToTheLibrarysBitmapListAndDrawsNoGlyphFromIt) {
+  EXPECT_EQ(W().LuxButton1.ImageList(), &controls::DefaultContainer().Bitmaps());
+  EXPECT_EQ(W().LuxButton1.InternalImageList(), "LuxBML30");
+  EXPECT_TRUE(W().LuxButton1.Glyph().Empty());  // the list holds no bitmap
+  EXPECT_EQ(W().LuxButton1.Caption(), "Write all");
 }
 
 TEST_F(Form8Test, WriteAllSkipsASlotWithTextButNoFileAndEnds) {
