@@ -55,4 +55,6 @@ void TForm1Link::EndCommunication() {
   f.Remotecontrol1.SetEnabled(true);
   for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
   f.CommandsHeldByTransfer.clear();
+  ApplyUnfinishedWriteHold();
+  TellLogFailure();
 }
