@@ -47,13 +47,6 @@ void SetMenus(TForm1& f, bool on) {
     item->SetEnabled(on);
 }
 
-// The device answered the identification request with "D": it is in the middle of a write
-// and has just stored the request as an element.
-bool AnsweredAsAnElement(TForm1& f) {
-  if (!f.IdentAsked || !f.RequestPending || f.PendingRequest != "VER" || !f.UsbLink) return false;
-  return ReadUsbReply(f) == "D";
-}
-
 }  // namespace
 
 // Messages of the poll tick come with the poll stopped, so that no tick runs inside them.
@@ -68,13 +61,6 @@ void TForm1Link::Timer2Timer() {
   TForm1& f = Self();
   if (f.ProgramClosing) return;
   if (!f.LogFailure.empty()) ShowFromPoll([this] { TellLogFailure(); });
-  if (!f.WriteUnfinished && AnsweredAsAnElement(f)) {
-    f.WriteUnfinished = true;
-    f.RequestPending = false;
-    f.WriteLog("The device answered the identification request with D: it is in a write");
-    ApplyUnfinishedWriteHold();
-    ShowFromPoll([] { platform::dialogs::ShowMessage(UnfinishedWriteText()); });
-  }
   MirrorPagesToOverview(f);
   try {
     ConnectUsbLink(f);

@@ -30,6 +30,8 @@ constexpr int kReplyTimeoutTicks = 200;
 // The pause before the window leaves the communicating state; the window keeps handling its
 // messages through it (the commands are still off).
 constexpr int kSettlePauseMs = 50;
+// An identification reply (34 bytes at most) has long begun to arrive by then.
+constexpr uint64_t kLoneReplyMs = 100;
 // An identification reply starts within this: a byte time each way, the chip's latency (1 ms
 // as the link sets it, 16 ms at most) and a moment of the device's thought.
 constexpr uint64_t kIdentStartMs = 20;
@@ -117,6 +119,17 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   const std::string kind = f.Label108.Caption();
 
   if (f.PendingRequest == "VER") {
+    // A lone "D" long after the request, where the identification was due: the device is in
+    // the middle of a write and has just stored the request as an element.
+    if (waiting == 1 && f.ReplyTicks.ElapsedMs() > kLoneReplyMs) {
+      if (ReadUsbReply(f) != "D") return;
+      f.WriteUnfinished = true;
+      f.RequestPending = false;
+      f.WriteLog("The device answered the identification request with D: it is in a write");
+      ApplyUnfinishedWriteHold();
+      platform::dialogs::ShowMessage(UnfinishedWriteText());
+      return;
+    }
     if (waiting != f.ExpectedReplyLength) return;
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
