@@ -330,3 +330,17 @@ bool DecodeAlarmImage(TForm1& form) {
 }
 
 bool DecodeAlarmImage() { return DecodeAlarmImage(*Form1); }
+
+void DecodeAlarmImageItems(TForm1& form, const std::string& image,
+                           const std::function<bool(int item)>& taken) {
+  const std::string copy = image;  // the handlers below may not change it
+  const int n = static_cast<int>(copy.size());
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    const int last = row->item + row->count - 1;
+    if (row->rule == Rule::Marker || last > n) continue;
+    bool all = true;
+    for (int i = row->item; i <= last && all; ++i) all = taken(i);
+    if (all) ReadRow(form, *row, copy);
+  }
+  form.UpdateDtmfKeyLabels();
+}

@@ -2,6 +2,7 @@
 // and back, item by item on the layout of alarm_image_layout.h.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,3 +30,9 @@ bool EncodeAlarmImage();  // on Form1
 // before the marker stay applied). True when the whole image was applied.
 bool DecodeAlarmImage(TForm1& form);
 bool DecodeAlarmImage();  // on Form1
+
+// Applies only the fields of `image` whose items all satisfy `taken` (the parts of the image a
+// remote read verified); every other control keeps its value. The image must hold the items
+// taken; nothing is checked or shown.
+void DecodeAlarmImageItems(TForm1& form, const std::string& image,
+                           const std::function<bool(int item)>& taken);

@@ -113,5 +113,6 @@ void TForm1Link::Writeparameters1Click() {
   f.ReplyImage = ReadUsbReply(f);
   SendByte('W');
   SendByte('P');
+  f.SinceWriteCommand.Restart();
   f.pbPB.SetPosition(1);
 }

@@ -80,8 +80,17 @@ void TForm1WindowCommands::Firmwareupgrade1Click() {
   f.Timer1.SetEnabled(false);
   f.PollEnabled = false;
   f.IdentAsked = false;  // the firmware window takes the cable: no answer is awaited
-  platform::CurrentClock().Sleep(50);
-  platform::CurrentClock().ProcessMessages();
+  // The window keeps handling its messages through the pause; a second click meanwhile
+  // opens nothing more.
+  static bool opening = false;
+  if (opening) return;
+  {
+    struct Opening {
+      Opening() { opening = true; }
+      ~Opening() { opening = false; }
+    } pause;
+    platform::CurrentClock().SleepProcessingMessages(50);
+  }
   // The poll comes back however the firmware window ends, or the cable would never be
   // looked at again; the pump stays off.
   struct RestartPoll {

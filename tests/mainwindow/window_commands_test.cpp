@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "mainwindow/form3.h"
 #include "mainwindow/program_windows.h"
 #include "platform/audio_devices.h"
+#include "platform/timer.h"
 #include "platform/virtual_clock.h"
 #include "remote/form7.h"
 #include "support/modal_loop_dialogs.h"
@@ -142,6 +144,22 @@ TEST_F(WindowCommands, TheFirmwareWindowHasTheCableToItselfAndThePollComesBackAf
   EXPECT_FALSE(F().Timer1.Enabled());
   clock_->Advance(F().Timer2.Interval());
   EXPECT_EQ(pollTicks, 1);
+}
+
+TEST_F(WindowCommands, OpeningTheFirmwareWindowKeepsTheWindowAnsweringAndOpensItOnce) {
+  // A click handled during the pause before the window opens.
+  int clicks = 0;
+  platform::Timer again(10, true);
+  again.OnTimer = [&] {
+    again.SetEnabled(false);
+    ++clicks;
+    F().Firmwareupgrade1.Click();
+  };
+  clock_->ResetLongestHold();
+  F().Firmwareupgrade1.Click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LE(clock_->LongestHoldMs(), 20u);
+  EXPECT_EQ(std::count(modal_.begin(), modal_.end(), Form4), 1);
 }
 
 // The firmware window failing must not leave the program without its poll.
