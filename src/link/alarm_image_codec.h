@@ -6,19 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "link/write_refusal.h"
+
 class TForm1;
 
-// A parameter edit whose text cannot be written: not a number, or outside its item's range.
-struct ImageValueProblem {
-  std::string control;  // "Edit84"
-  std::string meaning;  // "reference voltage of the external power"
-  std::string text;     // what the edit holds
-  std::string allowed;  // "0 .. 255", "0,0 .. 25,5"
-};
-
-// Checks every edit the current layout converts to a number; the first that cannot be
-// written, or none. Nothing is shown and nothing changes.
+// Checks every edit the current layout converts: a number out of its item's range, a dial
+// text with a character its writer cannot store. The first that cannot be written, or none.
+// Nothing is shown and nothing changes.
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form);
+// What a write to the device checks before its first byte, item by item: the above, and the
+// entry rules of the pages (the service password's four digits) and every list of the layout
+// having a selection.
+std::optional<ImageValueProblem> ValidateAlarmWrite(const TForm1& form);
 
 // Fills SendArray items 1..ImageLength from the controls (the layout by NewProtocol).
 // A parameter that cannot be written refuses the whole encode before any item is stored:
