@@ -8,6 +8,7 @@
 #include "link/time_code.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "mainwindow/command_result.h"
 
 namespace alarm_image {
 namespace {
@@ -308,6 +309,7 @@ bool DecodeAlarmImage(TForm1& form) {
     ReadRow(form, *row, image);
   }
   form.UpdateDtmfKeyLabels();
+  ForgetParameterResult(form);
   return true;
 }
 

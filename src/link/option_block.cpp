@@ -4,6 +4,7 @@
 
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ bool DecodeOptionBlock(TForm1& f) {
     f.SetDefaultParameters();
     return false;
   }
+  ForgetParameterResult(f);
   bool whole = true;
   for (const OptionRow& row : kRows) {
     const int v = ByteAt(image, row.item);

@@ -6,6 +6,7 @@
 #include "link/time_code.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ bool DecodeSwitchBlock(TForm1& f) {
                   DialCodeToChar(std::to_string(ByteAt(image, 6))));
   if (ByteAt(image, 7) <= 1) f.CheckBox1.SetChecked(ByteAt(image, 7) == 1);
   f.pbPB.SetPosition(f.pbPB.Max());  // item 8 is not examined
+  ForgetParameterResult(f);
   return true;
 }
 

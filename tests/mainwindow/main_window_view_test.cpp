@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/lux_widgets.h"
+#include "link/generation_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/views/bound_controls.h"
 #include "mainwindow/text_table.h"
@@ -258,6 +260,39 @@ TEST_F(MainWindowView, HiddenControlsHideTheirWidgets) {
   EXPECT_FALSE(bound.WidgetOf("GroupBox15")->isVisibleTo(&window));
   form.GroupBox15.SetVisible(true);
   EXPECT_TRUE(bound.WidgetOf("GroupBox15")->isVisibleTo(&window));
+}
+
+// A library group or label hidden and shown again while another page is on screen is there
+// when its own page comes back, under either generation.
+TEST_F(MainWindowView, ALibraryControlShownOffScreenIsThereWithItsPage) {
+  window.resize(1275, 765);
+  window.show();
+  auto* pages = Widget<QTabWidget>("PageControl1");
+  ASSERT_TRUE(pages);
+  for (bool newer : {false, true}) {
+    form.NewGeneration = newer;
+    ApplyGenerationView(form);
+    int checked = 0;
+    for (int p = 0; p < pages->count(); ++p) {
+      for (auto* widget : pages->widget(p)->findChildren<controls::LuxControlWidget*>()) {
+        controls::TLuxControl& control = widget->Control();
+        if (!control.Visible()) continue;
+        pages->setCurrentIndex(p);
+        QApplication::processEvents();
+        const bool shown = widget->isVisible();
+        pages->setCurrentIndex((p + 1) % pages->count());
+        QApplication::processEvents();
+        control.SetVisible(false);
+        control.SetVisible(true);
+        pages->setCurrentIndex(p);
+        QApplication::processEvents();
+        EXPECT_FALSE(widget->isHidden()) << control.Name() << " newer " << newer;
+        EXPECT_EQ(widget->isVisible(), shown) << control.Name() << " newer " << newer;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 0);
+  }
 }
 
 }  // namespace
