@@ -42,7 +42,7 @@ std::string LinkStateText(const TForm1& f) {
 void SetMenus(TForm1& f, bool on) {
   for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,
                              &f.File1, &f.Option1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
-    item->SetEnabled(on);
+    item->SetEnabled(on && (item != &f.Remotecontrol1 || RemoteMenuAllowed(f)));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void TForm1Link::Timer2Timer() {
   if (f.UsbConnected && parameterDevice) {
     for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1,
                                &f.Uploadvoicemessages1, &f.Remotecontrol1})
-      item->SetEnabled(true);
+      item->SetEnabled(item != &f.Remotecontrol1 || RemoteMenuAllowed(f));
     if (kind == "Alarm") {
       f.dELETE1.SetEnabled(true);
       f.Deleteresets1.SetEnabled(true);

@@ -193,3 +193,33 @@ TEST_F(DeviceLinkTest, TheLogRecordsTransfersWithThePasswordMasked) {
             1u);
   EXPECT_NE(log.find(">>> Disable report <<<\r\n"), std::string::npos);
 }
+
+// The remote menu serves the older protocol only: under the newer one no transfer and no poll
+// tick turns it on, not even for a moment; under the older one it is back after each transfer.
+class RemoteMenu : public DeviceLinkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemoteMenu, FollowsTheProtocolThroughEveryTransfer) {
+  const bool newer = GetParam();
+  auto device = std::make_shared<sim::SimAlarm>(newer ? sim::SimAlarm::Generation::Newer
+                                                      : sim::SimAlarm::Generation::Older);
+  Plug(device);
+  ASSERT_TRUE(Identify("Alarm"));
+  ASSERT_TRUE(Clock().RunUntil([&] { return F().NewProtocol == newer; }, 5000));
+  Clock().RunFor(2500);
+  ASSERT_EQ(F().Remotecontrol1.Enabled(), !newer);
+  bool everOn = false;
+  const int token =
+      F().Remotecontrol1.Subscribe([&] { everOn = everOn || F().Remotecontrol1.Enabled(); });
+  for (ui::MenuItem* command : {&F().Readparameters1, &F().Writeparameters1}) {
+    command->Click();
+    ASSERT_TRUE(RunUntilIdle()) << command->Name();
+  }
+  Clock().RunFor(5000);
+  F().Remotecontrol1.Unsubscribe(token);
+  EXPECT_EQ(everOn, !newer);
+  EXPECT_EQ(F().Remotecontrol1.Enabled(), !newer);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, RemoteMenu, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Newer" : "Older"; });
