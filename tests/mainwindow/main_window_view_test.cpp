@@ -7,10 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTemporaryDir>
+#include <QStatusBar>
+#include <QMenuBar>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +26,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/views/bound_controls.h"
 #include "mainwindow/text_table.h"
+#include "platform/atomic_file.h"
 #include "mainwindow/views/main_window_view.h"
 #include "support/scripted_dialogs.h"
 
@@ -293,6 +299,43 @@ TEST_F(MainWindowView, ALibraryControlShownOffScreenIsThereWithItsPage) {
     }
     EXPECT_GT(checked, 0);
   }
+}
+
+// Every menu, the service pop-up included, gives each shown item a letter of its own, with the
+// design captions and with those of the language file.
+TEST_F(MainWindowView, EachItemOfAMenuHasALetterOfItsOwn) {
+  auto check = [](const QList<QAction*>& actions, const QString& menu) {
+    std::set<int> letters;
+    for (QAction* action : actions) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      const QKeySequence key = QKeySequence::mnemonic(action->text());
+      EXPECT_FALSE(key.isEmpty()) << menu.toStdString() << ": " << action->text().toStdString();
+      if (!key.isEmpty())
+        EXPECT_TRUE(letters.insert(key[0].toCombined()).second)
+            << menu.toStdString() << ": " << action->text().toStdString();
+    }
+  };
+  std::function<void(QMenu*)> checkMenu = [&](QMenu* menu) {
+    check(menu->actions(), menu->title());
+    for (QAction* action : menu->actions())
+      if (action->menu()) checkMenu(action->menu());
+  };
+  QTemporaryDir dir;
+  const std::string file = (dir.path() + "/English.lng").toStdString();
+  ASSERT_TRUE(platform::WriteFileAtomically(file, EnglishLanguageFileText()));
+  for (bool loaded : {false, true}) {
+    if (loaded) {
+      form.LanguageFile = file;
+      form.LoadLanguage();
+    }
+    check(window.menuBar()->actions(), "menu bar");
+    for (QAction* action : window.menuBar()->actions())
+      if (action->menu()) checkMenu(action->menu());
+    const QList<QMenu*> popups = window.statusBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(popups.isEmpty());
+    for (QMenu* popup : popups) checkMenu(popup);
+  }
+  EXPECT_EQ(form.Saveas1.Caption(), "Save as ..");  // the control keeps its text
 }
 
 }  // namespace
