@@ -72,6 +72,7 @@ void TForm1Link::Timer2Timer() {
     SetMenus(f, false);
     f.Timer2.SetEnabled(false);
     f.alker1.SetVisible(true);
+    f.Communicator1.SetVisible(false);
     if (f.LogEnabled && !kind.empty()) WriteIdentificationRecord(f);
     f.alker1.Click();
     return;
@@ -79,6 +80,9 @@ void TForm1Link::Timer2Timer() {
   SetMenus(f, true);
   // A module whose window was closed keeps its command, for the user to open it again.
   f.alker1.SetVisible(f.UsbConnected && kind == "Dozozu");
+  // The voice module's own menu stands for it: the device menu (renamed after the module,
+  // every item off) would be a second menu of the same name.
+  f.Communicator1.SetVisible(!f.alker1.Visible());
 
   const bool parameterDevice = kind == "Alarm" || kind == "Option" || kind == "Switch";
   if (f.UsbConnected && parameterDevice) {

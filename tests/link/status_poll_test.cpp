@@ -223,3 +223,34 @@ TEST_P(RemoteMenu, FollowsTheProtocolThroughEveryTransfer) {
 
 INSTANTIATE_TEST_SUITE_P(Protocols, RemoteMenu, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Newer" : "Older"; });
+
+// A voice module has one menu: its own. The device menu, renamed after it with every item off,
+// stays out of the bar until another device is on the cable.
+TEST_F(DeviceLinkTest, AVoiceModuleHasOneMenu) {
+  auto shownMenusNamed = [&](const std::string& caption) {
+    int n = 0;
+    for (const ui::MenuItem* menu : F().MainMenu1.Items())
+      if (menu->Visible() && menu->Caption() == caption) ++n;
+    return n;
+  };
+  auto& voice = Plug(std::make_shared<sim::SimVoiceModule>());
+  F().alker1.OnClick = [] {};
+  ASSERT_TRUE(Identify("Dozozu"));
+  EXPECT_EQ(shownMenusNamed(F().alker1.Caption()), 1);
+  EXPECT_FALSE(F().Communicator1.Visible());
+  // The module's window was closed: the poll runs again and the module keeps its one menu.
+  F().VoiceModuleDismissed = true;
+  F().Timer2.SetEnabled(true);
+  Clock().RunFor(3000);
+  EXPECT_TRUE(F().alker1.Visible());
+  EXPECT_EQ(shownMenusNamed(F().alker1.Caption()), 1);
+  EXPECT_FALSE(F().Communicator1.Visible());
+
+  voice.SetPulled(true);
+  ASSERT_TRUE(Clock().RunUntil([&] { return !F().UsbConnected; }, 5000));
+  Plug(std::make_shared<sim::SimAlarm>());
+  ASSERT_TRUE(Identify("Alarm"));
+  EXPECT_TRUE(F().Communicator1.Visible());
+  EXPECT_FALSE(F().alker1.Visible());
+  EXPECT_EQ(shownMenusNamed(F().Communicator1.Caption()), 1);
+}
