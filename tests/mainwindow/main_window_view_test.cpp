@@ -338,4 +338,26 @@ TEST_F(MainWindowView, EachItemOfAMenuHasALetterOfItsOwn) {
   EXPECT_EQ(form.Saveas1.Caption(), "Save as ..");  // the control keeps its text
 }
 
+// The question about the generation box is read whole however narrow the window; the other
+// panels give way, and a panel too short for its text shows it whole in its tooltip.
+TEST_F(MainWindowView, TheStatusBarKeepsTheLinkStateWhole) {
+  const std::vector<std::string> texts = {
+      "USB: no answer - is the generation box VZ4102 right?", "Firmware: 5.1",
+      "File: Lift 4 Hauptstrasse 12 Nordflügel.GDL", "Reset: 17", "Local", "Parameters written"};
+  for (size_t i = 0; i < texts.size(); ++i) form.StatusBar1.SetPanelText(static_cast<int>(i), texts[i]);
+  window.show();
+  for (int width : {1366, 1275, 1024, 900}) {
+    window.resize(width, 765);
+    QApplication::processEvents();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      auto* panel = window.statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+      ASSERT_TRUE(panel);
+      const QString text = QString::fromStdString(texts[i]);
+      EXPECT_EQ(panel->toolTip(), text);
+      const bool whole = panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(text);
+      if (i == 0 || width >= 1275) EXPECT_TRUE(whole) << width << " " << texts[i];
+    }
+  }
+}
+
 }  // namespace

@@ -178,7 +178,9 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   QSizePolicy keepRoom = progress->sizePolicy();
   keepRoom.setRetainSizeWhenHidden(true);
   progress->setSizePolicy(keepRoom);
-  ui::Bind(form.StatusBar1, window.statusBar());
+  // The link state (with the question about the generation box) is read whole; the other
+  // panels give way on a narrow window and show their text in a tooltip.
+  ui::Bind(form.StatusBar1, window.statusBar())->KeepWhole(0);
   noted.Add(form.StatusBar1, window.statusBar());
   window.statusBar()->addPermanentWidget(progress);
   ui::Bind(form.pbPB, progress);
