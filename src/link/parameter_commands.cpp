@@ -76,7 +76,7 @@ void TForm1Link::Writeparameters1Click() {
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.
   if (!row->encode(f)) {
-    ShowCommandResult(f, "Parameters not written");
+    ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }
   f.pbPB.SetPosition(row->writeBarStart);

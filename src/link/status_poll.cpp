@@ -27,15 +27,22 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The question about the generation box with the box's caption in place of %1.
+std::string WithGenerationBox(std::string text, const std::string& caption) {
+  const size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, caption);
+  return text;
+}
+
 // Panel 0: "OK-Alarm" only once the device has told its kind. A device on the cable that
 // leaves the request unanswered is named as such; when the newer generation's request went
 // unanswered the generation box may be wrong (an older device never answers it).
 std::string LinkStateText(const TForm1& f) {
   if (!f.UsbConnected) return f.UsbStateText;
   if (f.IdentUnanswered)
-    return f.NewProtocol ? "no answer - is the generation box " + f.CheckBox38.Caption() + " right?"
-                         : "no answer from the device";
-  if (f.Label108.Caption().empty()) return "connected, waiting for the device";
+    return f.NewProtocol ? WithGenerationBox(f.TxtNoAnswerCheckGeneration, f.CheckBox38.Caption())
+                         : f.TxtNoAnswerFromDevice;
+  if (f.Label108.Caption().empty()) return f.TxtWaitingForDevice;
   return f.UsbStateText;
 }
 

@@ -30,7 +30,7 @@ constexpr int kTraceMargin = 1;
 
 void TForm1Link::AbortTransfer() {
   TForm1& f = Self();
-  if (FindParameterWrite(f.PendingRequest)) ShowCommandResult(f, "Parameters not written");
+  if (FindParameterWrite(f.PendingRequest)) ShowCommandResult(f, f.TxtParametersNotWritten);
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
@@ -149,7 +149,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     sendMode = false;
-    ShowCommandResult(f, "Parameters not written");
+    ShowCommandResult(f, f.TxtParametersNotWritten);
     platform::dialogs::ShowMessage(f.MsgErrorCommunication + "  ...E");
     clock.Sleep(kSettlePauseMs);
     EndCommunication();
@@ -164,7 +164,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     sendMode = false;
-    ShowCommandResult(f, "Parameters written");
+    ShowCommandResult(f, f.TxtParametersWritten);
     clock.Sleep(kSettlePauseMs);
     EndCommunication();
     return;

@@ -49,7 +49,7 @@ void TForm15::StartUpload(int row) {
   f.ReplyImage = ReadUsbReply(f);
   if (!voice::SendVoiceByte(f, 'N')) {
     // Nothing reached the cable: the module is gone, not slow.
-    ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
     platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
     buttenable();
     return;
@@ -105,7 +105,7 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   if (UploadTicks.Beyond(kTimeoutTicks)) {
-    ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -123,7 +123,7 @@ void TForm15::Timer2Timer() {
       EndUpload();
       ProgressBar1.SetVisible(false);
       buttenable();
-      ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+      ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -152,7 +152,7 @@ void TForm15::Timer2Timer() {
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
     EndUpload();
-    ShowCommandResult(f, "Voice message written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageWritten, ResultAbout::VoiceMessage);
     platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
     buttenable();
     ProgressBar1.SetVisible(false);

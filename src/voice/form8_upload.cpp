@@ -141,7 +141,7 @@ void TForm8::StartTransfer(int n) {
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
-      ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+      ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
       platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
       buttenable();
       return;
@@ -184,7 +184,7 @@ void TForm8::Timer2Timer() {
     EndTransfer();
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Timeout during Voice message upload");
-    ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
     platform::dialogs::ShowMessage(f.NewProtocol
                                        ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
                                        : f.MsgRemoteCommError);
@@ -207,7 +207,7 @@ void TForm8::Timer2Timer() {
     } catch (const std::exception& error) {
       EndTransfer();
       buttenable();
-      ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+      ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -218,7 +218,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Voice message uploaded");
-    ShowCommandResult(f, "Voice message written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageWritten, ResultAbout::VoiceMessage);
     Finish();
     return;
   }
@@ -229,7 +229,7 @@ void TForm8::Timer2Timer() {
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
-      ShowCommandResult(f, "Voice message not written", ResultAbout::VoiceMessage);
+      ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
       Finish();
       platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
       return;
@@ -252,7 +252,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
-    ShowCommandResult(f, "Voice message written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageWritten, ResultAbout::VoiceMessage);
     Finish();
     return;
   }
@@ -261,7 +261,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("End of source file");
-    ShowCommandResult(f, "Voice message written", ResultAbout::VoiceMessage);
+    ShowCommandResult(f, f.TxtVoiceMessageWritten, ResultAbout::VoiceMessage);
     Finish();
     return;
   }

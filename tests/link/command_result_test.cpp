@@ -64,6 +64,17 @@ TEST_F(ResultPanel, AFailedReadKeepsTheResult) {
   EXPECT_EQ(Result(), "Parameters written");
 }
 
+// The result speaks the window's language.
+TEST_F(ResultPanel, AResultIsShownInTheLanguageOfTheWindow) {
+  F().TxtParametersWritten = "Parameter geschrieben";
+  auto device = std::make_shared<sim::SimAlarm>();
+  Plug(device);
+  ASSERT_TRUE(Identify("Alarm"));
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Result(), "Parameter geschrieben");
+}
+
 TEST_F(ResultPanel, AVoiceMessageResultOutlivesANewDocument) {
   ShowCommandResult(F(), "Voice message written", ResultAbout::VoiceMessage);
   F().New1.Click();
