@@ -38,6 +38,11 @@ void LuxControlWidget::Sync() {
   // Space or Enter then does what the double-click does.
   if (control_.OnDblClick && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
   UpdateShortcut();
+  // A new caption may need other room in a layout.
+  if (captionShown_ != control_.Caption()) {
+    captionShown_ = control_.Caption();
+    updateGeometry();
+  }
   // The widget follows the control whether its page is on screen or not: a child shown while
   // its parent is hidden appears with the parent. Without a parent it would become a window of
   // its own, so it waits for one (ParentChange syncs again).

@@ -208,8 +208,9 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   // The service commands also open on the serial-number panel and the device-kind box.
   for (const char* name : {"LuxSimplePanel1", "LuxGroupBox21"})
     if (QWidget* widget = noted.WidgetOf(name)) AttachPopup(servicePopup, widget);
-  split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 1);
+  // A larger or smaller window keeps the proportion of the two halves.
+  split->setStretchFactor(0, kOverviewPercent);
+  split->setStretchFactor(1, 100 - kOverviewPercent);
   // The window's design size until "Config.ini" gives its own bounds; the overview takes a
   // little more than half of it.
   const QRect screen = window.screen()->availableGeometry();

@@ -121,11 +121,23 @@ Cell::Cell(ui::Button& button, const char* caption)
 
 namespace {
 
-// A library group box sized by the rows laid out in it rather than by its design bounds.
+// A library group box sized by the rows laid out in it rather than by its design bounds, and
+// never narrower than its caption (the box paints it on one line, cut at its right edge).
 class LaidOutLuxGroupBox : public controls::LuxGroupBoxWidget {
  public:
-  using controls::LuxGroupBoxWidget::LuxGroupBoxWidget;
-  QSize sizeHint() const override { return QWidget::sizeHint(); }
+  LaidOutLuxGroupBox(controls::TLuxGroupBox& box, QWidget* parent)
+      : controls::LuxGroupBoxWidget(box, parent), box_(box) {}
+  QSize sizeHint() const override { return WithCaption(QWidget::sizeHint()); }
+  QSize minimumSizeHint() const override { return WithCaption(QWidget::minimumSizeHint()); }
+
+ private:
+  QSize WithCaption(QSize size) const {
+    const QFontMetrics metrics(box_.CaptionFont().ToQFont());
+    const int caption = box_.CaptionOffset() +
+                        metrics.horizontalAdvance(QString::fromStdString(box_.Caption())) + 8;
+    return {std::max(size.width(), caption), size.height()};
+  }
+  controls::TLuxGroupBox& box_;
 };
 
 // The same for a library panel.
