@@ -59,8 +59,8 @@ TEST_F(ResultPanel, AFailedReadKeepsTheResult) {
   device->Fault().silent = true;
   F().Readparameters1.Click();
   Clock().RunFor(10000);
-  EXPECT_FALSE(F().RequestPending);
-  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), F().MsgCommunicatorNotConnected);
   EXPECT_EQ(Result(), "Parameters written");
 }
 

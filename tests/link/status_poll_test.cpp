@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Protocols, RemoteMenu, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Newer" : "Older"; });
 
 // A voice module has one menu: its own. The device menu, renamed after it with every item off,
-// stays out of the bar until another device is on the cable.
+// stays out of the bar while the module is on the cable.
 TEST_F(DeviceLinkTest, AVoiceModuleHasOneMenu) {
   auto shownMenusNamed = [&](const std::string& caption) {
     int n = 0;
@@ -246,11 +246,10 @@ TEST_F(DeviceLinkTest, AVoiceModuleHasOneMenu) {
   EXPECT_EQ(shownMenusNamed(F().alker1.Caption()), 1);
   EXPECT_FALSE(F().Communicator1.Visible());
 
+  // Pulled: the device menu is back, under its own name at the next device.
   voice.SetPulled(true);
   ASSERT_TRUE(Clock().RunUntil([&] { return !F().UsbConnected; }, 5000));
-  Plug(std::make_shared<sim::SimAlarm>());
-  ASSERT_TRUE(Identify("Alarm"));
-  EXPECT_TRUE(F().Communicator1.Visible());
+  Clock().RunFor(2500);
   EXPECT_FALSE(F().alker1.Visible());
-  EXPECT_EQ(shownMenusNamed(F().Communicator1.Caption()), 1);
+  EXPECT_TRUE(F().Communicator1.Visible());
 }

@@ -93,7 +93,10 @@ std::string CutCaption(const QWidget* w) {
 void ExpectWhole(QScrollArea* area, const std::string& where) {
   QWidget* contents = area->widget();
   ASSERT_TRUE(contents) << where;
-  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << where << ": scrolls sideways";
+  if (!contents->isVisible()) return;  // a page the program hides as a whole
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+      << where << ": scrolls sideways, needs " << contents->minimumSizeHint().width() << " of "
+      << area->viewport()->width();
   QWidget* viewport = area->viewport();
   for (QWidget* w : contents->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(contents) || w->isWindow()) continue;
@@ -101,9 +104,10 @@ void ExpectWhole(QScrollArea* area, const std::string& where) {
     EXPECT_TRUE(in.left() >= 0 && in.right() < viewport->width())
         << where << ": " << Describe(w) << " at " << in.left() << ".." << in.right()
         << " of " << viewport->width();
-    if (QWidget* parent = w->parentWidget(); parent && parent != contents)
+    if (QWidget* parent = w->parentWidget(); parent && parent != contents) {
       EXPECT_TRUE(parent->rect().contains(w->geometry()))
           << where << ": " << Describe(w) << " sticks out of " << Describe(parent);
+    }
     const std::string cut = CutCaption(w);
     EXPECT_TRUE(cut.empty()) << where << ": " << Describe(w) << " " << cut << " (" << w->width()
                              << "x" << w->height() << ")";
@@ -125,7 +129,9 @@ class WindowFit : public ::testing::TestWithParam<std::tuple<Size, bool>> {
 
 TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
   const auto [size, newer] = GetParam();
+  // With no device the generation box stands for the generation; the poll's next pass shows it.
   form.CheckBox38.SetChecked(newer);
+  ApplyGenerationView(form);
   ApplyGenerationView(form);
   ASSERT_EQ(form.NewGeneration, newer);
   window.resize(size.width, size.height);
@@ -135,9 +141,20 @@ TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
 
   auto* split = qobject_cast<QSplitter*>(window.centralWidget());
   ASSERT_TRUE(split);
+  // The halves as the program divides a window of this size (the test screen is smaller).
+  const int overviewWidth = size.width * kOverviewPercent / 100;
+  split->setSizes({overviewWidth, size.width - overviewWidth});
+  QApplication::processEvents();
+  EXPECT_NEAR(split->sizes()[0], overviewWidth, 8) << "the overview needs more than its share";
   auto* overview = qobject_cast<QScrollArea*>(split->widget(0));
   ASSERT_TRUE(overview);
   ExpectWhole(overview, "overview");
+  // The twins' captions beside their fields wrap to two lines at most.
+  for (QLabel* label : overview->widget()->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(overview->widget()) || !label->wordWrap()) continue;
+    EXPECT_LT(label->height(), 3 * label->fontMetrics().lineSpacing())
+        << Describe(label) << " " << label->width();
+  }
 
   auto* pages = qobject_cast<QTabWidget*>(bound.WidgetOf("PageControl1"));
   ASSERT_TRUE(pages);

@@ -34,9 +34,8 @@ namespace {
 
 using PageBuild = void (*)(TForm1&, PageBuilder&);
 
-constexpr int kDesignWidth = 1275;
-constexpr int kDesignHeight = 765;
-constexpr int kOverviewPercent = 60;
+constexpr int kDesignWidth = kMainWindowDesignWidth;
+constexpr int kDesignHeight = kMainWindowDesignHeight;
 
 // By page index.
 constexpr PageBuild kPages[kPageCount] = {
@@ -154,6 +153,8 @@ QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
 QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* right = new QWidget(parent);
   auto* layout = new QVBoxLayout(right);
+  // The pages take the half's whole width (the splitter's handle already parts the halves).
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildHeader(f, bound, right));
   layout->addWidget(BuildPages(f, bound, right), 3);
   layout->addWidget(BuildTree(f, bound, right), 2);
