@@ -4,20 +4,35 @@
 
 namespace controls {
 
+namespace {
+
+ILuxBackground* FormBackground(const ILuxBackground& control) {
+  ILuxBackground* component = nullptr;
+  FindBackgroundComponent(control.BackgroundForm(), component);
+  return component;
+}
+
+}  // namespace
+
 const QImage* ParentBackgroundObject(const ILuxBackground& control) {
-  ILuxBackground* parent = control.BackgroundParent();
-  return parent ? parent->BackgroundObject() : nullptr;
+  if (ILuxBackground* parent = control.BackgroundParent()) return parent->BackgroundObject();
+  ILuxBackground* component = FormBackground(control);
+  return component ? component->BackgroundObject() : nullptr;
 }
 
 bool ShowsParentBackground(const ILuxBackground& control) {
-  ILuxBackground* parent = control.BackgroundParent();
-  return parent && control.TransparentSet() && parent->IsTransparent();
+  if (ILuxBackground* parent = control.BackgroundParent()) return control.TransparentSet() && parent->IsTransparent();
+  ILuxBackground* component = FormBackground(control);
+  return component && component->IsTransparent();
 }
 
 Point MapToParentBackground(const ILuxBackground& control, Point p) {
-  ILuxBackground* parent = control.BackgroundParent();
-  if (!parent) return p;
-  const Point corner = parent->MapPoint(control.Origin());
+  if (ILuxBackground* parent = control.BackgroundParent()) {
+    const Point corner = parent->MapPoint(control.Origin());
+    return {p.x + corner.x, p.y + corner.y};
+  }
+  if (!FormBackground(control)) return p;
+  const Point corner = control.Origin();
   return {p.x + corner.x, p.y + corner.y};
 }
 

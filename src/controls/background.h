@@ -1,11 +1,13 @@
 // background.h - background sharing: a control that shows its parent's background asks the
-// parent for it, climbing the parent chain. A control without a parent sits on a form; no form
-// of the program carries a background component, so nothing shows through a form.
+// parent for it, climbing the parent chain. A control without a parent sits on a form and asks
+// the form's background component (form_components.h); no form of the program carries one, so
+// there nothing shows through a form.
 #pragma once
 
 #include <QImage>
 
 #include "controls/canvas.h"
+#include "controls/form_components.h"
 
 namespace controls {
 
@@ -27,6 +29,8 @@ class ILuxBackground {
   // Where the control sits in its parent, and the parent (null: a form).
   virtual Point Origin() const = 0;
   virtual ILuxBackground* BackgroundParent() const = 0;
+  // The form the control sits on when it has no parent (null: none known).
+  virtual const FormComponents* BackgroundForm() const { return nullptr; }
 };
 
 const QImage* ParentBackgroundObject(const ILuxBackground& control);

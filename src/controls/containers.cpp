@@ -89,6 +89,11 @@ TColor TLuxCustomImageList::PixelAt(int listIndex, int imageIndex, Point point) 
   return FromQColor(QColor(image.pixel(point.x, point.y)));
 }
 
+std::unique_ptr<ItemPainter> TLuxImageList::ItemCanvas(int listIndex) {
+  auto* item = Item(listIndex);
+  return item ? item->StripCanvas() : nullptr;
+}
+
 Rect TLuxImageList::ItemRect(int listIndex, int imageIndex) const {
   const auto* item = Item(listIndex);
   return item ? item->CellRect(imageIndex) : Rect{};
@@ -120,7 +125,7 @@ void TLuxImageList::Draw(Canvas& canvas, const Rect& rect, int listIndex, int im
 
 void TLuxImageList::DrawAt(Canvas& canvas, int listIndex, int imageIndex, int x, int y) const {
   const auto* item = Item(listIndex);
-  if (item) item->Draw(canvas, {x, y, x + item->Width(), y + item->Height()}, imageIndex, 0);
+  if (item) item->Draw(canvas, {x, y, x + item->Width(), y + item->Height()}, imageIndex, 0, true);
 }
 
 void TLuxImageList::DrawInRect(Canvas& canvas, int listIndex, int imageIndex, const Rect& rect,
@@ -150,6 +155,11 @@ Rect TLuxBitmapList::ItemRect(int listIndex, int) const {
 bool TLuxBitmapList::IsValid(int listIndex, int) const {
   const QImage* bitmap = BitmapOf(listIndex);
   return bitmap && !bitmap->isNull();
+}
+
+std::unique_ptr<ItemPainter> TLuxBitmapList::ItemCanvas(int listIndex) {
+  auto* item = Item(listIndex);
+  return item ? item->BitmapCanvas() : nullptr;
 }
 
 QImage TLuxBitmapList::CopyItem(int listIndex, int) const {

@@ -90,6 +90,9 @@ class TLuxCustomImageList : public TLuxCustomContainer {
   TLuxSavePixelFormat DefaultPixelFormat() const { return defaultPixelFormat_; }
   void SetDefaultPixelFormat(TLuxSavePixelFormat format) { defaultPixelFormat_ = format; }
 
+  // Draws into the item's bitmap (bitmap lists) or its whole strip (image lists); the item
+  // reports a change when the canvas closes. Null for a bad index or an empty picture.
+  virtual std::unique_ptr<ItemPainter> ItemCanvas(int listIndex) = 0;
   virtual Rect ItemRect(int listIndex, int imageIndex) const = 0;
   // which 0: width, 1: height.
   int ItemSize(int listIndex, int imageIndex, int which) const;
@@ -112,11 +115,13 @@ class TLuxCustomImageList : public TLuxCustomContainer {
 
 class TLuxImageList : public TLuxContainerOf<TLuxImageListItem, kKindImageList, TLuxCustomImageList> {
  public:
+  std::unique_ptr<ItemPainter> ItemCanvas(int listIndex) override;
   Rect ItemRect(int listIndex, int imageIndex) const override;
   bool IsValid(int listIndex, int imageIndex) const override;
   QImage CopyItem(int listIndex, int imageIndex) const override;
   bool ItemMasked(int listIndex) const override;
   TColor ItemTransparentColor(int listIndex, int imageIndex) const override;
+  // With the item's background and blend colours.
   void DrawAt(Canvas& canvas, int listIndex, int imageIndex, int x, int y) const override;
   void DrawInRect(Canvas& canvas, int listIndex, int imageIndex, const Rect& rect, unsigned flags) const override;
   void DrawWithPalette(Canvas& canvas, int listIndex, int imageIndex, const Rect& rect, unsigned offset,
@@ -127,6 +132,7 @@ class TLuxImageList : public TLuxContainerOf<TLuxImageListItem, kKindImageList, 
 
 class TLuxBitmapList : public TLuxContainerOf<TLuxBitmapListItem, kKindBitmapList, TLuxCustomImageList> {
  public:
+  std::unique_ptr<ItemPainter> ItemCanvas(int listIndex) override;
   Rect ItemRect(int listIndex, int imageIndex) const override;
   bool IsValid(int listIndex, int imageIndex) const override;
   QImage CopyItem(int listIndex, int imageIndex) const override;

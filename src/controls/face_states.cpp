@@ -1,20 +1,41 @@
 #include "controls/face_states.h"
 
+#include "controls/color_names.h"
+#include "controls/lux_errors.h"
+
 namespace controls {
 
 std::string TLuxCtlSettings::SummaryText() const {
   return std::string("Transp.: ") + (transparent_ ? "True" : "False") + ", CtlXP: " + (ctlXP_ ? "True" : "False");
 }
 
-const std::vector<NamedFaceState>& FaceStates() {
+namespace {
+
+std::deque<NamedFaceState>& Registry() {
   // focused, mouseAbove, down, modified, readOnly, wrongData, disabled
-  static const std::vector<NamedFaceState> kStates = {
+  static std::deque<NamedFaceState> registry = {
       {{0, 0, 0, 0, 0, 0, 1}, "Disabled"}, {{0, 0, 0, 0, 0, 1, 2}, "Error"},
       {{1, 0, 0, 0, 0, 2, 2}, "Focused"},  {{2, 0, 0, 0, 1, 2, 2}, "ReadOnly"},
       {{2, 1, 0, 0, 2, 2, 2}, "Hot"},      {{2, 2, 1, 0, 2, 2, 2}, "Pressed"},
       {{2, 2, 2, 1, 2, 2, 2}, "Modified"}, {{2, 2, 2, 2, 2, 2, 2}, "Normal"},
   };
-  return kStates;
+  return registry;
+}
+
+}  // namespace
+
+std::string TLuxColorObject::SummaryText() const { return ColorToString(color_); }
+
+const std::deque<NamedFaceState>& FaceStates() { return Registry(); }
+
+void RegisterFaceState(const FaceState& state, const std::string& name) { Registry().push_back({state, name}); }
+
+int FaceStateCount() { return static_cast<int>(Registry().size()); }
+
+const NamedFaceState& FaceStateAt(int index) {
+  if (index < 0 || index >= FaceStateCount())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return Registry()[static_cast<size_t>(index)];
 }
 
 bool SameFaceState(const FaceState& a, const FaceState& b) { return a == b; }
@@ -31,7 +52,9 @@ const NamedFaceState& MatchFaceState(bool disabled, bool wrongData, bool focused
         fits(f.disabled, c.disabled))
       return s;
   }
-  return FaceStates().back();
+  // Only a registry whose states leave some case out gets here.
+  static const NamedFaceState kNormal{{2, 2, 2, 2, 2, 2, 2}, "Normal"};
+  return kNormal;
 }
 
 }  // namespace controls

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <deque>
 
 #include "controls/colors.h"
 #include "controls/lux_object.h"
@@ -15,6 +15,8 @@ class TLuxColorObject : public TLuxObject {
   TColor Color() const { return color_; }
   void SetColor(TColor v) { SetField(color_, v); }
   void Assign(const TLuxColorObject& s) { color_ = s.color_; Change(); }
+  // The colour's name ("clBtnFace", or "$" and eight hex digits).
+  std::string SummaryText() const override;
 
  private:
   TColor color_ = clBtnFace;
@@ -22,10 +24,16 @@ class TLuxColorObject : public TLuxObject {
 
 class TLuxCtlSettings : public TLuxObject {
  public:
-  bool Transparent() const { return transparent_; }
-  void SetTransparent(bool v) { SetField(transparent_, v); }
-  bool CtlXP() const { return ctlXP_; }
-  void SetCtlXP(bool v) { SetField(ctlXP_, v); }
+  // Index 0 Transparent, 1 CtlXP; any other index reads false and sets nothing.
+  bool Setting(int index) const { return index == 0 ? transparent_ : index == 1 && ctlXP_; }
+  void SetSetting(int index, bool v) {
+    if (index == 0) SetField(transparent_, v);
+    else if (index == 1) SetField(ctlXP_, v);
+  }
+  bool Transparent() const { return Setting(0); }
+  void SetTransparent(bool v) { SetSetting(0, v); }
+  bool CtlXP() const { return Setting(1); }
+  void SetCtlXP(bool v) { SetSetting(1, v); }
   std::string SummaryText() const override;
 
  private:
@@ -44,10 +52,16 @@ struct NamedFaceState {
   std::string name;
 };
 
-// The registry, in matching order.
-const std::vector<NamedFaceState>& FaceStates();
+// The registry, in matching order: filled with the eight standard states at start-up
+// ("Disabled", "Error", "Focused", "ReadOnly", "Hot", "Pressed", "Modified", "Normal").
+const std::deque<NamedFaceState>& FaceStates();
+// Appends a copy of state under name; it is matched after every state registered before it.
+void RegisterFaceState(const FaceState& state, const std::string& name);
+int FaceStateCount();
+// EListError "List index out of bounds (<index>)" for an index outside the registry.
+const NamedFaceState& FaceStateAt(int index);
 bool SameFaceState(const FaceState& a, const FaceState& b);
-// The first registered state that fits the control's conditions.
+// The first registered state that fits the control's conditions ("Normal" when none does).
 const NamedFaceState& MatchFaceState(bool disabled, bool wrongData, bool focused, bool readOnly,
                                      bool mouseAbove, bool down, bool modified);
 

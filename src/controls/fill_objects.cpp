@@ -4,11 +4,22 @@
 
 namespace controls {
 
+void TLuxBrush::Assign(const TLuxBrush& s) {
+  if (&s == this) return;
+  BeginUpdate();
+  SetColor(s.color_);
+  SetStyle(s.style_);
+  SetBitmap(s.bitmap_);
+  EndUpdate(true);
+}
+
 TLuxShapeFill::TLuxShapeFill() {
   gradient_.OnChange = [this](void*) { Change(); };
 }
 
 void TLuxShapeFill::CopyShape(const TLuxShapeFill& s) {
+  SetBitmap(s.bitmap_);
+  SetListBitmap(s.listBitmap_);
   gradient_.Assign(s.gradient_);
   SetStyle(s.style_);
   SetTileMode(s.tileMode_);
@@ -27,6 +38,7 @@ std::string TLuxShapeFill::SummaryText() const {
 }
 
 TLuxFillObject::TLuxFillObject() {
+  brush_.OnChange = [this](void*) { Change(); };
   BeginUpdate();
   SetStyle(sfNone);
   EndUpdate(false);
@@ -39,22 +51,62 @@ void TLuxFillObject::Assign(const TLuxFillObject& s) {
   alignment_ = s.alignment_;
   offsetX_ = s.offsetX_;
   offsetY_ = s.offsetY_;
-  SetBrushColor(s.brushColor_);
+  brush_.Assign(s.brush_);
   SetOptions(s.options_);
   EndUpdate(true);
 }
 
 TLuxAlphaObject::TLuxAlphaObject() {
-  fill_.OnChange = [this](void*) { Change(); };
+  fill_.OnChange = [this](void*) { FillChanged(); };
+  imageListLink_.OnChange = [this](void*) { UpdatePicture(); };
+}
+
+TLuxAlphaObject::~TLuxAlphaObject() {
+  if (imageListLink_.Sender) imageListLink_.Sender->RemoveLink(&imageListLink_);
+}
+
+void TLuxAlphaObject::SetImageList(TLuxCustomImageList* list) {
+  if (list == ImageList()) return;
+  if (imageListLink_.Sender) imageListLink_.Sender->RemoveLink(&imageListLink_);
+  if (list) list->AddLink(&imageListLink_);
+  UpdatePicture();
+}
+
+void TLuxAlphaObject::SetImageIndex(int v) {
+  if (v < 0 || v == imageIndex_) return;
+  imageIndex_ = v;
+  UpdatePicture();
+}
+
+void TLuxAlphaObject::SetListIndex(int v) {
+  if (v < 0 || v == listIndex_) return;
+  listIndex_ = v;
+  UpdatePicture();
+}
+
+void TLuxAlphaObject::UpdatePicture() {
+  TLuxCustomImageList* list = ImageList();
+  const QImage picture =
+      list && list->IsValid(listIndex_, imageIndex_) ? list->CopyItem(listIndex_, imageIndex_) : QImage();
+  fill_.BeginUpdate();
+  fill_.SetListBitmap(picture);
+  fill_.EndUpdate(false);
+  FillChanged();
 }
 
 void TLuxAlphaObject::Assign(const TLuxAlphaObject& s) {
   if (&s == this) return;
   BeginUpdate();
   fill_.Assign(s.fill_);
+  SetFlag(s.flag_);
   SetStrength(s.strength_);
-  SetImageIndex(s.imageIndex_);
-  SetListIndex(s.listIndex_);
+  imageIndex_ = s.imageIndex_;
+  listIndex_ = s.listIndex_;
+  if (s.ImageList() != ImageList()) {
+    if (imageListLink_.Sender) imageListLink_.Sender->RemoveLink(&imageListLink_);
+    if (s.ImageList()) s.ImageList()->AddLink(&imageListLink_);
+  }
+  UpdatePicture();
   EndUpdate(true);
 }
 

@@ -1,5 +1,7 @@
 #include "controls/glyph.h"
 
+#include <set>
+
 #include <QPainter>
 
 #include "controls/bitmap_drawing.h"
@@ -17,7 +19,40 @@ int& GlyphCount() {
   return count;
 }
 
+// The bitmap without alpha: pixels that are more than half transparent take a colour no opaque
+// pixel has, which becomes the see-through colour (clNone when nothing is transparent).
+QImage OpaqueGlyphBitmap(const QImage& bitmap, TColor& seeThrough) {
+  seeThrough = clNone;
+  if (!bitmap.hasAlphaChannel()) return bitmap.convertToFormat(QImage::Format_RGB32);
+  QImage argb = bitmap.convertToFormat(QImage::Format_ARGB32);
+  std::set<QRgb> opaque;
+  bool anyClear = false;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb p = argb.pixel(x, y);
+      if (qAlpha(p) < 128) anyClear = true;
+      else opaque.insert(p | 0xFF000000);
+    }
+  if (!anyClear) return argb.convertToFormat(QImage::Format_RGB32);
+  QRgb key = 0xFFFF00FF;  // magenta, unless the glyph uses it
+  for (QRgb next = 0xFF010203; opaque.count(key); ++next) key = next;
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb p = argb.pixel(x, y);
+      argb.setPixel(x, y, qAlpha(p) < 128 ? key : p | 0xFF000000);
+    }
+  seeThrough = FromQColor(QColor(key));
+  return argb.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
+
+TColor EmbossKeyColor() {
+  const TColor highlight = ColorToRGB(clBtnHighlight), shadow = ColorToRGB(clBtnShadow);
+  for (TColor candidate : {clFuchsia, clLime, clAqua, clRed})
+    if (candidate != highlight && candidate != shadow) return candidate;
+  return clBlue;  // not reached: four different colours cannot all equal two
+}
 
 TLuxGlyphCache* GlyphCache() { return CacheSlot().get(); }
 
@@ -50,9 +85,13 @@ void TLuxGlyph::Changed() {
 
 void TLuxGlyph::SetBitmap(const QImage& bitmap) {
   ReleaseImages();
-  bitmap_ = bitmap.convertToFormat(QImage::Format_RGB32);
+  TColor seeThrough = clNone;
+  bitmap_ = OpaqueGlyphBitmap(bitmap, seeThrough);
   if (bitmap_.height() >= 1) {
-    if (bitmap_.width() >= 1) transparentColor_ = FromQColor(QColor(bitmap_.pixel(0, bitmap_.height() - 1)));
+    if (seeThrough != clNone)
+      transparentColor_ = seeThrough;
+    else if (bitmap_.width() >= 1)
+      transparentColor_ = FromQColor(QColor(bitmap_.pixel(0, bitmap_.height() - 1)));
     // A width of 0 is an empty bitmap: NumGlyphs stays, so no cell is ever 0 images wide.
     if (bitmap_.width() >= 1 && bitmap_.width() % bitmap_.height() == 0) {
       const int count = bitmap_.width() / bitmap_.height();
@@ -92,13 +131,17 @@ int TLuxGlyph::StateImage(int state) {
   auto cell = [&](int i) { return bitmap_.copy(i * w, 0, w, h); };
 
   QImage image;
+  TColor key = transparentColor_;
   switch (source.kind) {
     case GlyphSource::kOwnCell: image = cell(source.cell); break;
     case GlyphSource::kDisabledLook: MakeDisabledGlyph(image, cell(0)); break;
     case GlyphSource::kFirstCell: image = cell(0); break;
-    default: {  // embossed on the see-through colour
+    default: {
+      // Embossed on a colour that is neither of the two emboss colours, so keying it out
+      // leaves both copies; the glyph's own see-through colour may be the highlight (white).
+      key = EmbossKeyColor();
       image = QImage(w, h, QImage::Format_RGB32);
-      image.fill(ToQColor(transparentColor_));
+      image.fill(ToQColor(key));
       QPainter painter(&image);
       Canvas canvas(painter);
       DrawDisabledGlyph(canvas, cell(0), 0, 0, transparentColor_);
@@ -106,7 +149,7 @@ int TLuxGlyph::StateImage(int state) {
     }
   }
   if (!list_) list_ = GlyphCache()->GetList(w, h);
-  return indexes_[source.slot] = list_->AddGlyph(image, transparentColor_);
+  return indexes_[source.slot] = list_->AddGlyph(image, key);
 }
 
 Rect TLuxGlyph::Draw(Canvas& canvas, const std::string& text, const TLuxGlyphTextLayout& layout, unsigned format,

@@ -22,7 +22,8 @@ class TLuxGlyph {
   TLuxGlyph& operator=(const TLuxGlyph&) = delete;
 
   const QImage& Bitmap() const { return bitmap_; }
-  // Takes a copy. With a height of at least 1 the transparent colour is read again, and a
+  // Takes a copy. With a height of at least 1 the transparent colour is read again (a bitmap
+  // whose alpha makes pixels see-through gets a colour of its own for them), and a
   // width that is a whole multiple of the height sets NumGlyphs to the quotient when that is
   // 1 to 5, else to 1; a width of 0 leaves NumGlyphs alone. Fires OnChange.
   void SetBitmap(const QImage& bitmap);
@@ -67,5 +68,8 @@ struct GlyphSource {
   friend bool operator==(const GlyphSource&, const GlyphSource&) = default;
 };
 GlyphSource GlyphStateSource(int numGlyphs, bool deriveFromFirst, int state);
+
+// The see-through colour of an embossed image: neither the button highlight nor the shadow.
+TColor EmbossKeyColor();
 
 }  // namespace controls

@@ -63,14 +63,13 @@ std::string TLuxGradient::SummaryText() const {
          (twoColors_ ? ", 2 col mode" : ", mult. col mode");
 }
 
-void FillGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, const std::vector<TColor>& colors) {
+namespace {
+
+// The bands and shapes of the table over rect, entry 0 last where the shapes overlap.
+void PaintGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, const std::vector<TColor>& colors) {
   const int n = static_cast<int>(colors.size());
-  if (n == 0 || rect.IsEmpty()) return;
   const int w = rect.Width(), h = rect.Height();
   const int l = rect.left, t = rect.top;
-  QPainter& painter = canvas.Painter();
-  painter.save();
-  canvas.SetClipRect(rect);
   canvas.SetPenStyle(PenStyle::Clear);
   switch (style) {
     case gstHorizontal:
@@ -108,6 +107,34 @@ void FillGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, con
       break;
   }
   canvas.SetPenStyle(PenStyle::Solid);
+}
+
+}  // namespace
+
+void FillGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, const std::vector<TColor>& colors) {
+  FillGradient(canvas, rect, style, 0, 0, colors);
+}
+
+void FillGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, unsigned offset, unsigned flags,
+                  const std::vector<TColor>& colors) {
+  if (colors.empty() || rect.IsEmpty()) return;
+  const int dx = static_cast<int16_t>(offset & 0xFFFF), dy = static_cast<int16_t>(offset >> 16);
+  QPainter& painter = canvas.Painter();
+  painter.save();
+  // Without the clip flag the fill still stays inside its own rectangle.
+  canvas.SetClipRect((flags & gradient_flag::kClip) ? rect.Moved(dx, dy) : rect);
+  if (flags & gradient_flag::kBuffered) {
+    QImage buffer(rect.Width(), rect.Height(), QImage::Format_RGB32);
+    buffer.fill(ToQColor(colors.back()));  // the outermost colour, under any pixel the shapes miss
+    {
+      QPainter bufferPainter(&buffer);
+      Canvas bufferCanvas(bufferPainter);
+      PaintGradient(bufferCanvas, {0, 0, rect.Width(), rect.Height()}, style, colors);
+    }
+    painter.drawImage(rect.left, rect.top, buffer);
+  } else {
+    PaintGradient(canvas, rect, style, colors);
+  }
   painter.restore();
 }
 

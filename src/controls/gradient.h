@@ -58,8 +58,20 @@ class TLuxGradient : public TLuxObject {
 // the last entry of the previous run). A run of one colour is its start colour.
 void BuildGradientColors(TColor start, TColor end, int count, bool clear, std::vector<TColor>& list);
 
-// Paints rect with the colour table; nothing for an empty table or an empty rect.
+namespace gradient_flag {
+// kClip: only inside rect moved by the offset; kBuffered: painted into a bitmap of rect's size
+// first, which is then drawn at rect's top-left. Colours are true colour, so a palette has no
+// part in the fill.
+constexpr unsigned kClip = 1, kBuffered = 4;
+}  // namespace gradient_flag
+
+// Paints rect with the colour table, never outside rect; nothing for an empty table or an
+// empty rect.
 void FillGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, const std::vector<TColor>& colors);
+// As above; offset packs a horizontal shift in its low 16 bits and a vertical one in its high
+// 16 bits (both signed), used by kClip.
+void FillGradient(Canvas& canvas, const Rect& rect, TLuxGradientStyle style, unsigned offset, unsigned flags,
+                  const std::vector<TColor>& colors);
 
 // a * b / c rounded to nearest, as the platform's helper; 0 for c == 0 instead of a failure.
 int MulDiv(int a, int b, int c);

@@ -19,6 +19,22 @@ QImage MaskFromColor(const QImage& image, QRgb transparent) {
 
 QRgb BottomLeft(const QImage& image) { return image.pixel(0, image.height() - 1); }
 
+// The visible pixels (black in the mask, or not of the see-through colour without one) mixed
+// half and half with blend; see-through pixels stay as they are so they still key out.
+QImage Blended(const QImage& cell, const QImage& mask, TColor seeThrough, TColor blend) {
+  QImage out = cell.convertToFormat(QImage::Format_RGB32);
+  const QRgb key = ToQColor(seeThrough).rgb() & 0xFFFFFF;
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) {
+      const QRgb p = out.pixel(x, y);
+      const bool visible = mask.isNull() ? (p & 0xFFFFFF) != key : (mask.pixel(x, y) & 0xFFFFFF) == 0;
+      if (!visible) continue;
+      out.setPixel(x, y, qRgb((qRed(p) + RedOf(blend)) / 2, (qGreen(p) + GreenOf(blend)) / 2,
+                              (qBlue(p) + BlueOf(blend)) / 2));
+    }
+  return out;
+}
+
 void Paste(QImage& into, const QImage& piece, int x) {
   QPainter painter(&into);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -157,10 +173,17 @@ TColor TLuxImageListItem::TransparentColor(int index) const {
   return FromQColor(QColor(BottomLeft(Image(index))));
 }
 
-void TLuxImageListItem::Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags) const {
+std::unique_ptr<ItemPainter> TLuxImageListItem::StripCanvas() {
+  if (strip_.isNull()) return nullptr;
+  return std::make_unique<ItemPainter>(strip_, [this] { Changed(); });
+}
+
+void TLuxImageListItem::Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags, bool blend) const {
   if (!IsValidIndex(index)) return;
   if (BkColor != clNone) canvas.FillRect({rect.left, rect.top, rect.left + width_, rect.top + height_}, BkColor);
   QImage cell = Image(index);
+  if (blend && BlendColor != clNone) cell = Blended(cell, masked_ ? Mask(index) : QImage(), TransparentColor(index),
+                                                    ColorToRGB(BlendColor));
   const Rect cellRect{0, 0, width_, height_};
   if (masked_) {
     // The mask is laid down with AND, the image with OR: see-through pixels must be black.

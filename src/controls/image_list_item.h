@@ -2,12 +2,14 @@
 // bitmap and, when Masked, in a mask strip of the same size (white see-through, black opaque).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QImage>
 
 #include "controls/canvas.h"
 #include "controls/dib_writer.h"
+#include "controls/item_painter.h"
 #include "controls/list_item.h"
 
 namespace controls {
@@ -50,8 +52,11 @@ class TLuxImageListItem : public TLuxListItem {
   // The cell's bottom-left pixel; clNone for a bad index.
   TColor TransparentColor(int index) const;
   // Image index into rect: masked items through their mask, others keyed by the cell's
-  // bottom-left colour; the background colour, when set, first.
-  void Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags) const;
+  // bottom-left colour; the background colour, when set, first. With blend and a BlendColor
+  // the image's visible pixels are mixed half and half with that colour.
+  void Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags, bool blend = false) const;
+  // Draws into the strip (every image); null while the strip is empty.
+  std::unique_ptr<ItemPainter> StripCanvas();
 
  protected:
   TLuxSavePixelFormat SavePixelFormat() const override { return pixelFormat_; }

@@ -14,10 +14,12 @@ void TLuxListItem::Changed() {
   if (container_ && !loading_) container_->Change();
 }
 
-void TLuxListItem::SetDescription(const std::string& text) {
-  if (description_ == text) return;
+bool TLuxListItem::SetDescription(const std::string& text) {
+  if (text.size() > kMaxDescription) return false;
+  if (description_ == text) return true;
   description_ = text;
   Changed();
+  return true;
 }
 
 void TLuxListItem::SetIdent(uint16_t ident) {

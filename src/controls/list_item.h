@@ -32,7 +32,9 @@ class TLuxListItem {
 
   TLuxCustomContainer* Container() const { return container_; }
   const std::string& Description() const { return description_; }
-  void SetDescription(const std::string& text);
+  // The stream keeps at most 255 characters: a longer text is refused (false) and the old one kept.
+  bool SetDescription(const std::string& text);
+  static constexpr size_t kMaxDescription = 255;
   uint16_t Ident() const { return ident_; }
   void SetIdent(uint16_t ident);
   bool Compressed() const { return compressed_; }

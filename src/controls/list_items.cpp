@@ -1,11 +1,24 @@
 #include "controls/list_items.h"
 
+#include <QFile>
+
 #include "controls/container_file.h"
 #include "controls/containers.h"
 #include "controls/folders.h"
 #include "controls/stream_payload.h"
 
 namespace controls {
+namespace {
+
+std::string ItemFileName(const std::string& folder, const std::string& fileName, uint16_t ident) {
+  return folder + fileName.substr(0, 3) + std::to_string(ident) + ".bmp";
+}
+
+}  // namespace
+
+QImage LoadModuleBitmap(uint16_t ident) {
+  return QImage(QStringLiteral(":/bitmaps/%1").arg(ident));
+}
 
 // --- bitmap items
 
@@ -20,16 +33,29 @@ const QImage& TLuxBitmapListItem::Bitmap() {
       bitmap_ = fetched.bitmap_;
       break;
     }
+    case kStorageResource:
+      bitmap_ = LoadModuleBitmap(Ident());
+      break;
+    case kStorageModuleFile: {
+      QFile module(QString::fromStdString(ItemFileName(folder, list->FileName(), Ident())));
+      if (module.open(QIODevice::ReadOnly)) bitmap_ = QImage::fromData(module.readAll());
+      break;
+    }
     case kStorageBitmapFile: {
-      const std::string name = folder + list->FileName().substr(0, 3) + std::to_string(Ident()) + ".bmp";
+      const std::string name = ItemFileName(folder, list->FileName(), Ident());
       QImage image(QString::fromStdString(name));
       if (image.isNull()) throw EReadError("Cannot open file " + name);
       bitmap_ = image;
       break;
     }
-    default: break;  // the item's own, or resources of a program module, which this platform has not
+    default: break;  // the item's own
   }
   return bitmap_;
+}
+
+std::unique_ptr<ItemPainter> TLuxBitmapListItem::BitmapCanvas() {
+  if (Bitmap().isNull()) return nullptr;
+  return std::make_unique<ItemPainter>(bitmap_, [this] { Changed(); });
 }
 
 void TLuxBitmapListItem::SetBitmap(const QImage& bitmap) {

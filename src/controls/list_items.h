@@ -1,25 +1,35 @@
 // list_items.h - the items of the bitmap, wave and string lists.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QImage>
 
 #include "controls/image_list_item.h"
+#include "controls/item_painter.h"
 #include "controls/lux_wave.h"
 
 namespace controls {
+
+// The program's bitmap resource of that number (the Qt resource ":/bitmaps/<ident>"); null
+// when it has none.
+QImage LoadModuleBitmap(uint16_t ident);
 
 // A bitmap, stored as a bitmap file image in its pixel format.
 class TLuxBitmapListItem : public TLuxListItem {
  public:
   using TLuxListItem::TLuxListItem;
 
-  // An empty bitmap is fetched by the container's Storage first (own, container file at the
-  // item's Ident, or a file named after the container's FileName and the Ident); raises when
-  // that file cannot be read.
+  // An empty bitmap is fetched by the container's Storage first: its own; the container file
+  // at the item's Ident; the program's bitmap resource ":/bitmaps/<Ident>"; or a file named
+  // folder + first three characters of the container's FileName + Ident + ".bmp", where a
+  // module file (3) that does not load leaves the bitmap empty and a bitmap file (4) that
+  // cannot be read raises. A missing resource leaves it empty.
   const QImage& Bitmap();
+  // Draws into the (fetched) bitmap; null while it is empty.
+  std::unique_ptr<ItemPainter> BitmapCanvas();
   const QImage& OwnBitmap() const { return bitmap_; }
   void SetBitmap(const QImage& bitmap);
   TLuxSavePixelFormat PixelFormat() const { return pixelFormat_; }

@@ -18,7 +18,7 @@
 
 namespace controls {
 
-class TLuxControl : public ui::CaptionControl, public ILuxBackground {
+class TLuxControl : public ui::CaptionControl, public ILuxBackground, public TLuxFormComponent {
  public:
   explicit TLuxControl(std::string name = {});
   ~TLuxControl() override;
@@ -39,6 +39,8 @@ class TLuxControl : public ui::CaptionControl, public ILuxBackground {
   int GetControlCount() const override { return static_cast<int>(children_.size()); }
   Point Origin() const override { return {left_, top_}; }
   ILuxBackground* BackgroundParent() const override { return parent_; }
+  const FormComponents* BackgroundForm() const override { return parent_ ? nullptr : OwnerForm(); }
+  bool IsControl() const override { return true; }
 
   TColor Color() const { return color_; }
   void SetColor(TColor c);
@@ -82,6 +84,7 @@ class TLuxControl : public ui::CaptionControl, public ILuxBackground {
   virtual Rect ClientAlignRect(int width, int height) const { return {0, 0, width, height}; }
 
  protected:
+  ILuxBackground* OwnBackground() override { return this; }
   // Hooks an option object's change event to NotifyChange.
   void Watch(TLuxObject& object);
   void SetSizeDefaults(int width, int height) { width_ = width; height_ = height; }

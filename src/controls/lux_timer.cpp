@@ -34,6 +34,8 @@ void TLuxTimer::Start() {
     return;
   }
   interval_ = std::min((std::max(interval_, 0) + kPoolStep - 1) / kPoolStep * kPoolStep, kLargestPoolInterval);
+  // The pool refuses an interval of 0; say so rather than blame the number of timers.
+  if (interval_ == 0) throw EInvalidOperation("Interval not compatible with MinInterval property!");
   TLuxApplication* application = LuxApplication();
   poolId_ = application ? application->AddTimer(static_cast<uint16_t>(interval_),
                                                 [this](uint16_t, int) { Tick(); })

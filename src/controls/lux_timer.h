@@ -17,7 +17,7 @@ class TLuxApplication;
 class TLuxTimer {
  public:
   // Starts at once. A pooled timer with no slot left raises EOutOfResources
-  // "Not enough timers available".
+  // "Not enough timers available"; one of interval 0 (or less) raises EInvalidOperation.
   TLuxTimer(int interval, bool usePool, bool enabled, std::function<void()> onTimer);
   ~TLuxTimer();
   TLuxTimer(const TLuxTimer&) = delete;

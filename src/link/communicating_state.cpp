@@ -56,4 +56,6 @@ void TForm1Link::EndCommunication() {
   if (RemoteMenuAllowed(f)) f.Remotecontrol1.SetEnabled(true);
   for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
   f.CommandsHeldByTransfer.clear();
+  ApplyUnfinishedWriteHold();
+  TellLogFailure();
 }

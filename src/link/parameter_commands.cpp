@@ -40,14 +40,23 @@ bool TForm1Link::SendByte(char byte) {
   return f.LastWriteOk;
 }
 
+// A device that may still be in a write would take the request as elements.
+bool TForm1Link::RefusedWhileWriteUnfinished() {
+  if (!Self().WriteUnfinished) return false;
+  platform::dialogs::ShowMessage(UnfinishedWriteText());
+  return true;
+}
+
 void TForm1Link::Readparameters1Click() {
   TForm1& f = Self();
+  if (RefusedWhileWriteUnfinished()) return;
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
   if (!LeaveEditedControl(f)) return;
   f.pbPB.SetPosition(row->readBarStart);
   BeginCommunication();
+  if (f.ProgramClosing) return;  // the window closed during the switch
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   if (row->blockLength == 0) {
     f.ImageLength = f.NewProtocol ? 436 : 256;
@@ -68,6 +77,7 @@ void TForm1Link::Readparameters1Click() {
 
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
+  if (RefusedWhileWriteUnfinished()) return;
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
@@ -82,6 +92,7 @@ void TForm1Link::Writeparameters1Click() {
   f.pbPB.SetPosition(row->writeBarStart);
   ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
+  if (f.ProgramClosing) return;  // the window closed during the switch: nothing was sent
   f.TransmitTrace.clear();
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;

@@ -30,10 +30,17 @@ constexpr int kTraceMargin = 1;
 
 void TForm1Link::AbortTransfer() {
   TForm1& f = Self();
-  if (FindParameterWrite(f.PendingRequest)) ShowCommandResult(f, f.TxtParametersNotWritten);
+  // A write that ends here got neither "Z" nor "E": the device may still be taking elements.
+  const bool writeCut = FindParameterWrite(f.PendingRequest) != nullptr;
+  if (writeCut) {
+    ShowCommandResult(f, f.TxtParametersNotWritten);
+    f.WriteUnfinished = true;
+  }
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
-  platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
+  platform::dialogs::ShowMessage(writeCut ? f.MsgCommunicatorNotConnected + "\r\n\r\n" +
+                                                UnfinishedWriteText()
+                                          : f.MsgCommunicatorNotConnected);
   platform::CurrentClock().Sleep(kSettlePauseMs);
   EndCommunication();
 }
@@ -41,6 +48,7 @@ void TForm1Link::AbortTransfer() {
 void TForm1Link::Timer1Timer() {
   TForm1& f = Self();
   f.Timer1.SetEnabled(false);
+  if (f.ProgramClosing) return;
   // A parameter transfer whose link is gone would leave the window in the communicating
   // state for good; it ends as a time-out does. (An identification request just stops:
   // the poll runs on and asks again.)

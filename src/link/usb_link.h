@@ -17,6 +17,13 @@ inline constexpr const char* kUsbStateNone = "------------";
 void ConnectUsbLink(TForm1LinkState& form);
 void ConnectUsbLink();  // on Form1
 
+// True when UsbLink is there and its handle still answers the driver (a cable pulled since it
+// was opened leaves a handle that fails every call, even once it is back).
+bool UsbLinkAlive(TForm1LinkState& form);
+// Opens the cable again when UsbLink is missing or dead; a live link is kept as it is.
+// True when a live link stands afterwards.
+bool ReconnectDeadUsbLink(TForm1LinkState& form);
+
 // Every byte waiting in UsbLink's receive queue, in arrival order. After a failed read
 // while bytes are still counted, opens the link anew (failures swallowed).
 // Requires a link object.

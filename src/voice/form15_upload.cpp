@@ -39,17 +39,22 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
+void TForm15::ShowResult(const std::string& text) {
+  ShowCommandResult(*Form1, text, ResultAbout::VoiceMessage);
+  LabelResult.SetCaption(text);
+}
+
 void TForm15::StartUpload(int row) {
   TForm1& f = *Form1;
   auto& clock = platform::CurrentClock();
-  if (!voice::VoiceLinkReady(f)) {
+  if (!voice::VoiceLinkReady(f, f.TxtVoiceModuleNotConnected)) {
     buttenable();
     return;
   }
   f.ReplyImage = ReadUsbReply(f);
   if (!voice::SendVoiceByte(f, 'N')) {
     // Nothing reached the cable: the module is gone, not slow.
-    ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
+    ShowResult(f.TxtVoiceMessageNotWritten);
     platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
     buttenable();
     return;
@@ -105,7 +110,7 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   if (UploadTicks.Beyond(kTimeoutTicks)) {
-    ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
+    ShowResult(f.TxtVoiceMessageNotWritten);
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -123,7 +128,7 @@ void TForm15::Timer2Timer() {
       EndUpload();
       ProgressBar1.SetVisible(false);
       buttenable();
-      ShowCommandResult(f, f.TxtVoiceMessageNotWritten, ResultAbout::VoiceMessage);
+      ShowResult(f.TxtVoiceMessageNotWritten);
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -152,7 +157,7 @@ void TForm15::Timer2Timer() {
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
     EndUpload();
-    ShowCommandResult(f, f.TxtVoiceMessageWritten, ResultAbout::VoiceMessage);
+    ShowResult(f.TxtVoiceMessageWritten);
     platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
     buttenable();
     ProgressBar1.SetVisible(false);

@@ -3,6 +3,8 @@
 #include "voice/form8.h"
 
 #include "controls/colors.h"
+#include "controls/container_file.h"
+#include "controls/containers.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 #include "voice/voice_link.h"
@@ -43,6 +45,8 @@ TForm8::TForm8()
   LuxButton1.SetCtlXP(false);
   LuxButton1.SetColor(controls::clBtnFace);
   LuxButton1.SetBounds(LuxButton1.Left(), LuxButton1.Top(), 109, 25);
+  // The window's stored layout links the button to the library's own bitmap list.
+  LuxButton1.ReadInternalImageList(controls::ContainerSignature(controls::kKindBitmapList));
   ProgressBar1.SetVisible(false);
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -64,6 +68,7 @@ void TForm8::FormShow() {
   ComboBox1.SetItems(voice::PreviewDeviceNames());
   if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
   Label10.SetCaption("");
+  LabelResult.SetCaption("");
   Label13.SetCaption("");
   voice::HoldMainLink(f);
   buttenable();

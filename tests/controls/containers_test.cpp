@@ -372,3 +372,21 @@ TEST(LuxWave, HeaderChecksInfoAndDataProperty) {
   ByteReader cutReader(cut);
   EXPECT_THROW(back.ReadDataProperty(cutReader), EReadError);
 }
+
+TEST(ListItems, ADescriptionLongerThanTheStreamHoldsIsRefused) {
+  TLuxStringList list;
+  auto* item = list.Add();
+  int changes = 0;
+  list.OnChange = [&](void*) { ++changes; };
+  EXPECT_TRUE(item->SetDescription(std::string(255, 'a')));
+  EXPECT_FALSE(item->SetDescription(std::string(256, 'b')));
+  EXPECT_EQ(item->Description(), std::string(255, 'a'));
+  EXPECT_EQ(changes, 1);
+  Bytes bytes;
+  ByteWriter out(bytes);
+  item->WriteData(out);
+  ByteReader in(bytes);
+  TLuxStringListItem back(nullptr);
+  back.ReadData(in);
+  EXPECT_EQ(back.Description(), std::string(255, 'a'));
+}

@@ -225,3 +225,52 @@ TEST(Glyph, ReadButtonStyleKnowsTheLegacyThemedNames) {
     EXPECT_EQ(back, s);
   }
 }
+
+TEST(Glyph, DisabledEmbossKeepsBothCopiesOnAnyBackground) {
+  controls::testing::ClassicThemeScope classic;
+  const QRgb highlight = Rgb(clBtnHighlight), shadow = Rgb(clBtnShadow);
+  ASSERT_EQ(highlight, 0xFFFFFFFFu);  // the usual white background is the highlight itself
+  for (QRgb background : {0xFFFFFFFFu, kSeeThrough}) {
+    QImage bitmap(8, 8, QImage::Format_RGB32);
+    bitmap.fill(background);
+    for (int y = 2; y < 6; ++y)
+      for (int x = 2; x < 6; ++x) bitmap.setPixel(x, y, kRed);
+    TLuxGlyph glyph;
+    glyph.SetBitmap(bitmap);
+    const int index = glyph.StateImage(1);
+    ASSERT_GE(index, 0);
+    const QImage image = glyph.List()->GlyphImage(index);
+    // Shadow copy at the shape, highlight copy one pixel down and right, the rest see-through.
+    EXPECT_EQ(image.pixel(2, 2), shadow) << std::hex << background;
+    EXPECT_EQ(image.pixel(5, 5), shadow) << std::hex << background;
+    EXPECT_EQ(image.pixel(6, 6), highlight) << std::hex << background;
+    EXPECT_EQ(image.pixel(6, 3), highlight) << std::hex << background;
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << std::hex << background;
+    EXPECT_EQ(qAlpha(image.pixel(7, 7)), 0) << std::hex << background;
+    EXPECT_EQ(qAlpha(image.pixel(2, 6)), 0) << std::hex << background;
+  }
+}
+
+TEST(Glyph, AlphaTransparencyStaysSeeThroughAndBlackStaysBlack) {
+  QImage bitmap(8, 8, QImage::Format_ARGB32);
+  bitmap.fill(Qt::transparent);
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x) bitmap.setPixel(x, y, 0xFF000000);
+  bitmap.setPixel(3, 3, 0xFFFF00FF);  // the glyph itself uses magenta: the key must be another colour
+  TLuxGlyph glyph;
+  glyph.SetBitmap(bitmap);
+  EXPECT_NE(glyph.TransparentColor(), clBlack);
+  EXPECT_NE(glyph.TransparentColor(), clFuchsia);
+  const int index = glyph.StateImage(0);
+  ASSERT_GE(index, 0);
+  const QImage up = glyph.List()->GlyphImage(index);
+  EXPECT_EQ(qAlpha(up.pixel(0, 7)), 0);
+  EXPECT_EQ(up.pixel(2, 2), 0xFF000000u);
+  EXPECT_EQ(up.pixel(5, 5), 0xFF000000u);
+  EXPECT_EQ(up.pixel(3, 3), 0xFFFF00FFu);
+  // Opaque bitmaps keep their bottom-left pixel as the see-through colour.
+  QImage plain(8, 8, QImage::Format_ARGB32);
+  plain.fill(0xFF00FF00);
+  glyph.SetBitmap(plain);
+  EXPECT_EQ(glyph.TransparentColor(), clLime);
+}

@@ -50,6 +50,55 @@ TEST(Gradient, HorizontalBandsStepAtMulDivBoundaries) {
   for (int x = 0; x < 10; ++x) EXPECT_EQ(At(img, x, 2), Rgb(expected[x])) << x;
 }
 
+TEST(Gradient, ClipFlagKeepsToTheRectMovedByTheOffset) {
+  const std::vector<TColor> colors{clRed, clLime, clBlue, clYellow};
+  auto offset = [](int dx, int dy) { return unsigned(uint16_t(int16_t(dx))) | unsigned(uint16_t(int16_t(dy))) << 16; };
+  struct Case { const char* name; unsigned offset, flags; int left, top, right, bottom; };  // painted area
+  const Case cases[] = {
+      {"no flags: the rect", offset(4, 2), 0, 2, 2, 12, 8},
+      {"clip without offset: the rect", 0, gradient_flag::kClip, 2, 2, 12, 8},
+      {"moved right and down", offset(4, 2), gradient_flag::kClip, 6, 4, 12, 8},
+      {"moved left and up", offset(-3, -1), gradient_flag::kClip, 2, 2, 9, 7},
+      {"moved away", offset(20, 0), gradient_flag::kClip, 0, 0, 0, 0},
+      {"buffered and moved", offset(4, 2), gradient_flag::kClip | gradient_flag::kBuffered, 6, 4, 12, 8},
+  };
+  for (const Case& c : cases) {
+    const QImage img = Render(16, 12, [&](Canvas& canvas) {
+      FillGradient(canvas, {2, 2, 12, 8}, gstHorizontal, c.offset, c.flags, colors);
+    });
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+        EXPECT_EQ(At(img, x, y) != kBackdrop, inside) << c.name << " at " << x << "," << y;
+      }
+  }
+  // Painted pixels are the table's bands wherever the clip lets them through.
+  const QImage moved = Render(16, 12, [&](Canvas& canvas) {
+    FillGradient(canvas, {2, 2, 12, 8}, gstHorizontal, offset(4, 2), gradient_flag::kClip, colors);
+  });
+  EXPECT_EQ(At(moved, 6, 5), Rgb(clLime));
+  EXPECT_EQ(At(moved, 11, 7), Rgb(clYellow));
+}
+
+TEST(Gradient, BufferedFillPaintsAsTheDirectOne) {
+  TLuxGradient g;
+  g.SetColor(clRed);
+  g.SetEndColor(clAqua);
+  for (int style = gstHorizontal; style <= gstTopRightDiagonal; ++style) {
+    auto draw = [&](unsigned flags) {
+      return Render(30, 30, [&](Canvas& c) {
+        c.FillRect({5, 5, 25, 25}, g.Colors().back());  // what the buffer starts with
+        FillGradient(c, {5, 5, 25, 25}, static_cast<TLuxGradientStyle>(style), 0, flags, g.Colors());
+      });
+    };
+    EXPECT_EQ(draw(gradient_flag::kBuffered), draw(0)) << style;
+  }
+  const QImage none = Render(10, 10, [&](Canvas& c) {
+    FillGradient(c, {0, 0, 10, 10}, gstHorizontal, 0, gradient_flag::kBuffered, {});
+  });
+  EXPECT_EQ(At(none, 5, 5), kBackdrop);
+}
+
 TEST(Gradient, VerticalFirstAndLastRows) {
   TLuxGradient g;
   g.SetColor(clWhite);

@@ -247,3 +247,16 @@ TEST_F(LuxTimerTest, AHandlerMayDestroyItsOwnTimer) {
 }
 
 }  // namespace
+
+TEST_F(LuxTimerTest, APooledTimerOfIntervalZeroIsRefusedForItsInterval) {
+  for (int interval : {0, -20}) {
+    try {
+      TLuxTimer timer(interval, true, true, nullptr);
+      FAIL() << "interval " << interval << " was taken";
+    } catch (const EInvalidOperation& e) {
+      EXPECT_STREQ(e.what(), "Interval not compatible with MinInterval property!");
+    }
+  }
+  TLuxTimer next(50, true, true, nullptr);  // the refusal took no slot
+  EXPECT_EQ(next.PoolID(), 0xFD01);
+}

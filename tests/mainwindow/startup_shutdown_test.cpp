@@ -10,6 +10,7 @@
 #include "mainwindow/text_table.h"
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -371,6 +372,28 @@ TEST_F(StartupShutdownTest, ClosingDuringARemoteConnectionHangsUpFirst) {
   f.Close();
   EXPECT_GE(atPrompt - before, 100u);
   EXPECT_FALSE(f.Timer3.Enabled());
+}
+
+// The wait before the hang-up is a step: the window's timers keep ticking through it.
+TEST_F(StartupShutdownTest, ClosingDuringARemoteConnectionNeverStopsHandlingMessages) {
+  TForm1& f = Start();
+  f.RemoteConnected = true;
+  platform::Timer probe{16, true};
+  uint64_t last = env_.Clock().TickCount(), longestGap = 0;
+  probe.OnTimer = [&] {
+    longestGap = std::max(longestGap, env_.Clock().TickCount() - last);
+    last = env_.Clock().TickCount();
+  };
+  bool prompted = false;
+  Dialogs().onMessage = [&](const std::string&) {
+    if (!prompted) longestGap = std::max(longestGap, env_.Clock().TickCount() - last);
+    prompted = true;
+  };
+  const uint64_t before = env_.Clock().TickCount();
+  f.Close();
+  EXPECT_TRUE(prompted);
+  EXPECT_GE(last - before, 100u) << "the information window still gets its 100 ms";
+  EXPECT_LE(longestGap, 40u);
 }
 
 // Program folder that cannot be written: one clear message per file, and the program runs on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "controls/containers.h"
 #include "mainwindow/command_result.h"
 #include "support/hex_line.h"
 #include "support/wav_bytes.h"
@@ -140,6 +141,13 @@ TEST_F(Form8Test, AFileThatIsNoVoiceMessageIsRefusedAndLeftAsItWas) {
   }
 }
 
+TEST_F(Form8Test, WriteAllIsLinkedToTheLibrarysBitmapListAndDrawsNoGlyphFromIt) {
+  EXPECT_EQ(W().LuxButton1.ImageList(), &controls::DefaultContainer().Bitmaps());
+  EXPECT_EQ(W().LuxButton1.InternalImageList(), "LuxBML30");
+  EXPECT_TRUE(W().LuxButton1.Glyph().Empty());  // the list holds no bitmap
+  EXPECT_EQ(W().LuxButton1.Caption(), "Write all");
+}
+
 TEST_F(Form8Test, WriteAllSkipsASlotWithTextButNoFileAndEnds) {
   auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
   F().NewProtocol = true;
@@ -237,5 +245,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"CommunicatorError", true, {false, 2, 0}, true},
                       Fault{"CommunicatorCablePulled", true, {false, 0, 40}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(Form8Test, OnlyAn8kHz8BitMonoPcmFileIsTakenAndOnlyItsSamplesAreSent) {
+  auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  F().NewProtocol = true;
+  const std::string samples = Tone(200, 6);
+  const struct {
+    const char* name;
+    wav_bytes::Format format;
+    const char* why;
+  } refused[] = {
+      {"16-bit", {1, 1, 8000, 16}, "16-bit samples"},
+      {"stereo", {1, 2, 8000, 8}, "2 channels"},
+      {"44.1 kHz", {1, 1, 44100, 8}, "44100 Hz"},
+      {"A-law", {6, 1, 8000, 8}, "not plain PCM"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    SetSlot(1, Wav("odd.wav", samples));
+    wav_bytes::WriteFile(PathIn("odd.wav"), wav_bytes::Wav(samples, c.format));
+    const size_t shown = Messages().size();
+    W().Button2.UserClick();
+    EXPECT_TRUE(WindowIdle());
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_NE(Messages().back().find(c.why), std::string::npos) << Messages().back();
+    EXPECT_NE(Messages().back().find("8-bit mono WAV at 8 kHz"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PathIn("odd.TXT")));
+    EXPECT_TRUE(alarm.Received().empty());
+  }
+  // A chunk before the samples is no sound: the message is the samples alone.
+  const std::string list = "LIST" + wav_bytes::Le32(10) + std::string("INFOISFT\x02\0", 10);
+  wav_bytes::WriteFile(PathIn("tagged.wav"), wav_bytes::Wav(samples, {}, list));
+  SetSlot(1, PathIn("tagged.wav"));
+  W().Button2.UserClick();
+  ASSERT_TRUE(RunUntilWindowIdle());
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message written");
+  EXPECT_EQ(alarm.Message(0), samples);
+  EXPECT_EQ(ReadFile("tagged.TXT"), HexLine(samples) + "\r\n");
+}
 
 }  // namespace

@@ -1,7 +1,7 @@
 // menu_item_view.h - a menu item over a QAction: triggering the action runs MenuItem::Click
 // (which acts only while the item is enabled); caption, check mark, enabled, visible and hint
-// follow the control. A caption of "-" makes a separator, as in the original menus. A caption
-// without an "&" of its own gets a letter no other shown item of its menu uses.
+// follow the control. A caption of "-" makes a separator, the way the menu tables mark one. A
+// caption without an "&" of its own gets a letter no other shown item of its menu uses.
 #pragma once
 
 #include <memory>

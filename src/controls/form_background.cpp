@@ -1,0 +1,44 @@
+#include "controls/form_background.h"
+
+namespace controls {
+
+void TLuxFormBackground::SetBitmap(const QImage& bitmap) {
+  bitmap_ = bitmap;
+  BackgroundChanged();
+}
+
+void TLuxFormBackground::SetActive(bool on) {
+  if (on == active_) return;
+  active_ = on;
+  BackgroundChanged();
+}
+
+const QImage* TLuxFormBackground::BackgroundObject() {
+  return active_ && !bitmap_.isNull() ? &bitmap_ : nullptr;
+}
+
+bool TLuxFormBackground::PaintBackground(Canvas& canvas, const Rect& r, Point origin) {
+  return CopyBackground(canvas, r, BackgroundObject(), origin);
+}
+
+void TLuxFormBackground::BackgroundChanged() { NotifyBackgroundChildren(this, this); }
+
+std::vector<ILuxBackground*> TLuxFormBackground::FormControls() const {
+  std::vector<ILuxBackground*> controls;
+  if (!OwnerForm()) return controls;
+  for (TLuxFormComponent* component : OwnerForm()->Components()) {
+    ILuxBackground* control = nullptr;
+    if (component->IsControl() && SupportsBackground(component, control) && !control->BackgroundParent())
+      controls.push_back(control);
+  }
+  return controls;
+}
+
+ILuxBackground* TLuxFormBackground::GetControl(int index) {
+  const auto controls = FormControls();
+  return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)] : nullptr;
+}
+
+int TLuxFormBackground::GetControlCount() const { return static_cast<int>(FormControls().size()); }
+
+}  // namespace controls

@@ -1,0 +1,47 @@
+// form_background.h - a non-visual component that gives a form a background picture: the
+// controls that sit straight on the form, and their transparent children, show it through.
+#pragma once
+
+#include <QImage>
+
+#include "controls/background.h"
+#include "controls/form_components.h"
+
+namespace controls {
+
+class TLuxFormBackground : public TLuxFormComponent, public ILuxBackground {
+ public:
+  explicit TLuxFormBackground(FormComponents* form = nullptr) { SetOwnerForm(form); }
+
+  // The picture in form coordinates; a change tells the form's controls.
+  const QImage& Bitmap() const { return bitmap_; }
+  void SetBitmap(const QImage& bitmap);
+  // While off the form shows no background through its controls.
+  bool Active() const { return active_; }
+  void SetActive(bool on);
+
+  const QImage* BackgroundObject() override;
+  // Active with a picture.
+  bool IsTransparent() override { return BackgroundObject() != nullptr; }
+  // Copies the picture under r, from origin in form coordinates, into canvas.
+  bool PaintBackground(Canvas& canvas, const Rect& r, Point origin) override;
+  bool TransparentSet() const override { return active_; }
+  Point MapPoint(Point p) override { return p; }
+  void BackgroundChanged() override;
+  // The controls that sit straight on the form, in the form's order.
+  ILuxBackground* GetControl(int index) override;
+  int GetControlCount() const override;
+  Point Origin() const override { return {0, 0}; }
+  ILuxBackground* BackgroundParent() const override { return nullptr; }
+
+ protected:
+  ILuxBackground* OwnBackground() override { return this; }
+
+ private:
+  std::vector<ILuxBackground*> FormControls() const;
+
+  QImage bitmap_;
+  bool active_ = true;
+};
+
+}  // namespace controls

@@ -1,0 +1,142 @@
+// Drawing into list items, bitmaps fetched from the program's resources and from module files,
+// and the blend colour of image lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "controls/containers.h"
+#include "platform/program_dir.h"
+#include "render_helpers.h"
+#include "support/unique_temp_dir.h"
+
+using namespace controls;
+using controls::testing::At;
+using controls::testing::kBackdrop;
+using controls::testing::Render;
+
+namespace {
+
+QImage Solid(int w, int h, QRgb color, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(color);
+  return image.convertToFormat(format);
+}
+
+TEST(ItemCanvas, DrawsIntoABitmapItemAndReportsOneChange) {
+  TLuxBitmapList list;
+  list.Add()->SetBitmap(Solid(4, 4, 0xFFFFFFFF));
+  list.Add()->SetBitmap(Solid(4, 4, 0xFFFFFFFF, QImage::Format_Indexed8));  // a palette bitmap
+  list.Add();  // empty
+  for (int index : {0, 1}) {
+    int changes = 0;
+    list.OnChange = [&](void*) { ++changes; };
+    {
+      auto painter = list.ItemCanvas(index);
+      ASSERT_NE(painter, nullptr) << index;
+      EXPECT_EQ(painter->Width(), 4);
+      painter->canvas().FillRect({1, 1, 3, 3}, clRed);
+      EXPECT_EQ(changes, 0) << index;  // not before the canvas closes
+    }
+    EXPECT_EQ(changes, 1) << index;
+    EXPECT_EQ(list.PixelAt(index, 0, {1, 1}), clRed) << index;
+    EXPECT_EQ(list.PixelAt(index, 0, {0, 0}), clWhite) << index;
+  }
+  for (int bad : {2, 3, -1}) EXPECT_EQ(list.ItemCanvas(bad), nullptr) << bad;
+}
+
+TEST(ItemCanvas, DrawsIntoAnImageStrip) {
+  TLuxImageList list;
+  auto* item = list.Add();
+  item->SetWidth(2);
+  item->SetHeight(2);
+  EXPECT_EQ(list.ItemCanvas(0), nullptr);  // no strip yet
+  item->Add(Solid(4, 2, 0xFF00FF00));      // two images
+  {
+    auto painter = list.ItemCanvas(0);
+    ASSERT_NE(painter, nullptr);
+    painter->canvas().SetPixel(3, 0, clBlue);  // second image, top-right
+  }
+  EXPECT_EQ(list.PixelAt(0, 1, {1, 0}), clBlue);
+  EXPECT_EQ(list.PixelAt(0, 0, {1, 0}), clLime);
+  EXPECT_EQ(list.ItemCanvas(1), nullptr);
+}
+
+TEST(BitmapStorage, ResourceBitmapsComeFromTheProgramByNumber) {
+  TLuxBitmapList list;
+  list.SetStorage(kStorageResource);
+  auto* stored = list.Add();
+  stored->SetIdent(513);
+  auto* missing = list.Add();
+  missing->SetIdent(514);
+  const QImage& bitmap = stored->Bitmap();
+  ASSERT_EQ(bitmap.size(), QSize(3, 2));
+  EXPECT_EQ(bitmap.pixel(0, 1) | 0xFF000000, 0xFFFF0000u);  // bottom-left red
+  EXPECT_EQ(bitmap.pixel(2, 0) | 0xFF000000, 0xFFFFFF00u);
+  EXPECT_TRUE(missing->Bitmap().isNull());
+  EXPECT_TRUE(list.IsValid(0, 0));
+  EXPECT_FALSE(list.IsValid(1, 0));
+}
+
+TEST(BitmapStorage, ModuleAndBitmapFilesAreNamedAfterTheListAndTheIdent) {
+  const std::filesystem::path dir = MakeUniqueTempDir("quendra_storage_");
+  platform::SetProgramDir(dir.string());
+  Solid(5, 3, 0xFF0000FF).save(QString::fromStdString((dir / "Glo7.bmp").string()), "BMP");
+  {
+    std::ofstream garbage(dir / "Glo9.bmp", std::ios::binary);
+    garbage << "not a bitmap";
+  }
+  struct Case { const char* name; int storage; int ident; bool loads; bool raises; };
+  const Case cases[] = {
+      {"module file", kStorageModuleFile, 7, true, false},
+      {"module file missing", kStorageModuleFile, 8, false, false},
+      {"module file not a bitmap", kStorageModuleFile, 9, false, false},
+      {"bitmap file", kStorageBitmapFile, 7, true, false},
+      {"bitmap file missing", kStorageBitmapFile, 8, false, true},
+      {"bitmap file not a bitmap", kStorageBitmapFile, 9, false, true},
+  };
+  for (const Case& c : cases) {
+    TLuxBitmapList list;
+    list.SetPathPrefix(ppProgram);
+    list.SetFileName("Glossy.lux");  // only the first three characters count
+    list.SetStorage(c.storage);
+    auto* item = list.Add();
+    item->SetIdent(static_cast<uint16_t>(c.ident));
+    if (c.raises) {
+      EXPECT_THROW(item->Bitmap(), EReadError) << c.name;
+      continue;
+    }
+    EXPECT_EQ(!item->Bitmap().isNull(), c.loads) << c.name;
+    if (c.loads) {
+      EXPECT_EQ(item->Bitmap().pixel(4, 2) | 0xFF000000, 0xFF0000FFu) << c.name;
+    }
+  }
+  platform::SetProgramDir("");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
+  const QRgb key = 0xFF00FF00;
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(key);
+  image.setPixel(1, 0, 0xFFFF0000);
+  for (bool masked : {false, true}) {
+    TLuxImageList list;
+    auto* item = list.Add();
+    item->SetWidth(2);
+    item->SetHeight(2);
+    item->SetMasked(masked);
+    item->Add(image);
+    item->BlendColor = clBlue;
+    const QImage blended = Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); });
+    EXPECT_EQ(At(blended, 2, 1), 0xFF7F007Fu) << masked;  // red and blue, half each
+    EXPECT_EQ(At(blended, 1, 1), kBackdrop) << masked;   // see-through stays see-through
+    // Only DrawAt blends; the plain draw shows the image as it is.
+    const QImage plain = Render(4, 4, [&](Canvas& c) { list.Draw(c, {1, 1, 3, 3}, 0, 0, 0); });
+    EXPECT_EQ(At(plain, 2, 1), 0xFFFF0000u) << masked;
+    item->BlendColor = clNone;
+    EXPECT_EQ(At(Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); }), 2, 1), 0xFFFF0000u) << masked;
+  }
+}
+
+}  // namespace
