@@ -38,6 +38,7 @@ void TForm1Link::BeginCommunication() {
   f.pbPB.SetVisible(true);
   platform::CurrentClock().ProcessMessages();
   platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
+  f.Timer1.SetInterval(1);  // it may have slowed down for an unanswered identification
   f.Timer1.SetEnabled(true);
 }
 

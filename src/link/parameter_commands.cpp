@@ -3,8 +3,10 @@
 // rest tick by tick; a write encodes its image here, before the device is told to expect it.
 #include "link/device_kinds.h"
 #include "link/usb_link.h"
+#include "link/write_refusal.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/generation_ranges.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -54,6 +56,8 @@ void TForm1Link::Readparameters1Click() {
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
   if (!LeaveEditedControl(f)) return;
+  // The reply is decoded through the lists of the device's generation.
+  FollowDeviceGeneration(f);
   f.pbPB.SetPosition(row->readBarStart);
   BeginCommunication();
   if (f.ProgramClosing) return;  // the window closed during the switch
@@ -85,7 +89,9 @@ void TForm1Link::Writeparameters1Click() {
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.
-  if (!row->encode(f)) {
+  const auto problem = row->validate(f);
+  if (problem) ShowWriteRefusal(f, *problem);
+  if (problem || !row->encode(f)) {
     ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }
@@ -107,5 +113,6 @@ void TForm1Link::Writeparameters1Click() {
   f.ReplyImage = ReadUsbReply(f);
   SendByte('W');
   SendByte('P');
+  f.SinceWriteCommand.Restart();
   f.pbPB.SetPosition(1);
 }

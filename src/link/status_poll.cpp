@@ -139,6 +139,7 @@ void TForm1Link::Timer2Timer() {
     f.RequestPending = true;
     f.ExpectedReplyLength = f.NewProtocol ? 34 : 13;
     f.PendingRequest = "VER";
+    f.Timer1.SetInterval(1);  // it may still be slowed down for the request before
     f.Timer1.SetEnabled(true);
     f.ReplyImage = ReadUsbReply(f);
     f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');

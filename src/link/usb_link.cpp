@@ -18,6 +18,7 @@ void OpenCable(TForm1LinkState& form, int pauseMs) {
   form.UsbLink->SetDTR(false);
   form.UsbLink->SetRTS(true);
   form.UsbLink->SetBaudRate(kBaudRate);
+  form.UsbLink->SetLatencyTimer(kLinkLatencyMs);
   form.UsbStateText = kUsbStateOk;
   form.UsbConnected = true;
   platform::CurrentClock().Sleep(pauseMs);

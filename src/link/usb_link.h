@@ -13,7 +13,7 @@ inline constexpr const char* kUsbStateOk = "OK-Alarm";
 inline constexpr const char* kUsbStateNone = "------------";
 
 // Opens the cable into UsbLink with the standard set-up (bit mode 0/0, DTR set, RTS cleared,
-// 9600 Bd); one retry. A failed first open releases the link object held before.
+// 9600 Bd, the chip's latency timer at kLinkLatencyMs); one retry. A failed first open releases the link object held before.
 void ConnectUsbLink(TForm1LinkState& form);
 void ConnectUsbLink();  // on Form1
 

@@ -47,8 +47,9 @@ struct Written {
   // Written as UNFINISHED-WRITE when set, or when the file holds the key already.
   bool unfinishedWrite = false;
 };
-// Writes them one after another; stops at the first key that cannot be written and returns
-// false (every write is atomic: the file keeps what it held before that key).
+// Writes the ten keys (and UNFINISHED-WRITE, see above) at once, each updated in place;
+// other keys, as [PATH], stay. The file is replaced whole, so it holds every new key or,
+// when the write fails (false), its old contents.
 bool Write(platform::profile::ProfileFile& file, const Written& values);
 
 // The name part of a path: the text after its last "/" (or "\").

@@ -51,6 +51,9 @@ class TForm1LinkState {
   platform::TickWait ReplyTicks;
   // Next element of the parameter array to send; 0 = nothing sent yet.
   int SendIndex = 0;
+  // Since the write command went out. Nothing answers it, so its first element waits one
+  // classic 16 ms tick, the time a device has always had after it.
+  platform::TickWait SinceWriteCommand;
   // Send modes: the next pump tick sends one element of that block.
   bool SendAlarmImage = false;
   bool SendOptionBlock = false;

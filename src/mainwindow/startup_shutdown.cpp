@@ -89,6 +89,10 @@ config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaul
   platform::Timer::SetClassicPace(setup.classicPace);
   f.CheckBox38.SetChecked(setup.newGeneration);  // runs its click handler when it changes
   f.ShownGeneration = !setup.newGeneration;
+  // As the poll keeps it while no device is identified; a close before its first tick
+  // stores the generation read here. The protocol waits for the poll: an older device
+  // answers only 'V', which the first request must be.
+  f.NewGeneration = setup.newGeneration;
   const config_ini::SizeTexts size = ReadSize(file, config_ini::kStartUpSizeDefaults);
   ApplyBounds(f, size, config_ini::kStartUpSizeDefaults);
   return size;

@@ -460,16 +460,20 @@ void TForm11::NextBlock(TForm1& f) {
 }
 
 // The read is complete and every block verified: only now do the controls change, all at
-// once, so a read that fails on the way leaves them as they were.
+// once, so a read that fails on the way leaves them as they were; and only the controls of the
+// groups read, the others keep their values exactly.
 void TForm11::ApplyReadImage(TForm1& f) {
-  if (static_cast<unsigned char>(f.ReplyImage[15]) != 85) {
+  if (readGroups_[0] && static_cast<unsigned char>(f.ReplyImage[15]) != 85) {
     // The communicator's own image is not valid: nothing of it reaches the controls, and
     // neither do the factory defaults.
     platform::dialogs::ShowMessage(f.MsgErrorDataReadingEEPROM);
     return;
   }
   f.ImageLength = kImageItems;
-  DecodeAlarmImage(f);
+  DecodeAlarmImageItems(f, f.ReplyImage, [this](int item) {
+    const int group = item <= 80 || item >= 241 ? 1 : item <= 176 ? 2 : 3;
+    return readGroups_[static_cast<size_t>(group - 1)];
+  });
   if (readGroups_[0]) {
     f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? controls::clGreen : controls::clRed);
     f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? controls::clLime : controls::clRed);

@@ -79,6 +79,7 @@ std::unique_ptr<TFT232> OpenInterfaceBox(const std::string& serial) {
   link->SetDTR(false);
   link->SetRTS(true);
   link->SetBaudRate(9600);
+  link->SetLatencyTimer(kLinkLatencyMs);
   return link;
 }
 

@@ -76,10 +76,10 @@ void TForm15::SendLine(const std::string& line, int pauseMs) {
   for (int m = 1; m <= bytes; m += 2) {
     if (m + 1 <= bytes) {
       voice::SendVoiceByte(f, byteAt(m + 1));
-      if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+      if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
     }
     voice::SendVoiceByte(f, byteAt(m));
-    if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+    if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
   }
   if (bytes < kLineBytes) SendFill(kLineBytes - bytes, 0, false);
 }
@@ -88,7 +88,7 @@ void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
   TForm1& f = *Form1;
   for (int i = 0; i < count; ++i) {
     voice::SendVoiceByte(f, kFill);
-    if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+    if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
     if (logOverflow) f.WriteLog("OVERFLOW Timer");
   }
 }

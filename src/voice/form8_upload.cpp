@@ -11,6 +11,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "voice/form8.h"
@@ -104,10 +105,9 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
     if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
     line += Hex2(byte);
   }
-  std::ofstream side(sideFile_, std::ios::binary | std::ios::trunc);
-  side << line << "\r\n";
-  if (!side.flush()) throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
-  side.close();
+  // Replaced whole, never written through: a link planted under the name is not followed.
+  if (!platform::WriteFileAtomically(sideFile_, line + "\r\n"))
+    throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
 
   Label12.SetCaption(f.NewProtocol ? "Msg#" + std::to_string(n - 1) + ":"
                                    : caption.substr(0, 2) + ":");

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,4 +185,44 @@ TEST_F(CloseDuringTransfer, AClosedWriteIsHeldAtTheNextStartUntilTheDeviceWasSwi
   dialogs_->answers = {Answer::No};
   F().Close();
   EXPECT_EQ(UnfinishedKey(), "0");
+}
+
+namespace {
+
+// Answers as a technician at a real modal box does: only after the window's timers have run
+// on for a while (the box's own event loop), here five minutes of the virtual clock.
+class SlowAnswers : public platform::dialogs::ScriptedBackend {
+ public:
+  explicit SlowAnswers(platform::VirtualClock& clock) : clock_(clock) {}
+  Answer Message(const std::string& caption, const std::string& text,
+                 platform::dialogs::Buttons buttons, platform::dialogs::Icon icon,
+                 std::optional<Answer> defaultButton) override {
+    clock_.Advance(5 * 60 * 1000);
+    return ScriptedBackend::Message(caption, text, buttons, icon, defaultButton);
+  }
+
+ private:
+  platform::VirtualClock& clock_;
+};
+
+}  // namespace
+
+// The question may stay open for minutes: meanwhile nothing goes to the device and no time-out
+// ends the write; after No the write goes on to its end.
+TEST_F(CloseDuringTransfer, TheWriteWaitsForTheAnswerAndGoesOnAfterNo) {
+  Start();
+  ASSERT_TRUE(Identified());
+  WriteUntil(40);
+  auto previous = platform::dialogs::InstallBackend(std::make_unique<SlowAnswers>(env_.Clock()));
+  const size_t sentBefore = device_->Received().size();
+  F().Close();
+  const size_t sentDuringQuestion = device_->Received().size() - sentBefore;
+  auto slow = platform::dialogs::InstallBackend(std::move(previous));
+  EXPECT_EQ(sentDuringQuestion, 0u);
+  EXPECT_TRUE(F().Visible());
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_TRUE(dialogs_->shown.empty());  // the one question went to the slow back end
+  EXPECT_FALSE(F().WriteUnfinished);
 }

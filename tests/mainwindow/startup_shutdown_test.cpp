@@ -350,6 +350,20 @@ TEST_F(StartupShutdownTest, ShutDownStopsTimersAsksThenWritesConfigIniAndClosesT
   EXPECT_FALSE(f.LogEnabled);
 }
 
+// The poll has not yet run: the generation read at start-up is what a close stores.
+TEST_F(StartupShutdownTest, AClosingBeforeTheFirstPollTickKeepsTheGeneration) {
+  for (const char* stored : {"0", "1"}) {
+    WriteFile("Config.ini", std::string("[Setup]\r\nNEW-QRT=") + stored + "\r\n");
+    Make();
+    TForm1& f = Start();
+    EXPECT_FALSE(f.NewProtocol);  // the first request stays the one every device answers
+    Dialogs().answers.push_back(dialogs::Answer::No);
+    f.Close();
+    EXPECT_EQ(Ini().ReadString("Setup", "NEW-QRT", ""), stored);
+    f.LogText.Close();
+  }
+}
+
 TEST_F(StartupShutdownTest, ShutDownWithTheLogOffStoresItOffAndWritesNoLog) {
   TForm1& f = Start();
   f.LogFile1.Click();  // off

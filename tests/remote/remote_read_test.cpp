@@ -171,7 +171,8 @@ TEST_F(RemoteReadTest, OnlyBlocksWithAMatchingChecksumReachTheImage) {
     F().NewImage = earlier;
     box->fault = sim::SimInterfaceBox::Fault::GarbledBlock;
     box->faultCount = garbled;
-    const std::string password = F().Edit1.Text();
+    const std::string password = "9876";
+    F().Edit1.SetText(password);
     Read().RunModalLoop = [&, this] {
       Read().CheckBox3.SetChecked(false);
       Read().CheckBox4.SetChecked(false);
@@ -187,7 +188,7 @@ TEST_F(RemoteReadTest, OnlyBlocksWithAMatchingChecksumReachTheImage) {
     } else {
       EXPECT_EQ(F().NewImage, F().PreviousImage) << "nothing of an unfinished read";
       EXPECT_EQ(F().NewImage.size(), 256u);
-      EXPECT_NE(F().NewImage.substr(0, 16), box->image.substr(0, 16));
+      EXPECT_EQ(F().NewImage.substr(3, 4), std::string("\x09\x08\x07\x06"));
       EXPECT_EQ(F().Edit1.Text(), password);
     }
     if (F().RemoteConnected) F().Unconnect1.Click();
@@ -266,6 +267,20 @@ TEST_F(RemoteReadTest, ABlockWithADigitLostIsReadAgain) {
     EXPECT_EQ(F().Edit1.Text(), "1234") << at;
     Clock().Advance(3000);
   }
+}
+
+// A communicator whose own image lacks its validity marker: the message says so, and neither
+// its values nor the factory defaults reach the controls.
+TEST_F(RemoteReadTest, AnImageWithoutItsMarkerChangesNoControl) {
+  auto box = Connected();
+  box->image[15] = static_cast<char>(0x50);
+  F().Edit1.SetText("9876");
+  F().Edit8.SetText("4455");
+  ReadWith();
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgErrorDataReadingEEPROM});
+  EXPECT_EQ(F().Edit1.Text(), "9876");
+  EXPECT_EQ(F().Edit8.Text(), "4455");
+  EXPECT_EQ(F().NewImage, F().PreviousImage) << "nothing to take from the compare window";
 }
 
 // The remote image carries no firmware version and its own reset count: the status bar keeps

@@ -89,6 +89,21 @@ TEST_F(Form8Test, EverySampleReachesTheVoiceModuleInWholeBlocks) {
   }
 }
 
+// A link planted under the side file's name is replaced, and what it points at is untouched.
+TEST_F(Form8Test, TheSideFileIsWrittenWithoutFollowingAPlantedLink) {
+  PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+  F().NewProtocol = false;
+  WriteFile("victim", "keep me");
+  std::filesystem::create_symlink(PathIn("victim"), PathIn("four.TXT"));
+  const std::string data = Tone(48, 4);
+  SetSlot(4, Wav("four.wav", data));
+  W().Button8.UserClick();
+  ASSERT_TRUE(RunUntilWindowIdle(600000));
+  EXPECT_EQ(ReadFile("victim"), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(PathIn("four.TXT")));
+  EXPECT_EQ(ReadFile("four.TXT").substr(0, 2 * data.size()), HexLine(AsModuleStores(data)));
+}
+
 TEST_F(Form8Test, AVoiceModuleMessageThatCannotGoOutWholeIsRefused) {
   auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
   F().NewProtocol = false;
