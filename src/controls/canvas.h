@@ -58,7 +58,8 @@ class Canvas {
   void SetCharSpacing(int pixels) { charSpacing_ = pixels; }
   int CharSpacing() const { return charSpacing_; }
 
-  // Drawing position and lines; LineTo leaves out the end point, as the original platform did.
+  // Drawing position and lines; LineTo leaves out the end point (Windows' GDI rule, which the
+  // controls' drawing coordinates count on).
   void MoveTo(int x, int y) { posX_ = x; posY_ = y; }
   void LineTo(int x, int y);
   void SetPixel(int x, int y, TColor c);

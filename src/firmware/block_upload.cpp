@@ -69,6 +69,7 @@ bool TForm4::HexFileToFirmwareBlocks() {
 
 void TForm4::EndBlockUpload() {
   Timer1.SetEnabled(false);
+  BlockUploadActive = false;
   Button1.SetEnabled(false);
   Button2.SetEnabled(false);
   Button3.SetEnabled(true);

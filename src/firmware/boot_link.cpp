@@ -37,6 +37,7 @@ void BootLink::Reopen() {
     fresh->SetDTR(false);
     fresh->SetRTS(true);
     fresh->SetBaudRate(9600);
+    fresh->SetLatencyTimer(kLinkLatencyMs);
     link_->UsbLink = std::move(fresh);
   } catch (const TFT232Exception&) {
     link_->UsbConnected = false;

@@ -1,6 +1,7 @@
 // The bootloader family's update run: version, erase, the pages with the start page last, the
 // configuration, four checksums and the reboot. Runs inside the start button's click; every
 // wait handles window messages, so the window repaints and stays responsive.
+#include <algorithm>
 #include <cstdio>
 
 #include "firmware/form4.h"
@@ -108,6 +109,8 @@ int TForm4::RunBootloaderSession() {
   bool userIdWritten = false, deviceInfoWritten = false;
   uint32_t programBlocks = 0;
   const FirmwarePage* configPage = nullptr;
+  const uint16_t deviceInfoLength =
+      static_cast<uint16_t>(std::min<uint32_t>({wbs, MemoryMap.DeviceInfoSize, 256}));
 
   auto writePage = [&](const FirmwarePage& page, uint16_t& sum) -> int {
     for (uint32_t b = 0; b < blocksPerPage; ++b) {
@@ -140,7 +143,11 @@ int TForm4::RunBootloaderSession() {
       userIdSum = sum;
       userIdWritten = true;
     } else if (page.Address == MemoryMap.DeviceInfoBase) {
-      code = writePage(page, deviceInfoSum);
+      // The loader takes the device information only at its base, as one write block.
+      uint16_t sum = 0;
+      code = BootExchange(BuildWriteRequest(page.Address, page.Data.data(), deviceInfoLength, sum),
+                          ReplyCheck::Status, 0);
+      deviceInfoSum = sum;
       deviceInfoWritten = true;
     } else {
       continue;
@@ -185,7 +192,9 @@ int TForm4::RunBootloaderSession() {
   const Check checks[] = {
       {userIdWritten, MemoryMap.UserIdBase, MemoryMap.UserIdSize, userIdSum,
        "UserID Checksum succesfully checked"},
-      {deviceInfoWritten, MemoryMap.DeviceInfoBase, MemoryMap.DeviceInfoSize, deviceInfoSum,
+      // Only what was written can be checked: with a smaller write block the rest of the
+      // device information is not ours to know.
+      {deviceInfoWritten, MemoryMap.DeviceInfoBase, deviceInfoLength, deviceInfoSum,
        "Device Info Checksum succesfully checked"},
       {true, appStart, MemoryMap.FlashSize - appStart, programSum,
        "Program memory Checksum succesfully checked"},

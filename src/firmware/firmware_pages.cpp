@@ -1,5 +1,7 @@
 #include "firmware/firmware_pages.h"
 
+#include <unordered_map>
+
 #include "firmware/intel_hex_record.h"
 
 namespace {
@@ -24,6 +26,9 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
   reading.pages.emplace_back();
   size_t current = 0;
   bool currentHasData = false;
+  // Pages holding data by their address: a text that comes back to its pages again and again
+  // still loads at once.
+  std::unordered_map<uint32_t, size_t> pageIndex;
   bool segmentMode = false;
   uint32_t segmentBase = 0;
   uint32_t linearBase = 0;
@@ -63,23 +68,22 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
       FirmwarePage* page = &reading.pages[current];
       if ((page->Address & 0xFFFF00u) != (a & 0xFFFF00u)) {
         const uint32_t pageAddress = a & 0xFFFF00u;
-        size_t found = reading.pages.size();
-        for (size_t i = 0; i < reading.pages.size(); ++i)
-          if ((i != current || currentHasData) && reading.pages[i].Address == pageAddress) found = i;
-        if (found < reading.pages.size()) {
-          current = found;
+        if (auto found = pageIndex.find(pageAddress); found != pageIndex.end()) {
+          current = found->second;
+          currentHasData = true;
         } else {
           if (!InMemoryMap(a, map)) return Failed(kHexWrongAddress);
           if (currentHasData) {
             reading.pages.emplace_back();
             current = reading.pages.size() - 1;
+            currentHasData = false;
           }
           reading.pages[current].Address = pageAddress;
         }
-        currentHasData = true;
         page = &reading.pages[current];
       }
       page->Data[a & 0xFF] = byte;
+      if (!currentHasData) pageIndex.emplace(page->Address, current);
       currentHasData = true;
       ++a;
     }

@@ -45,7 +45,7 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
   ProgressBar2.SetStep(1);
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
-  OnCloseQuery = [this] { return !BootRunActive; };
+  OnCloseQuery = [this] { return MayClose(); };
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
@@ -57,6 +57,24 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
 TForm4::~TForm4() = default;
 
 TForm1& TForm4::Main() const { return *Form1; }
+
+bool TForm4::MayClose() {
+  if (BootRunActive) return false;  // the run lives inside the start button's click
+  if (!BlockUploadActive) return true;
+  TForm1& f = Main();
+  const std::string question =
+      "The firmware upgrade is not finished.\nClosing the window stops it now: the device "
+      "stays in its loader without complete firmware and will not work until the upgrade is "
+      "run again.\n\nStop the upgrade and close the window?";
+  if (platform::dialogs::AskDefaultNo(question, f.MsgDeviceCaption2,
+                                      platform::dialogs::Icon::Warning) !=
+      platform::dialogs::Answer::Yes)
+    return false;
+  // The upload may have ended while the question was open; either way nothing more is sent.
+  Timer1.SetEnabled(false);
+  BlockUploadActive = false;
+  return true;
+}
 
 std::string TForm4::HexText() const {
   std::string text;
@@ -95,6 +113,7 @@ void TForm4::FormClose() {
   TForm1& f = Main();
   Timer1.SetEnabled(false);
   Timer2.SetEnabled(false);
+  BlockUploadActive = false;
   FirmwareLog.Close();  // an upload cut short by closing keeps what it logged
   f.FirmwareAbove37 = false;
   f.UpdateAppFolder();
@@ -116,12 +135,12 @@ void TForm4::Button1Click() {
   FirmwareFile = *chosen;
   Label2.SetCaption(*chosen);
   if (chosen->size() < 8 || UpperTrimmedExtension(*chosen) != "HEX") {
-    platform::dialogs::ShowMessage(f.MsgErrorFile);
+    RefuseFile(f.MsgErrorFile);
     return;
   }
   std::ifstream in(*chosen, std::ios::binary | std::ios::ate);
   if (!in || in.tellg() > kMaxHexFileBytes) {
-    platform::dialogs::ShowMessage(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
+    RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
     return;
   }
   in.seekg(0);
@@ -145,6 +164,15 @@ void TForm4::Button1Click() {
   Button2.SetEnabled(!f.FirmwareVersionText.empty());
   Label1.SetCaption(f.MsgHEXFileChecked);
   f.WriteLog("Source : " + HexFileName);
+}
+
+void TForm4::RefuseFile(const std::string& message) {
+  // The window names the refused file now: nothing of the one before may still be written.
+  Button2.SetEnabled(false);
+  Memo1.Clear();
+  HexTextLength = 0;
+  Label1.SetCaption("--------");
+  platform::dialogs::ShowMessage(message);
 }
 
 void TForm4::AllowRetry() {
@@ -189,6 +217,9 @@ void TForm4::Button2Click() {
     Button2.SetEnabled(false);
     Button3.SetEnabled(false);
     auto& clock = platform::CurrentClock();
+    // After a failed upload the user power-cycles the device, which kills the cable's handle:
+    // a retry in the same window opens the cable again.
+    if (!f.NewProtocol) ReconnectDeadUsbLink(f);
     if (!f.NewProtocol && f.FirmwareAbove37) {
       SendText("F");
       clock.SleepProcessingMessages(10);
@@ -222,5 +253,6 @@ void TForm4::Button2Click() {
   // The connection request goes out on ticks alone, at the pace it always had; the blocks
   // then follow the device's replies (Timer1Timer).
   Timer1.SetInterval(platform::Timer::kClassicPeriodMs);
+  BlockUploadActive = true;
   Timer1.SetEnabled(true);
 }

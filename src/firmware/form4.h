@@ -53,6 +53,8 @@ class TForm4 : public ui::Form {
   bool SendNow = false;
   // The bootloader run is under way: the window refuses to close (the run would go on unseen).
   bool BootRunActive = false;
+  // The block upload is under way (from its start until it has ended).
+  bool BlockUploadActive = false;
 
   // Event handlers.
   void FormShow();
@@ -80,10 +82,14 @@ class TForm4 : public ui::Form {
 
  private:
   TForm1& Main() const;
+  // Closing stops a block upload halfway: asked first, No by default.
+  bool MayClose();
   void EndBlockUpload();
   void FailBlockUpload(const std::string& status, const std::string& message);
   // After a failed attempt: Open and, with a checked file still loaded, Write again.
   void AllowRetry();
+  // A chosen file that is not loaded: Write stays off until a good one is.
+  void RefuseFile(const std::string& message);
   void StartLog();
   void ShowLog();
   bool SendText(const std::string& text);

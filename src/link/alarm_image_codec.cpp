@@ -6,6 +6,7 @@
 #include "link/dial_codes.h"
 #include "link/number_text.h"
 #include "link/time_code.h"
+#include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 
@@ -236,43 +237,60 @@ std::optional<DialAlphabet> DialRowAlphabet(const ImageRow& row) {
   }
 }
 
-// What is wrong with one row's edit, or none.
-std::optional<std::string> RowProblem(const TForm1& form, const ImageRow& row) {
+// Exactly `digits` characters, each 0..9.
+bool AllDigits(const std::string& text, int digits) {
+  if (static_cast<int>(text.size()) != digits) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// What is wrong with one row's control, or none. An edit must hold what its writer can
+// store; for a write to the device also what its page accepts when the edit is left, and a
+// list must have a selection (there is no value to write without one).
+std::optional<ImageValueProblem> RowProblem(const TForm1& form, const ImageRow& row,
+                                            bool forWrite) {
+  if (row.combo && row.rule != Rule::Hand)
+    return forWrite ? ListProblem(form.*row.combo, row.meaning) : std::nullopt;
   if (!row.edit) return std::nullopt;
+  const ui::Edit& edit = form.*row.edit;
   if (row.rule == Rule::Number || row.rule == Rule::Tenths) {
     if (EditValue(form, row)) return std::nullopt;
-    return row.rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 255";
+    return ImageValueProblem{edit.Name(), row.meaning, edit.Text(),
+                             row.rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 255"};
   }
+  if (forWrite && row.exactDigits > 0 && !AllDigits(edit.Text(), row.exactDigits))
+    return ImageValueProblem{edit.Name(), row.meaning, edit.Text(), form.MsgPasswordHave4Digit};
   // A character the writer cannot store would leave the byte of an earlier write in place.
   const auto alphabet = DialRowAlphabet(row);
-  if (!alphabet || DialTextWritable((form.*row.edit).Text(), *alphabet, row.count))
-    return std::nullopt;
-  return DialAlphabetText(*alphabet);
+  if (!alphabet) return std::nullopt;
+  return DialProblem(edit.Name(), edit.Text(), *alphabet, row.count, row.meaning);
+}
+
+std::optional<ImageValueProblem> FirstProblem(const TForm1& form, bool forWrite) {
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    if (row->item > form.ImageLength) break;
+    if (auto problem = RowProblem(form, *row, forWrite)) return problem;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 }  // namespace alarm_image
 
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form) {
-  for (const ImageRow* row : Rows(form.NewProtocol)) {
-    if (row->item > form.ImageLength) break;
-    const auto allowed = RowProblem(form, *row);
-    if (!allowed) continue;
-    const ui::Edit& edit = form.*row->edit;
-    return ImageValueProblem{edit.Name(), row->meaning, edit.Text(), *allowed};
-  }
-  return std::nullopt;
+  return FirstProblem(form, false);
+}
+
+std::optional<ImageValueProblem> ValidateAlarmWrite(const TForm1& form) {
+  return FirstProblem(form, true);
 }
 
 bool EncodeAlarmImage(TForm1& form) {
   const int n = form.ImageLength;
   if (n <= 0) return true;
   if (const auto problem = ValidateAlarmImage(form)) {
-    const std::string name = problem->meaning.empty()
-                                 ? problem->control
-                                 : problem->meaning + " (" + problem->control + ")";
-    platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + name + ": \"" +
-                                   problem->text + "\"\r\n" + problem->allowed);
+    ShowWriteRefusal(form, *problem);
     return false;
   }
   for (const ImageRow* row : Rows(form.NewProtocol)) {
@@ -312,3 +330,17 @@ bool DecodeAlarmImage(TForm1& form) {
 }
 
 bool DecodeAlarmImage() { return DecodeAlarmImage(*Form1); }
+
+void DecodeAlarmImageItems(TForm1& form, const std::string& image,
+                           const std::function<bool(int item)>& taken) {
+  const std::string copy = image;  // the handlers below may not change it
+  const int n = static_cast<int>(copy.size());
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    const int last = row->item + row->count - 1;
+    if (row->rule == Rule::Marker || last > n) continue;
+    bool all = true;
+    for (int i = row->item; i <= last && all; ++i) all = taken(i);
+    if (all) ReadRow(form, *row, copy);
+  }
+  form.UpdateDtmfKeyLabels();
+}

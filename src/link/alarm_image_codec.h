@@ -2,22 +2,22 @@
 // and back, item by item on the layout of alarm_image_layout.h.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "link/write_refusal.h"
+
 class TForm1;
 
-// A parameter edit whose text cannot be written: not a number, or outside its item's range.
-struct ImageValueProblem {
-  std::string control;  // "Edit84"
-  std::string meaning;  // "reference voltage of the external power"
-  std::string text;     // what the edit holds
-  std::string allowed;  // "0 .. 255", "0,0 .. 25,5"
-};
-
-// Checks every edit the current layout converts to a number; the first that cannot be
-// written, or none. Nothing is shown and nothing changes.
+// Checks every edit the current layout converts: a number out of its item's range, a dial
+// text with a character its writer cannot store. The first that cannot be written, or none.
+// Nothing is shown and nothing changes.
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form);
+// What a write to the device checks before its first byte, item by item: the above, and the
+// entry rules of the pages (the service password's four digits) and every list of the layout
+// having a selection.
+std::optional<ImageValueProblem> ValidateAlarmWrite(const TForm1& form);
 
 // Fills SendArray items 1..ImageLength from the controls (the layout by NewProtocol).
 // A parameter that cannot be written refuses the whole encode before any item is stored:
@@ -30,3 +30,9 @@ bool EncodeAlarmImage();  // on Form1
 // before the marker stay applied). True when the whole image was applied.
 bool DecodeAlarmImage(TForm1& form);
 bool DecodeAlarmImage();  // on Form1
+
+// Applies only the fields of `image` whose items all satisfy `taken` (the parts of the image a
+// remote read verified); every other control keeps its value. The image must hold the items
+// taken; nothing is checked or shown.
+void DecodeAlarmImageItems(TForm1& form, const std::string& image,
+                           const std::function<bool(int item)>& taken);

@@ -70,11 +70,12 @@ struct ImageRow {
   Layouts layouts = Layouts::Both;
   Rule rule = Rule::Hand;
   int k = 0;         // index offset, or the constant of a fixed item
-  const char* meaning = "";  // what the parameter is, for messages
+  const char* meaning = "";  // the parameter as the technician knows it, for messages
   CheckRef box = nullptr;    // Flag; the Confirm box of a PhoneRecord
   ComboRef combo = nullptr;
   EditRef edit = nullptr;
   LabelRef label = nullptr;  // text source of a display field (Packed)
+  int exactDigits = 0;       // the edit must hold exactly this many digits (the password)
   std::array<CheckRef, 8> bits{};
   int readMask = 0xFF;
   std::array<RadioChoice, 8> radios{};

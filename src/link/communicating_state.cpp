@@ -37,6 +37,7 @@ void TForm1Link::BeginCommunication() {
   f.pbPB.SetVisible(true);
   platform::CurrentClock().ProcessMessages();
   platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
+  f.Timer1.SetInterval(1);  // it may have slowed down for an unanswered identification
   f.Timer1.SetEnabled(true);
 }
 
@@ -55,4 +56,6 @@ void TForm1Link::EndCommunication() {
   f.Remotecontrol1.SetEnabled(true);
   for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
   f.CommandsHeldByTransfer.clear();
+  ApplyUnfinishedWriteHold();
+  TellLogFailure();
 }

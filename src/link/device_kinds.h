@@ -2,8 +2,10 @@
 // differently for each kind of device that holds parameters.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "link/write_refusal.h"
 #include "mainwindow/form1_link_state.h"
 
 class TForm1;
@@ -22,6 +24,8 @@ struct ParameterDeviceKind {
   // Fills SendArray from the window; false (after a message naming the parameter) when a
   // value cannot be written.
   bool (*encode)(TForm1&);
+  // What a write to the device checks first: the first parameter that must not be sent.
+  std::optional<ImageValueProblem> (*validate)(const TForm1&);
 };
 
 // The row of `kind` ("Alarm", "Option", "Switch"), or nullptr for any other kind.

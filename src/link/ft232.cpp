@@ -21,6 +21,10 @@ TFT232::Status TFT232::SetBaudRate(uint32_t baud) {
   return d2xx::CurrentDriver().SetBaudRate(handle_, baud);
 }
 
+TFT232::Status TFT232::SetLatencyTimer(uint8_t ms) {
+  return d2xx::CurrentDriver().SetLatencyTimer(handle_, ms);
+}
+
 bool TFT232::ReadByte(uint8_t& byte) {
   uint32_t done = 0;
   const Status status = d2xx::CurrentDriver().Read(handle_, &byte, 1, done);

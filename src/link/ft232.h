@@ -17,6 +17,10 @@ class TFT232Exception : public std::runtime_error {
   explicit TFT232Exception(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The latency timer every link sets at open: a one-byte reply then reaches the host at once
+// instead of after the 16 ms a chip holds it by default (the device side sees no difference).
+constexpr uint8_t kLinkLatencyMs = 1;
+
 class TFT232 {
  public:
   using Status = platform::d2xx::Status;
@@ -30,6 +34,7 @@ class TFT232 {
   TFT232& operator=(const TFT232&) = delete;
 
   Status SetBaudRate(uint32_t baud);
+  Status SetLatencyTimer(uint8_t ms);
   // True when exactly one byte was read into `byte`; otherwise `byte` means nothing.
   bool ReadByte(uint8_t& byte);
   // True when exactly one byte was written.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/generation_ranges.h"
 
 namespace {
 
@@ -165,4 +166,5 @@ void ApplyGenerationView(TForm1& f) {
   // With no device identified the check box stands for the generation.
   f.CheckBox38.SetVisible(f.FirmwareVersionText.empty());
   if (f.CheckBox38.Visible()) f.NewGeneration = f.NewProtocol = f.CheckBox38.Checked();
+  FollowDeviceGeneration(f);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 
@@ -21,19 +22,20 @@ struct OptionRow {
   ui::ComboBox P::*number = nullptr;
   ui::ComboBox P::*unit = nullptr;  // sec / min list of a unit-value pair
   int fixed = 0;
+  const char* meaning = "";  // the parameter as the technician knows it
 };
 
 // One row per item, in item order.
 const OptionRow kRows[] = {
-    {1, Kind::Index, &P::ComboBox33},
-    {2, Kind::Index, &P::ComboBox36},
-    {3, Kind::Index, &P::ComboBox41},
-    {4, Kind::UnitValue, &P::ComboBox34, &P::ComboBox52},
-    {5, Kind::UnitValue, &P::ComboBox35, &P::ComboBox53},
-    {6, Kind::UnitValue, &P::ComboBox37, &P::ComboBox59},
-    {7, Kind::IndexPlusOne, &P::ComboBox38},
-    {8, Kind::IndexPlusOne, &P::ComboBox39},
-    {9, Kind::IndexPlusOne, &P::ComboBox40},
+    {1, Kind::Index, &P::ComboBox33, nullptr, 0, "output 1: time the output stays on"},
+    {2, Kind::Index, &P::ComboBox36, nullptr, 0, "output 2: time the output stays on"},
+    {3, Kind::Index, &P::ComboBox41, nullptr, 0, "output 3: time the output stays on"},
+    {4, Kind::UnitValue, &P::ComboBox34, &P::ComboBox52, 0, "filter time of input 1"},
+    {5, Kind::UnitValue, &P::ComboBox35, &P::ComboBox53, 0, "filter time of input 2"},
+    {6, Kind::UnitValue, &P::ComboBox37, &P::ComboBox59, 0, "filter time of input 3"},
+    {7, Kind::IndexPlusOne, &P::ComboBox38, nullptr, 0, "lift starts before a call on input 3"},
+    {8, Kind::IndexPlusOne, &P::ComboBox39, nullptr, 0, "longest interval between lift movements (hours)"},
+    {9, Kind::IndexPlusOne, &P::ComboBox40, nullptr, 0, "longest interval between lift movements (minutes)"},
     {10, Kind::Fixed, nullptr, nullptr, 0},
     {11, Kind::Fixed, nullptr, nullptr, 255},
     {12, Kind::Fixed, nullptr, nullptr, 255},
@@ -42,12 +44,12 @@ const OptionRow kRows[] = {
     {15, Kind::Fixed, nullptr, nullptr, 255},
     {16, Kind::Marker, nullptr, nullptr, kMarker},
     {17, Kind::Fixed, nullptr, nullptr, 1},
-    {18, Kind::UnitValue, &P::ComboBox47, &P::ComboBox54},
-    {19, Kind::UnitValue, &P::ComboBox48, &P::ComboBox55},
-    {20, Kind::UnitValue, &P::ComboBox49, &P::ComboBox56},
-    {21, Kind::UnitValue, &P::ComboBox50, &P::ComboBox57},
-    {22, Kind::UnitValue, &P::ComboBox51, &P::ComboBox58},
-    {23, Kind::Index, &P::ComboBox46},
+    {18, Kind::UnitValue, &P::ComboBox47, &P::ComboBox54, 0, "filter time of input 4"},
+    {19, Kind::UnitValue, &P::ComboBox48, &P::ComboBox55, 0, "filter time of input 5"},
+    {20, Kind::UnitValue, &P::ComboBox49, &P::ComboBox56, 0, "filter time of input 6"},
+    {21, Kind::UnitValue, &P::ComboBox50, &P::ComboBox57, 0, "filter time of input 7"},
+    {22, Kind::UnitValue, &P::ComboBox51, &P::ComboBox58, 0, "filter time of input 8"},
+    {23, Kind::Index, &P::ComboBox46, nullptr, 0, "output 4: time the output stays on"},
 };
 
 int ByteAt(const std::string& image, int item) {
@@ -55,6 +57,14 @@ int ByteAt(const std::string& image, int item) {
 }
 
 }  // namespace
+
+std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& f) {
+  for (const OptionRow& row : kRows)
+    for (ui::ComboBox P::*list : {row.number, row.unit})
+      if (list)
+        if (auto problem = ListProblem(f.*list, row.meaning)) return problem;
+  return std::nullopt;
+}
 
 void EncodeOptionBlock(TForm1& f) {
   for (const OptionRow& row : kRows) {

@@ -2,7 +2,15 @@
 // filters, the lift start counter).
 #pragma once
 
+#include <optional>
+
+#include "link/write_refusal.h"
+
 class TForm1;
+
+// What a write checks before its first byte: the first list of the block with nothing
+// selected (it has no value to write), or none. Nothing is shown.
+std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& form);
 
 // Fills SendArray items 1..23 from the option module's controls.
 void EncodeOptionBlock(TForm1& form);

@@ -3,8 +3,10 @@
 // rest tick by tick; a write encodes its image here, before the device is told to expect it.
 #include "link/device_kinds.h"
 #include "link/usb_link.h"
+#include "link/write_refusal.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/generation_ranges.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -40,14 +42,25 @@ bool TForm1Link::SendByte(char byte) {
   return f.LastWriteOk;
 }
 
+// A device that may still be in a write would take the request as elements.
+bool TForm1Link::RefusedWhileWriteUnfinished() {
+  if (!Self().WriteUnfinished) return false;
+  platform::dialogs::ShowMessage(UnfinishedWriteText());
+  return true;
+}
+
 void TForm1Link::Readparameters1Click() {
   TForm1& f = Self();
+  if (RefusedWhileWriteUnfinished()) return;
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
   if (!LeaveEditedControl(f)) return;
+  // The reply is decoded through the lists of the device's generation.
+  FollowDeviceGeneration(f);
   f.pbPB.SetPosition(row->readBarStart);
   BeginCommunication();
+  if (f.ProgramClosing) return;  // the window closed during the switch
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   if (row->blockLength == 0) {
     f.ImageLength = f.NewProtocol ? 436 : 256;
@@ -68,6 +81,7 @@ void TForm1Link::Readparameters1Click() {
 
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
+  if (RefusedWhileWriteUnfinished()) return;
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
@@ -75,13 +89,16 @@ void TForm1Link::Writeparameters1Click() {
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.
-  if (!row->encode(f)) {
+  const auto problem = row->validate(f);
+  if (problem) ShowWriteRefusal(f, *problem);
+  if (problem || !row->encode(f)) {
     ShowCommandResult(f, "Parameters not written");
     return;
   }
   f.pbPB.SetPosition(row->writeBarStart);
   ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
+  if (f.ProgramClosing) return;  // the window closed during the switch: nothing was sent
   f.TransmitTrace.clear();
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
@@ -96,5 +113,6 @@ void TForm1Link::Writeparameters1Click() {
   f.ReplyImage = ReadUsbReply(f);
   SendByte('W');
   SendByte('P');
+  f.SinceWriteCommand.Restart();
   f.pbPB.SetPosition(1);
 }

@@ -1,12 +1,14 @@
 // The status poll (Timer2): reconnect the cable, ask the device who it is, switch the menus
 // by the kind the last answer reported, fill the status bar and apply the generation view.
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "link/generation_view.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -45,10 +47,34 @@ void SetMenus(TForm1& f, bool on) {
     item->SetEnabled(on);
 }
 
+// The device answered the identification request with "D": it is in the middle of a write
+// and has just stored the request as an element.
+bool AnsweredAsAnElement(TForm1& f) {
+  if (!f.IdentAsked || !f.RequestPending || f.PendingRequest != "VER" || !f.UsbLink) return false;
+  return ReadUsbReply(f) == "D";
+}
+
 }  // namespace
+
+// Messages of the poll tick come with the poll stopped, so that no tick runs inside them.
+void TForm1Link::ShowFromPoll(const std::function<void()>& show) {
+  TForm1& f = Self();
+  f.Timer2.SetEnabled(false);
+  show();
+  f.Timer2.SetEnabled(true);
+}
 
 void TForm1Link::Timer2Timer() {
   TForm1& f = Self();
+  if (f.ProgramClosing) return;
+  if (!f.LogFailure.empty()) ShowFromPoll([this] { TellLogFailure(); });
+  if (!f.WriteUnfinished && AnsweredAsAnElement(f)) {
+    f.WriteUnfinished = true;
+    f.RequestPending = false;
+    f.WriteLog("The device answered the identification request with D: it is in a write");
+    ApplyUnfinishedWriteHold();
+    ShowFromPoll([] { platform::dialogs::ShowMessage(UnfinishedWriteText()); });
+  }
   MirrorPagesToOverview(f);
   try {
     ConnectUsbLink(f);
@@ -97,10 +123,12 @@ void TForm1Link::Timer2Timer() {
       item->SetEnabled(false);
   }
 
-  if (f.PollEnabled && f.UsbConnected && f.UsbLink) {
+  // A device that may be in a write would store the request as an element.
+  if (f.PollEnabled && f.UsbConnected && f.UsbLink && !f.WriteUnfinished) {
     f.RequestPending = true;
     f.ExpectedReplyLength = f.NewProtocol ? 34 : 13;
     f.PendingRequest = "VER";
+    f.Timer1.SetInterval(1);  // it may still be slowed down for the request before
     f.Timer1.SetEnabled(true);
     f.ReplyImage = ReadUsbReply(f);
     f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');
@@ -135,6 +163,7 @@ void TForm1Link::Timer2Timer() {
     f.LastDeviceKind = f.Label108.Caption();
   }
   f.StatusBar1.SetPanelText(4, f.RemoteConnected ? f.TxtRemote : f.TxtLocal);
+  ApplyUnfinishedWriteHold();
   f.Timer2.SetInterval(kPollPeriodMs);
   f.IdentReceived = false;
 }

@@ -4,6 +4,7 @@
 
 #include "link/dial_codes.h"
 #include "link/time_code.h"
+#include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 
@@ -15,9 +16,36 @@ int ByteAt(const std::string& image, int item) {
   return static_cast<unsigned char>(image[static_cast<size_t>(item - 1)]);
 }
 
+// The lists of the block and what they stand for.
+struct SwitchList {
+  ui::ComboBox TForm1Parameters::*list;
+  const char* meaning;
+};
+const SwitchList kLists[] = {
+    {&TForm1Parameters::ComboBox16, "number of the communicator or of rings"},
+    {&TForm1Parameters::ComboBox18, "DTMF answer waiting time"},
+    {&TForm1Parameters::ComboBox17, "maximum call duration"},
+};
+
+// The board stores the hang-up code as two dial codes; a character without one would leave
+// the element of an earlier encode (an Alarm image's) in its place.
+std::optional<ImageValueProblem> HangUpCodeProblem(const TForm1& f) {
+  return DialProblem(f.Edit2.Name(), f.Edit2.Text(), DialAlphabet::Short, 2, "hang-up code");
+}
+
 }  // namespace
 
-void EncodeSwitchBlock(TForm1& f) {
+std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& f) {
+  for (const SwitchList& row : kLists)
+    if (auto problem = ListProblem(f.*row.list, row.meaning)) return problem;
+  return HangUpCodeProblem(f);
+}
+
+bool EncodeSwitchBlock(TForm1& f) {
+  if (const auto problem = HangUpCodeProblem(f)) {
+    ShowWriteRefusal(f, *problem);
+    return false;
+  }
   ParameterArray& out = f.SendArray;
   out.Set(1, f.ComboBox16.ItemIndex());
   out.Set(2, f.ComboBox18.ItemIndex() + 10);  // the time in tenths of a second
@@ -27,9 +55,10 @@ void EncodeSwitchBlock(TForm1& f) {
   DialStringToCodesShort(f.Edit2.Text(), 2, 5, out);
   out.Set(7, f.CheckBox1.Checked() ? 1 : 0);
   out.Set(8, 255);
+  return true;
 }
 
-void EncodeSwitchBlock() { EncodeSwitchBlock(*Form1); }
+bool EncodeSwitchBlock() { return EncodeSwitchBlock(*Form1); }
 
 bool DecodeSwitchBlock(TForm1& f) {
   const std::string image = f.ReplyImage;

@@ -1,11 +1,22 @@
 // switch_block.h - the 8-item parameter block of the switch board for parallel operation.
 #pragma once
 
+#include <optional>
+
+#include "link/write_refusal.h"
+
 class TForm1;
 
-// Fills SendArray items 1..8 from the parallel-mode controls.
-void EncodeSwitchBlock(TForm1& form);
-void EncodeSwitchBlock();  // on Form1
+// What a write checks before its first byte: the first parameter of the block that cannot be
+// written (a list with nothing selected, a hang-up code with a character the board cannot
+// store), or none. Nothing is shown.
+std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& form);
+
+// Fills SendArray items 1..8 from the parallel-mode controls. A hang-up code the board cannot
+// store refuses the whole encode before any item is stored: a message names it, the result
+// is false.
+bool EncodeSwitchBlock(TForm1& form);
+bool EncodeSwitchBlock();  // on Form1
 
 // Applies an 8-item ReplyImage to the controls; a reply of another length is rejected with a
 // message and the factory defaults. True when the block was applied.

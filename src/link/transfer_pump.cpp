@@ -1,7 +1,12 @@
 // The transfer pump (Timer1) and the reply dispatcher: receive, measure the wait against the
 // time-out, and during a write send one element of the parameter array per acknowledgement.
-// The pump ticks every millisecond, so each element goes out on the first tick after its
-// acknowledgement; the dispatcher arms the send step of the same tick.
+// The pump ticks every millisecond while a reply is awaited within a transfer, so each element
+// goes out on the first tick after its acknowledgement; the dispatcher arms the send step of
+// the same tick. A send that no reply paces (the first element, after the command) keeps the
+// classic 16 ms tick before it. An identification request that brings no byte within the time
+// a reply would start is looked at less and less often (after as long again each time) until
+// the poll asks anew: a silent device on the cable costs about as many queries as one that
+// answers, and a late reply is still taken.
 #include <string>
 
 #include "link/alarm_image_codec.h"
@@ -15,13 +20,19 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/timer.h"
 
 namespace {
 
 // 16 ms ticks without a reply before a request is given up, about 3.2 s: ample for a
 // 436-byte reply at 9600 Bd.
 constexpr int kReplyTimeoutTicks = 200;
+// The pause before the window leaves the communicating state; the window keeps handling its
+// messages through it (the commands are still off).
 constexpr int kSettlePauseMs = 50;
+// An identification reply starts within this: a byte time each way, the chip's latency (1 ms
+// as the link sets it, 16 ms at most) and a moment of the device's thought.
+constexpr uint64_t kIdentStartMs = 20;
 // A device that keeps acknowledging after the last element gets one more entry in the trace;
 // further acknowledgements are ignored, so the write ends in the time-out.
 constexpr int kTraceMargin = 1;
@@ -30,17 +41,25 @@ constexpr int kTraceMargin = 1;
 
 void TForm1Link::AbortTransfer() {
   TForm1& f = Self();
-  if (FindParameterWrite(f.PendingRequest)) ShowCommandResult(f, "Parameters not written");
+  // A write that ends here got neither "Z" nor "E": the device may still be taking elements.
+  const bool writeCut = FindParameterWrite(f.PendingRequest) != nullptr;
+  if (writeCut) {
+    ShowCommandResult(f, "Parameters not written");
+    f.WriteUnfinished = true;
+  }
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
-  platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
-  platform::CurrentClock().Sleep(kSettlePauseMs);
+  platform::dialogs::ShowMessage(writeCut ? f.MsgCommunicatorNotConnected + "\r\n\r\n" +
+                                                UnfinishedWriteText()
+                                          : f.MsgCommunicatorNotConnected);
+  platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
 }
 
 void TForm1Link::Timer1Timer() {
   TForm1& f = Self();
   f.Timer1.SetEnabled(false);
+  if (f.ProgramClosing) return;
   // A parameter transfer whose link is gone would leave the window in the communicating
   // state for good; it ends as a time-out does. (An identification request just stops:
   // the poll runs on and asks again.)
@@ -57,6 +76,9 @@ void TForm1Link::Timer1Timer() {
   }
   const int waiting = f.UsbLink->RxQueueCount();
   if (waiting > 0) DispatchDeviceReply(waiting);
+  if (waiting == 0 && f.RequestPending && f.PendingRequest == "VER" &&
+      f.ReplyTicks.ElapsedMs() > kIdentStartMs)
+    f.Timer1.SetInterval(static_cast<int>(f.ReplyTicks.ElapsedMs()));
   if (f.RequestPending) {
     if (f.ReplyTicks.Beyond(kReplyTimeoutTicks)) {
       AbortTransfer();
@@ -74,6 +96,7 @@ void TForm1Link::Timer1Timer() {
     for (const Block& block : blocks) {
       if (!(f.*block.mode)) continue;
       if (f.SendIndex == 0) {  // the write command has encoded SendArray
+        if (f.SinceWriteCommand.ElapsedMs() < platform::Timer::kClassicPeriodMs) continue;
         f.SendIndex = 1;
         SendByte(static_cast<char>(f.SendArray[1] & 0xFF));
       } else if (f.SendIndex >= 2 && f.SendIndex <= block.last) {
@@ -128,7 +151,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     }
     f.pbPB.SetPosition(255);
     clock.ProcessMessages();
-    clock.Sleep(kSettlePauseMs);
+    clock.SleepProcessingMessages(kSettlePauseMs);
     EndCommunication();
     return;
   }
@@ -151,7 +174,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     sendMode = false;
     ShowCommandResult(f, "Parameters not written");
     platform::dialogs::ShowMessage(f.MsgErrorCommunication + "  ...E");
-    clock.Sleep(kSettlePauseMs);
+    clock.SleepProcessingMessages(kSettlePauseMs);
     EndCommunication();
     return;
   }
@@ -165,7 +188,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.RequestPending = false;
     sendMode = false;
     ShowCommandResult(f, "Parameters written");
-    clock.Sleep(kSettlePauseMs);
+    clock.SleepProcessingMessages(kSettlePauseMs);
     EndCommunication();
     return;
   }

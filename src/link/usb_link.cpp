@@ -3,6 +3,7 @@
 #include "link/ft232.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
+#include "platform/d2xx.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void OpenCable(TForm1LinkState& form, int pauseMs) {
   form.UsbLink->SetDTR(false);
   form.UsbLink->SetRTS(true);
   form.UsbLink->SetBaudRate(kBaudRate);
+  form.UsbLink->SetLatencyTimer(kLinkLatencyMs);
   form.UsbStateText = kUsbStateOk;
   form.UsbConnected = true;
   platform::CurrentClock().Sleep(pauseMs);
@@ -41,6 +43,20 @@ void ConnectUsbLink(TForm1LinkState& form) {
     form.UsbStateText = kUsbStateNone;
     form.UsbConnected = false;
   }
+}
+
+bool UsbLinkAlive(TForm1LinkState& form) {
+  if (!form.UsbLink) return false;
+  uint32_t rx = 0, tx = 0, events = 0;
+  return platform::d2xx::CurrentDriver().GetStatus(form.UsbLink->Handle(), rx, tx, events) ==
+         platform::d2xx::kOk;
+}
+
+bool ReconnectDeadUsbLink(TForm1LinkState& form) {
+  if (UsbLinkAlive(form)) return true;
+  form.UsbLink.reset();  // the dead handle is closed before the cable is opened again
+  ConnectUsbLink(form);
+  return form.UsbConnected && form.UsbLink;
 }
 
 std::string ReadUsbReply(TForm1LinkState& form) {

@@ -13,9 +13,16 @@ inline constexpr const char* kUsbStateOk = "OK-Alarm";
 inline constexpr const char* kUsbStateNone = "------------";
 
 // Opens the cable into UsbLink with the standard set-up (bit mode 0/0, DTR set, RTS cleared,
-// 9600 Bd); one retry. A failed first open releases the link object held before.
+// 9600 Bd, the chip's latency timer at kLinkLatencyMs); one retry. A failed first open releases the link object held before.
 void ConnectUsbLink(TForm1LinkState& form);
 void ConnectUsbLink();  // on Form1
+
+// True when UsbLink is there and its handle still answers the driver (a cable pulled since it
+// was opened leaves a handle that fails every call, even once it is back).
+bool UsbLinkAlive(TForm1LinkState& form);
+// Opens the cable again when UsbLink is missing or dead; a live link is kept as it is.
+// True when a live link stands afterwards.
+bool ReconnectDeadUsbLink(TForm1LinkState& form);
 
 // Every byte waiting in UsbLink's receive queue, in arrival order. After a failed read
 // while bytes are still counted, opens the link anew (failures swallowed).

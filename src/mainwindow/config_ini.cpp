@@ -9,6 +9,7 @@ namespace config_ini {
 
 namespace {
 constexpr const char* kInfoKeyPrefix = "Config file with basic setting of program ";
+constexpr const char* kUnfinishedWriteKey = "UNFINISHED-WRITE";
 }
 
 std::string PathIn(const std::string& programDir) {
@@ -42,12 +43,13 @@ Setup ReadSetup(const platform::profile::ProfileFile& file) {
   setup.newGeneration = file.ReadInteger("Setup", "NEW-QRT", 1) == 1;
   const std::string pace = file.ReadString("Setup", "PACE", "");
   setup.classicPace = !pace.empty() && pace != "0";
+  setup.unfinishedWrite = file.ReadInteger("Setup", kUnfinishedWriteKey, 0) == 1;
   return setup;
 }
 
 bool Write(platform::profile::ProfileFile& file, const Written& values) {
   // One file with every key, or the old one: never a mix of old and new keys.
-  return file.WriteStrings({
+  std::vector<platform::profile::ProfileFile::Entry> entries{
       {"Info", std::string(kInfoKeyPrefix) + kApplicationTitle, "OK"},
       {"-", "-", "-"},
       {"Setup", "USB", "1"},
@@ -58,7 +60,11 @@ bool Write(platform::profile::ProfileFile& file, const Written& values) {
       {"SIZE", "Top", std::to_string(values.top)},
       {"SIZE", "Height", std::to_string(values.height)},
       {"SIZE", "Width", std::to_string(values.width)},
-  });
+  };
+  // Only a program that left a write unfinished needs the key; once there, it follows.
+  if (values.unfinishedWrite || !file.ReadString("Setup", kUnfinishedWriteKey, "").empty())
+    entries.push_back({"Setup", kUnfinishedWriteKey, values.unfinishedWrite ? "1" : "0"});
+  return file.WriteStrings(entries);
 }
 
 std::string NamePart(const std::string& path) {

@@ -33,6 +33,8 @@ struct Setup {
   bool newGeneration = true; // NEW-QRT = 1 (absent or not a number: 1)
   bool classicPace = false;  // PACE present with a value other than 0: every transfer at the
                              // 16 ms steps of the older program (absent: as fast as the device)
+  bool unfinishedWrite = false;  // UNFINISHED-WRITE = 1: the program ended while a device may
+                                 // have been left in the middle of a parameter write
 };
 Setup ReadSetup(const platform::profile::ProfileFile& file);
 
@@ -42,9 +44,12 @@ struct Written {
   bool logOn = true;
   bool newGeneration = false;
   int left = 0, top = 0, width = 0, height = 0;
+  // Written as UNFINISHED-WRITE when set, or when the file holds the key already.
+  bool unfinishedWrite = false;
 };
-// Writes them one after another; stops at the first key that cannot be written and returns
-// false (every write is atomic: the file keeps what it held before that key).
+// Writes the ten keys (and UNFINISHED-WRITE, see above) at once, each updated in place;
+// other keys, as [PATH], stay. The file is replaced whole, so it holds every new key or,
+// when the write fails (false), its old contents.
 bool Write(platform::profile::ProfileFile& file, const Written& values);
 
 // The name part of a path: the text after its last "/" (or "\").

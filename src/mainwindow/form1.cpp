@@ -37,6 +37,7 @@ void TForm1::AssembleMainMenu() {
   Communicator1.Add(&Readparameters1);
   Communicator1.Add(&Writeparameters1);
   Communicator1.Add(&Uploadvoicemessages1);
+  Communicator1.Add(&Devicerestarted1);
   File1.Add(&Exit1);
   Option1.Add(&Sampleoftones1);
   Option1.Add(&Firmwareupgrade1);

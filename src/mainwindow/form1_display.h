@@ -36,6 +36,9 @@ class TForm1Display {
 
   // The generation the two generation lists were last built for.
   bool ShownGeneration = false;
+  // The generation the press-time and filtering-time lists were last built for (the box
+  // starts unchecked: older).
+  bool RangesNewGeneration = false;
 
   // Topic tree; the view re-captions nodes 10 to 13 by generation.
   ui::TreeView TreeView1{"TreeView1"};

@@ -32,6 +32,15 @@ class TForm1Link {
 
   // Menu command "LogFile": switches the communication log.
   void LogFile1Click();
+  // Tells once that the log could not be written and has switched itself off.
+  void TellLogFailure();
+
+  // A write left unfinished: the device commands stay off, the status bar says why, and the
+  // menu command "Device switched off and on" lets the technician clear it.
+  void ApplyUnfinishedWriteHold();
+  void Devicerestarted1Click();
+  // The one message that says what happened and what to do.
+  static std::string UnfinishedWriteText();
 
  protected:
   // Hooks the handlers above to their controls; called once the window stands.
@@ -44,4 +53,7 @@ class TForm1Link {
   // Ends a transfer that cannot go on: the time-out message and back to idle.
   void AbortTransfer();
   bool SendByte(char byte);
+  // True (after the message) when a write was left unfinished: nothing may be sent.
+  bool RefusedWhileWriteUnfinished();
+  void ShowFromPoll(const std::function<void()>& show);
 };

@@ -51,6 +51,9 @@ class TForm1LinkState {
   platform::TickWait ReplyTicks;
   // Next element of the parameter array to send; 0 = nothing sent yet.
   int SendIndex = 0;
+  // Since the write command went out. Nothing answers it, so its first element waits one
+  // classic 16 ms tick, the time a device has always had after it.
+  platform::TickWait SinceWriteCommand;
   // Send modes: the next pump tick sends one element of that block.
   bool SendAlarmImage = false;
   bool SendOptionBlock = false;
@@ -68,4 +71,11 @@ class TForm1LinkState {
   // The voice-module window was closed while the module stayed on the cable: the poll opens
   // it again only after the cable has shown another device or none.
   bool VoiceModuleDismissed = false;
+  // A parameter write ended without the device's end or error reply. The device may still be
+  // waiting for the rest of its elements and would store any byte sent to it (a poll request,
+  // a command) as one, and the last one makes it keep the mix. Nothing goes to the cable until
+  // the technician confirms that the device was switched off and on.
+  bool WriteUnfinished = false;
+  // The main window has closed for good: a command still finishing its start sends nothing.
+  bool ProgramClosing = false;
 };

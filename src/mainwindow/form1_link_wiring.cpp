@@ -3,7 +3,9 @@
 #include <exception>
 #include <functional>
 
+#include "link/device_kinds.h"
 #include "mainwindow/form1.h"
+#include "platform/dialogs.h"
 
 // A failure out of a tick or a transfer command (a log line on a full disk, say) is shown by
 // the handler boundary; the window first goes back to idle, or it would stay in the
@@ -18,9 +20,13 @@ std::function<void()> TForm1Link::ReturningToIdleOnFailure(void (TForm1Link::*st
     }
     if (!failure) return;
     TForm1& f = Self();
+    // A write stopped here has left the device without its last element.
+    const bool writeCut = f.RequestPending && FindParameterWrite(f.PendingRequest);
+    if (writeCut) f.WriteUnfinished = true;
     f.RequestPending = false;
     f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
     EndCommunication();
+    if (writeCut) platform::dialogs::ShowMessage(UnfinishedWriteText());
     std::rethrow_exception(failure);
   };
 }
@@ -32,6 +38,7 @@ void TForm1Link::WireLinkHandlers() {
   f.Readparameters1.OnClick = ReturningToIdleOnFailure(&TForm1Link::Readparameters1Click);
   f.Writeparameters1.OnClick = ReturningToIdleOnFailure(&TForm1Link::Writeparameters1Click);
   f.LogFile1.OnClick = [this] { LogFile1Click(); };
+  f.Devicerestarted1.OnClick = [this] { Devicerestarted1Click(); };
 
   f.pbPB.SetRange(1, 250);
   f.pbPB.SetStep(1);

@@ -11,6 +11,8 @@ TForm1Menus::TForm1Menus() {
   Writeparameters1.SetCaption("Write parameters");
   Firmwareupgrade1.SetCaption("Firmware upgrade");
   Uploadvoicemessages1.SetCaption("Upload voice messages");
+  Devicerestarted1.SetCaption("Device switched off and on");
+  Devicerestarted1.SetVisible(false);
   LogFile1.SetCaption("LogFile is disable");
   dELETE1.SetCaption("Delete time of service call");
   Deleteresets1.SetCaption("Delete resets");

@@ -31,6 +31,8 @@ class TForm1Menus {
   ui::MenuItem Writeparameters1{"Writeparameters1"};
   ui::MenuItem Firmwareupgrade1{"Firmwareupgrade1"};
   ui::MenuItem Uploadvoicemessages1{"Uploadvoicemessages1"};
+  // Shown only while a write was left unfinished: the technician confirms the power cycle.
+  ui::MenuItem Devicerestarted1{"Devicerestarted1"};
 
   // Menu "Option": switches the communication log; its caption tells the state.
   ui::MenuItem LogFile1{"LogFile1"};

@@ -25,7 +25,9 @@ class TForm1Session {
   // The communication log; nothing is written while LogEnabled is clear.
   CommunicationLog LogText;
   bool LogEnabled = false;
-  void WriteLog(const std::string& line) {
-    if (LogEnabled) LogText.WriteLine(line);
-  }
+  // Appends a line. A line that cannot be written (a full disk) switches the log off and
+  // keeps the reason in LogFailure, to be told once the running exchange has ended: the log
+  // never ends an exchange with a device.
+  void WriteLog(const std::string& line);
+  std::string LogFailure;
 };

@@ -80,8 +80,17 @@ void TForm1WindowCommands::Firmwareupgrade1Click() {
   f.Timer1.SetEnabled(false);
   f.PollEnabled = false;
   f.IdentAsked = false;  // the firmware window takes the cable: no answer is awaited
-  platform::CurrentClock().Sleep(50);
-  platform::CurrentClock().ProcessMessages();
+  // The window keeps handling its messages through the pause; a second click meanwhile
+  // opens nothing more.
+  static bool opening = false;
+  if (opening) return;
+  {
+    struct Opening {
+      Opening() { opening = true; }
+      ~Opening() { opening = false; }
+    } pause;
+    platform::CurrentClock().SleepProcessingMessages(50);
+  }
   // The poll comes back however the firmware window ends, or the cable would never be
   // looked at again; the pump stays off.
   struct RestartPoll {
@@ -131,11 +140,14 @@ void TForm1WindowCommands::Deleteresets1Click() {
   f.Writeparameters1.Click();
 }
 
+// Writes the factory value of every parameter over the device's whole configuration, as the
+// counter commands do: Enter keeps the device as it is.
 void TForm1WindowCommands::Defaultvalue1Click() {
   using namespace platform::dialogs;
   const Answer answer =
-      MessageBox("Do you want to overwrite the default settings in the Alarm communicator?",
-                 "Rewrite ?", Buttons::YesNo, Icon::Question);
+      AskDefaultNo("Do you want to overwrite the default settings in the Alarm communicator?\n"
+                   "Every parameter of the device will be written with its factory value.",
+                   "Rewrite ?");
   if (answer != Answer::Yes) return;
   TForm1& f = Self();
   f.SetDefaultParameters();

@@ -29,13 +29,10 @@ std::vector<std::string> FilteringTimeItems(bool newerGeneration) {
   return items;
 }
 
-void changeComboRanges(TForm1& f) {
-  // The first page is shown again: the tree selects its node 0.
-  if (!f.TreeView1.Roots().empty()) f.TreeView1.SetSelected(f.TreeView1.Roots().front().get());
+void ApplyComboRanges(TForm1& f, bool newer) {
   const int press1 = f.ComboBox22.ItemIndex();
   const int press2 = f.ComboBox23.ItemIndex();
   const int filtering = f.ComboBox60.ItemIndex();
-  const bool newer = f.CheckBox38.Checked();
   f.ComboBox60.SetItems(FilteringTimeItems(newer));
   const std::vector<std::string> pressTimes = PressTimeItems(newer);
   for (ui::ComboBox* list : {&f.ComboBox22, &f.ComboBox23, &f.ComboBox64, &f.ComboBox65})
@@ -45,6 +42,17 @@ void changeComboRanges(TForm1& f) {
   Reselect(f.ComboBox60, filtering);
   f.ComboBox64.SetItemIndex(f.ComboBox22.ItemIndex());
   f.ComboBox65.SetItemIndex(f.ComboBox23.ItemIndex());
+  f.RangesNewGeneration = newer;
+}
+
+void changeComboRanges(TForm1& f) {
+  // The first page is shown again: the tree selects its node 0.
+  if (!f.TreeView1.Roots().empty()) f.TreeView1.SetSelected(f.TreeView1.Roots().front().get());
+  ApplyComboRanges(f, f.CheckBox38.Checked());
+}
+
+void FollowDeviceGeneration(TForm1& f) {
+  if (f.NewGeneration != f.RangesNewGeneration) ApplyComboRanges(f, f.NewGeneration);
 }
 
 void CheckBox38Click(TForm1& f) {

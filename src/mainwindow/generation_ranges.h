@@ -17,5 +17,15 @@ std::vector<std::string> FilteringTimeItems(bool newerGeneration);
 // CheckBox38 stands for, keeping each selection (or the last item when it no longer fits).
 void changeComboRanges(TForm1& form);
 
+// Refills those lists for the newer (true) or older generation, keeping each selection as
+// changeComboRanges does, and records the generation they were built for.
+void ApplyComboRanges(TForm1& form, bool newerGeneration);
+
+// Rebuilds those lists when the generation in use (the identified device's, else the box's)
+// is not the one they were built for: a press time of an older device above the newer
+// range, or a filtering time read through the other generation's list, would read as no
+// selection or as another value.
+void FollowDeviceGeneration(TForm1& form);
+
 // CheckBox38's click handler (also run when start-up checks the box from code).
 void CheckBox38Click(TForm1& form);

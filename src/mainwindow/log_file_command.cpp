@@ -1,8 +1,21 @@
 // Menu command "LogFile": switches the communication log on (a new file) or off.
 #include "mainwindow/form1.h"
+#include "platform/dialogs.h"
+
+void TForm1Link::TellLogFailure() {
+  TForm1& f = Self();
+  if (f.LogFailure.empty()) return;
+  const std::string text = f.LogFailure;
+  f.LogFailure.clear();
+  f.LogFile1.SetCaption(f.TxtLogFileDisable);
+  platform::dialogs::MessageBox(text + "\r\n\r\nThe log has been switched off.",
+                                platform::dialogs::ApplicationTitle(),
+                                platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
+}
 
 void TForm1Link::LogFile1Click() {
   TForm1& f = Self();
+  TellLogFailure();
   if (f.LogEnabled) {
     f.LogFile1.SetCaption(f.TxtLogFileDisable);
     f.LogEnabled = false;

@@ -14,6 +14,6 @@ enum class SettingsArgument {
 // (the whole argument when it has none), blanks and control characters trimmed, upper case.
 std::string ArgumentExtension(const std::string& argument);
 SettingsArgument ClassifySettingsArgument(const std::string& argument);
-// The name to open: trailing blanks and control characters dropped, as the original
-// platform drops them from a file name.
+// The name to open: trailing blanks and control characters dropped, as Windows drops them from
+// a file name, so an argument with a trailing blank still opens its file.
 std::string SettingsFileNameFromArgument(const std::string& argument);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <exception>
 
+#include "link/device_kinds.h"
 #include "link/usb_link.h"
 #include "mainwindow/application_title.h"
 #include "mainwindow/config_ini.h"
@@ -53,6 +54,7 @@ config_ini::Written CurrentSettings(const TForm1& form) {
   values.top = form.Top();
   values.width = form.Width();
   values.height = form.Height();
+  values.unfinishedWrite = form.WriteUnfinished;
   return values;
 }
 
@@ -83,9 +85,14 @@ config_ini::SizeTexts ReadOrCreateConfigIni(TForm1& f, const std::string& defaul
   f.LanguageFile = platform::FindFileIgnoringCase(f.ProgramDir, setup.languageName)
                        .value_or(f.ProgramDir + setup.languageName);
   f.LogEnabled = setup.logOn;
+  f.WriteUnfinished = setup.unfinishedWrite;
   platform::Timer::SetClassicPace(setup.classicPace);
   f.CheckBox38.SetChecked(setup.newGeneration);  // runs its click handler when it changes
   f.ShownGeneration = !setup.newGeneration;
+  // As the poll keeps it while no device is identified; a close before its first tick
+  // stores the generation read here. The protocol waits for the poll: an older device
+  // answers only 'V', which the first request must be.
+  f.NewGeneration = setup.newGeneration;
   const config_ini::SizeTexts size = ReadSize(file, config_ini::kStartUpSizeDefaults);
   ApplyBounds(f, size, config_ini::kStartUpSizeDefaults);
   return size;
@@ -175,6 +182,11 @@ void TForm1::Forw() {
   // program had started was then never identified.)
   ConnectUsbLink(*this);
   PollEnabled = true;
+  if (WriteUnfinished) {
+    ApplyUnfinishedWriteHold();
+    dialogs::ShowMessage("When the program last ended, a write of the parameters had not been "
+                         "finished.\r\n\r\n" + UnfinishedWriteText());
+  }
 
   OpenCommandLineSettingsFile(*this);
 }
@@ -191,17 +203,46 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormClose() {
+  // A close may be cancelled below; the window then goes on exactly as it was.
+  const bool timer1Was = Timer1.Enabled(), timer2Was = Timer2.Enabled(),
+             timer3Was = Timer3.Enabled();
+  const auto resume = [&](bool withTimer3) {
+    // The pause was the program's, not the device's: the reply wait starts again.
+    if (RequestPending) ReplyTicks.Restart();
+    Timer1.SetEnabled(timer1Was);
+    Timer2.SetEnabled(timer2Was);
+    if (withTimer3) Timer3.SetEnabled(timer3Was);
+  };
+  // A write stopped now leaves the device waiting for the rest of its elements.
+  const bool writeRunning = RequestPending && FindParameterWrite(PendingRequest);
+  if (writeRunning) {
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    const dialogs::Answer answer = dialogs::AskDefaultNo(
+        "The parameters are being written to the device. Closing now leaves the device "
+        "half-written: it must then be switched off and on and written again.\r\n\r\n"
+        "Close anyway?",
+        dialogs::ApplicationTitle(), dialogs::Icon::Warning);
+    if (answer != dialogs::Answer::Yes) {
+      CancelClose();
+      resume(true);
+      return;
+    }
+  }
+
+  const bool hungUp = RemoteConnected;
   if (RemoteConnected) {
     // The hang-up blocks for seconds: the information window says why.
     if (Form5) Form5->Show();
     platform::CurrentClock().ProcessMessages();
-    platform::CurrentClock().Sleep(100);
     // Nothing else may use the line while the hang-up waits with the messages handled.
     Timer3.SetEnabled(false);
     RemoteSteps.Cancel();
     if (Form11) Form11->StopRunner();
     if (Form12) Form12->StopRunner();
-    HangUpBox();
+    // The information window gets 100 ms to show before the hang-up starts; the wait is a step,
+    // so the window keeps handling its messages.
+    if (!HangingUp()) HangUpSteps.After(100, [] { HangUpBox(); });
     FinishHangUp();
     if (Form5) Form5->Close();
     if (UsbLink) {
@@ -219,28 +260,38 @@ void TForm1::FormClose() {
     ClickSaveas1(*this);
     if (SaveasFailed) {
       // The command has shown why; closing now would lose the user's settings. The window
-      // stays open as it was and the poll runs again.
+      // stays open and goes on with what it was doing (a transfer too).
       SaveOnClose = false;
       CancelClose();
-      Timer2.SetEnabled(true);
+      resume(!hungUp);
+      if (hungUp) Timer2.SetEnabled(true);  // the line is free again: the poll comes back
       return;
     }
+  }
+
+  // From here the window closes: nothing more goes to the cable.
+  ProgramClosing = true;
+  if (writeRunning) {
+    RequestPending = false;
+    SendAlarmImage = SendOptionBlock = SendSwitchBlock = false;
+    WriteUnfinished = true;
+    WriteLog("Program closed during the write: the device may hold an incomplete write");
   }
 
   UpdateAppFolder();
   WriteConfigIni(config_ini::PathIn(ProgramDir), CurrentSettings(*this));
 
   if (LogEnabled) {
-    try {
-      WriteLog("Program closed");
-      WriteLog(LogDateTimeLine());
-      WriteLog("========================");
-      WriteLog(">>> Report ended <<<");
-    } catch (const std::exception& e) {
-      dialogs::MessageBox(e.what(), dialogs::ApplicationTitle(), dialogs::Buttons::Ok,
-                          dialogs::Icon::Error);
-    }
+    WriteLog("Program closed");
+    WriteLog(LogDateTimeLine());
+    WriteLog("========================");
+    WriteLog(">>> Report ended <<<");
     LogText.Close();
     LogEnabled = false;
+  }
+  if (!LogFailure.empty()) {
+    dialogs::MessageBox(LogFailure, dialogs::ApplicationTitle(), dialogs::Buttons::Ok,
+                        dialogs::Icon::Error);
+    LogFailure.clear();
   }
 }

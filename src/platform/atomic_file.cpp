@@ -80,7 +80,8 @@ bool WriteAllTo(int fd, std::string_view bytes) { return WriteAll(fd, bytes); }
 
 int CreatePrivateFile(const std::string& path) {
   if (path.empty()) return -1;
-  std::string pattern = path + ".tmp-XXXXXX";
+  RemoveStaleTemporaries(path);
+  std::string pattern = path + std::string(kTemporaryInfix) + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   // mkstemp creates exclusively (O_EXCL) with mode 0600.

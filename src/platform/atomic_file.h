@@ -21,7 +21,9 @@ void RemoveStaleTemporaries(const std::string& path);
 // Creates `path` anew, empty and readable by the user only (0600), and returns a descriptor
 // open for writing (-1 on failure). The file is made exclusively beside the name and renamed
 // over it, so a file or link planted under the name is replaced, never followed or written
-// through. For files written bit by bit (reports); the caller closes the descriptor.
+// through. Temporaries an earlier creation of the same file left behind (killed between
+// making and renaming) are removed first. For files written bit by bit (logs, reports); the
+// caller closes the descriptor.
 int CreatePrivateFile(const std::string& path);
 // Writes all of `bytes` to `fd`; false on any failure.
 bool WriteAllTo(int fd, std::string_view bytes);

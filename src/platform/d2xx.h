@@ -49,6 +49,9 @@ class Driver {
   virtual Status ClrDtr(Handle handle) = 0;
   virtual Status SetRts(Handle handle) = 0;
   virtual Status ClrRts(Handle handle) = 0;
+  // How long the chip holds a short reply before it passes it on (1..255 ms). A chip starts
+  // at 16 ms each time it is plugged in, until the host sets it.
+  virtual Status SetLatencyTimer(Handle handle, uint8_t ms) = 0;
 
   // Never blocks: reads at most `count` bytes of what has arrived, `done` tells how many.
   virtual Status Read(Handle handle, uint8_t* buffer, uint32_t count, uint32_t& done) = 0;

@@ -10,8 +10,6 @@
 namespace platform::d2xx {
 namespace {
 
-// The chip holds a short reply this long before it sends it to the host.
-constexpr unsigned char kLatencyMs = 1;
 // Bounds every USB transfer, so a dead chip cannot hang the window.
 constexpr int kUsbTimeoutMs = 100;
 
@@ -121,7 +119,6 @@ Status LibFtdiDriver::OpenBySerial(const std::string& serial, Handle& handle) {
   ftdi_context* c = context.get();
   c->usb_read_timeout = kUsbTimeoutMs;
   c->usb_write_timeout = kUsbTimeoutMs;
-  ftdi_set_latency_timer(c, kLatencyMs);
   ftdi_tciflush(c);
   handle = nextHandle_++;
   open_[handle] = std::make_unique<OpenDevice>(std::move(context));
@@ -172,6 +169,13 @@ Status LibFtdiDriver::ClrRts(Handle handle) {
   OpenDevice* d = Find(handle);
   if (!d) return kInvalidHandle;
   return ftdi_setrts(d->Ftdi(), 0) < 0 ? kIoError : kOk;
+}
+
+Status LibFtdiDriver::SetLatencyTimer(Handle handle, uint8_t ms) {
+  OpenDevice* d = Find(handle);
+  if (!d) return kInvalidHandle;
+  if (ms == 0) return kInvalidParameter;
+  return ftdi_set_latency_timer(d->Ftdi(), ms) < 0 ? kIoError : kOk;
 }
 
 Status LibFtdiDriver::Read(Handle handle, uint8_t* buffer, uint32_t count, uint32_t& done) {

@@ -4,8 +4,7 @@
 // libusb or libftdi failure comes back as a status code. libftdi has no receive queue count, so
 // each open device keeps its own receive buffer, filled by short polling reads whenever the
 // status or a read is asked for; a read never waits for bytes to come. The chip's latency
-// timer is set to 1 ms at open, so a one-byte reply reaches the host at once instead of after
-// the 16 ms the chip would otherwise hold it (the device side sees no difference).
+// timer is left as the chip has it until SetLatencyTimer is called.
 #pragma once
 
 #include <map>
@@ -30,6 +29,7 @@ class LibFtdiDriver : public Driver {
   Status ClrDtr(Handle handle) override;
   Status SetRts(Handle handle) override;
   Status ClrRts(Handle handle) override;
+  Status SetLatencyTimer(Handle handle, uint8_t ms) override;
   Status Read(Handle handle, uint8_t* buffer, uint32_t count, uint32_t& done) override;
   Status Write(Handle handle, const uint8_t* buffer, uint32_t count, uint32_t& done) override;
   Status GetStatus(Handle handle, uint32_t& rxCount, uint32_t& txCount, uint32_t& events) override;

@@ -1,5 +1,5 @@
-// file_lookup.h - finding a file the original looked up without regard to case
-// ("English.lng" asked for as "english.lng").
+// file_lookup.h - finding a file whose name on disk may differ in case from the name asked for
+// ("English.lng" asked for as "english.lng"): files named on Windows are named in any case.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// profile.h - INI profile files ("Config.ini", the language files) read and written by the
-// original platform's profile rules (see profile_document.h).
+// profile.h - INI profile files ("Config.ini", the language files) read and written by
+// Windows' profile-file rules, which stored files rely on (see profile_document.h).
 //
 // The file is read when the object is made; a missing or unreadable file reads as empty, so
 // every read yields its default. Its bytes are taken as UTF-8 when valid, else Windows-1252,

@@ -1,5 +1,5 @@
-// profile_document.h - the text of an INI profile file and the rules the original platform's
-// profile API reads and writes it by.
+// profile_document.h - the text of an INI profile file and Windows' profile-file rules for
+// reading and writing it, which stored files rely on.
 //
 // Reading: section and key names compare without regard to case and without surrounding
 // blanks; the first matching section, and the first matching key in it, win; a value loses its

@@ -1,5 +1,5 @@
-// text_encoding.h - the single-byte text files of the original (language files, settings
-// files, logs) and our UTF-8 strings.
+// text_encoding.h - single-byte text files as Windows programs write them (language files,
+// settings files, logs) and our UTF-8 strings.
 //
 // A file is read as UTF-8 when its bytes are valid UTF-8, else as Windows-1252. The five bytes
 // that Windows-1252 leaves undefined map to the control characters of the same value, so every

@@ -15,6 +15,8 @@ struct VirtualClock::State {
   uint64_t now = 0;
   int nextId = 1;
   std::map<int, Entry> timers;  // by id: equal due times fire in the order they were added
+  uint64_t held = 0;     // plain sleeps since the event loop last had a turn
+  uint64_t longestHeld = 0;
 };
 
 VirtualClock::VirtualClock(uint64_t startMs) : state_(std::make_shared<State>()) {
@@ -26,20 +28,30 @@ VirtualClock::~VirtualClock() = default;
 uint64_t VirtualClock::TickCount() { return state_->now; }
 
 void VirtualClock::Sleep(int ms) {
-  if (ms > 0) state_->now += static_cast<uint64_t>(ms);
+  if (ms <= 0) return;
+  state_->now += static_cast<uint64_t>(ms);
+  state_->held += static_cast<uint64_t>(ms);
+  state_->longestHeld = std::max(state_->longestHeld, state_->held);
 }
 
 void VirtualClock::SleepProcessingMessages(int ms) {
+  state_->held = 0;
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
   Advance(static_cast<uint64_t>(std::max(ms, 0)));
 }
 
 void VirtualClock::ProcessMessages() {
+  state_->held = 0;
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
   FireDueUntil(state_->now);
 }
 
+uint64_t VirtualClock::LongestHoldMs() const { return state_->longestHeld; }
+
+void VirtualClock::ResetLongestHold() { state_->longestHeld = 0; }
+
 void VirtualClock::Advance(uint64_t ms) {
+  state_->held = 0;
   const uint64_t target = state_->now + ms;
   FireDueUntil(target);
   // A handler may have slept beyond the target; time never runs backwards.
@@ -67,6 +79,7 @@ void VirtualClock::FireDueUntil(uint64_t target) {
     state->now = std::max(state->now, entry.due);
     entry.due = state->now + entry.period;
     auto tick = entry.tick;  // the tick may cancel its own registration
+    state->held = 0;
     if (tick) tick();
   }
 }

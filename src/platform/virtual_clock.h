@@ -60,6 +60,10 @@ class VirtualClock : public Clock {
   Registration AddTimer(int periodMs, std::function<void()> tick);
   // Timers registered now (for tests).
   size_t TimerCount() const;
+  // The longest run of plain sleeps between two turns of the event loop (a timer tick, a
+  // message pass or a step of time): how long a handler held the window. Reset clears it.
+  uint64_t LongestHoldMs() const;
+  void ResetLongestHold();
 
  private:
   void FireDueUntil(uint64_t target);

@@ -230,6 +230,7 @@ void TForm10::Button1Click() {
   // The box counts as closed now; its link is let go once the hang-up is out.
   const bool release = f.BoxOpen;
   f.BoxOpen = false;
+  f.BoxReopenSteps.Cancel();
   HangUpBox([&f, release] {
     if (!release) return;
     try {

@@ -6,10 +6,10 @@
 
 #include "controls/colors.h"
 #include "link/alarm_image_codec.h"
-#include "link/hex_text.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "remote/block_digits.h"
 #include "remote/form10.h"
 #include "remote/interface_box.h"
 #include "remote/remote_script.h"
@@ -144,10 +144,39 @@ void TForm11::SendRequest(TForm1& f, const std::string& tail) {
   if (!tail.empty()) Report(tail);
 }
 
+// The controls as an image, the groups not read keep these values. A control whose value
+// cannot be encoded would leave whatever an earlier encode stored in its items, and the read
+// would put that into the controls: the read does not start, and the message names it.
+std::optional<std::string> TForm11::StartImage(TForm1& f) {
+  const int lengthBefore = f.ImageLength;
+  f.ImageLength = kImageItems;
+  if (const auto problem = ValidateAlarmImage(f)) {
+    f.ImageLength = lengthBefore;
+    const std::string name =
+        problem->meaning.empty() ? problem->control : problem->meaning + " (" + problem->control + ")";
+    platform::dialogs::ShowMessage("Parameter value is not valid - nothing was read\r\n" + name +
+                                   ": \"" + problem->text + "\"\r\n" + problem->allowed);
+    return std::nullopt;
+  }
+  // An item no control sets (a radio group without a ticked button) stays 255, never the
+  // value of an earlier encode.
+  for (int i = 1; i <= kImageItems; ++i) f.SendArray.Set(i, 255);
+  EncodeAlarmImage(f);
+  std::string image(kImageItems, '\0');
+  for (int i = 1; i <= kImageItems; ++i)
+    image[static_cast<size_t>(i - 1)] = static_cast<char>(f.SendArray[i] & 0xFF);
+  image[15] = static_cast<char>(85);
+  return image;
+}
+
 void TForm11::Button1Click() {
   TForm1& f = *Form1;
+  const bool anyGroup = CheckBox1.Checked() || CheckBox3.Checked() || CheckBox4.Checked();
+  // Refused before the compare command is offered: its images stay those of the last read.
+  const auto start = anyGroup ? StartImage(f) : std::nullopt;
+  if (anyGroup && !start) return;
   f.Compare1.SetEnabled(true);
-  if (!CheckBox1.Checked() && !CheckBox3.Checked() && !CheckBox4.Checked()) {
+  if (!anyGroup) {
     platform::dialogs::ShowMessage(f.MsgNothingSelectedReading);
     return;
   }
@@ -171,15 +200,14 @@ void TForm11::Button1Click() {
   ReceivedChecksumText.clear();
   block_.clear();
 
-  // The working image starts as the values shown, so blocks not read keep them.
-  f.ImageLength = kImageItems;
-  std::string image(kImageItems, static_cast<char>(255));
-  EncodeAlarmImage(f);
-  for (int i = 1; i <= kImageItems; ++i)
-    image[static_cast<size_t>(i - 1)] = static_cast<char>(f.SendArray[i] & 0xFF);
-  image[15] = static_cast<char>(85);
-  startImage_ = image;
-  f.ReplyImage = image;
+  // The working image starts as the values shown, so blocks not read keep them. Until the
+  // read is complete both compare images are the controls as they stand: a compare after a
+  // read that failed offers nothing else to take.
+  startImage_ = *start;
+  f.ReplyImage = startImage_;
+  f.PreviousImage = startImage_;
+  f.NewImage = startImage_;
+  readGroups_ = {CheckBox1.Checked(), CheckBox3.Checked(), CheckBox4.Checked()};
 
   int maximum = 1;
   if (CheckBox4.Checked()) ReadGroup = 3, maximum += 8;
@@ -235,18 +263,11 @@ void TForm11::ReRequest(TForm1& f, const std::string& tail) {
   Timer1.SetEnabled(true);
 }
 
-void TForm11::DecodeBlock(TForm1& f) {
-  block_.assign(16, '\0');
-  int sum = 0;
-  for (int i = 1; i <= 16; ++i) {
-    const size_t hi = static_cast<size_t>(2 * i - 2);
-    const std::string high = hi < BlockDigits.size() ? BlockDigits.substr(hi, 1) : "";
-    const std::string low = hi + 1 < BlockDigits.size() ? BlockDigits.substr(hi + 1, 1) : "";
-    const int value = DtmfPairToByte(high, low);
-    block_[static_cast<size_t>(i - 1)] = static_cast<char>(value);
-    sum += value;
-  }
-  f.BlockChecksumText = DecToHex2(std::to_string(sum % 256));
+bool TForm11::DecodeBlock(TForm1& f) {
+  const auto block = BlockFromDigits(BlockDigits);
+  block_ = block.value_or("");
+  f.BlockChecksumText = block ? BlockChecksumText(*block) : "";
+  return block.has_value();
 }
 
 void TForm11::Timer1Timer() {
@@ -325,7 +346,9 @@ void TForm11::BlockFetched(TForm1& f) {
   const std::string& digits = f.RemoteReceived;
   BlockDigits += digits.size() >= 4 ? digits.substr(0, digits.size() - 4) : "";
   f.RemoteReceived.clear();
-  DecodeBlock(f);
+  // Only a block of exactly its 32 digits can be checked against its checksum.
+  if (!DecodeBlock(f))
+    return ReRequest(f, "   repeat for digits " + std::to_string(BlockDigits.size()) + " <> 32");
 
   Steps.After(300, [this, &f] {
     const std::string crlf = kCrLf;
@@ -417,19 +440,11 @@ void TForm11::NextBlock(TForm1& f) {
     blockIndex_ = 0;
     if (next) ReadGroup = next;
     else ReadFinished = true;
-    f.ImageLength = kImageItems;
-    DecodeAlarmImage(f);
-    if (finished == 1) {
-      f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? controls::clGreen : controls::clRed);
-      f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? controls::clLime : controls::clRed);
-    }
     AddToLabel(Label5, 1);
   }
   if (ReadFinished) {
-    // The read is complete: now the compare window gets its two images.
-    f.PreviousImage = startImage_;
-    f.NewImage = f.ReplyImage;
     StopRunner();
+    ApplyReadImage(f);
     Close();
     return;
   }
@@ -442,6 +457,29 @@ void TForm11::NextBlock(TForm1& f) {
     SendRequest(f, "");
     Timer1.SetEnabled(true);
   });
+}
+
+// The read is complete and every block verified: only now do the controls change, all at
+// once, so a read that fails on the way leaves them as they were; and only the controls of the
+// groups read, the others keep their values exactly.
+void TForm11::ApplyReadImage(TForm1& f) {
+  if (readGroups_[0] && static_cast<unsigned char>(f.ReplyImage[15]) != 85) {
+    // The communicator's own image is not valid: nothing of it reaches the controls, and
+    // neither do the factory defaults.
+    platform::dialogs::ShowMessage(f.MsgErrorDataReadingEEPROM);
+    return;
+  }
+  f.ImageLength = kImageItems;
+  DecodeAlarmImageItems(f, f.ReplyImage, [this](int item) {
+    const int group = item <= 80 || item >= 241 ? 1 : item <= 176 ? 2 : 3;
+    return readGroups_[static_cast<size_t>(group - 1)];
+  });
+  if (readGroups_[0]) {
+    f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? controls::clGreen : controls::clRed);
+    f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? controls::clLime : controls::clRed);
+  }
+  f.PreviousImage = startImage_;
+  f.NewImage = f.ReplyImage;
 }
 
 void TForm11::FormClose() {

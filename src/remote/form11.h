@@ -1,8 +1,9 @@
 // form11.h - the remote read window: reads the ticked groups of the communicator's image block
 // by block (32 DTMF digits and a checksum per block), applies the image to the main window
-// after each group, and writes a report of the exchange.
+// once every block is in, and writes a report of the exchange.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -73,7 +74,9 @@ class TForm11 : public ui::Form {
   void ChecksumPhase(TForm1& f);
   void SendRequest(TForm1& f, const std::string& tail);
   void ReRequest(TForm1& f, const std::string& tail);
-  void DecodeBlock(TForm1& f);
+  std::optional<std::string> StartImage(TForm1& f);
+  bool DecodeBlock(TForm1& f);
+  void ApplyReadImage(TForm1& f);
   void BlockFetched(TForm1& f);
   void ChecksumFetched(TForm1& f);
   void NextBlock(TForm1& f);
@@ -88,6 +91,7 @@ class TForm11 : public ui::Form {
   // The image before the read; the compare images are set from it and the working image only
   // when the read is complete.
   std::string startImage_;
+  std::array<bool, 3> readGroups_{};  // groups 1..3 ticked when the read started
   bool reading_ = false;
   std::optional<platform::BusyCursor> busy_;
 };

@@ -72,6 +72,8 @@ class TForm1Remote {
   // timer rather than in sleeps; what runs after the hang-up; the hourglass meanwhile.
   remote::StepTimer RemoteSteps;
   remote::StepTimer HangUpSteps;
+  // Re-opening a box whose link failed (pulled for a moment), tried for a few seconds.
+  remote::StepTimer BoxReopenSteps;
   std::function<void()> AfterHangUp;
   std::optional<platform::BusyCursor> RemoteCursor;
   std::optional<platform::BusyCursor> HangUpCursor;
@@ -102,4 +104,6 @@ class TForm1Remote {
 
  private:
   TForm1& Self();
+  // Connect1Click is under way (it may wait for a hang-up with the messages handled).
+  bool connecting_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "remote/text_columns.h"
+
 namespace {
 
 int ByteAt(const std::string& image, int byte) {
@@ -19,16 +21,9 @@ bool Unimportant(int byte) {
          (byte >= 225 && byte <= 240) || byte == 256;
 }
 
-std::string Fit(std::string_view text, size_t width) {
-  std::string fitted(text.substr(0, width));
-  fitted.resize(width, ' ');
-  return fitted;
-}
+std::string Fit(std::string_view text, size_t width) { return FitToWidth(text, width); }
 
-std::string LastFive(const std::string& text) {
-  const std::string padded = "     " + text;
-  return padded.substr(padded.size() - 5);
-}
+std::string LastFive(const std::string& text) { return LastCharacters("     " + text, 5); }
 
 std::string RightAligned(const std::string& text, size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

@@ -28,6 +28,20 @@ constexpr std::array<std::pair<const char*, int>, 16> kDtmfDigits{{{"D", 0},
                                                                   {"B", 14},
                                                                   {"C", 15}}};
 
+// A box pulled for a moment comes back within seconds: its re-open is tried this long.
+constexpr int kReopenEveryMs = 250;
+constexpr int kReopenForMs = 5000;
+
+bool Reopen(TForm1Remote& form) {
+  if (form.SelectedBox < 0 || form.SelectedBox >= TForm1Remote::kBoxSlots) return false;
+  try {
+    form.BoxLink = OpenInterfaceBox(form.BoxSerials[static_cast<size_t>(form.SelectedBox)]);
+    return true;
+  } catch (const TFT232Exception&) {
+    return false;
+  }
+}
+
 int DtmfValue(const std::string& digit) {
   for (const auto& [text, value] : kDtmfDigits)
     if (digit == text) return value;
@@ -39,6 +53,7 @@ int DtmfValue(const std::string& digit) {
 void ListInterfaceBoxes(TForm1Remote& form) {
   // A hang-up under way still needs the link it was started on.
   FinishHangUp();
+  form.BoxReopenSteps.Cancel();
   if (form.BoxOpen) {
     form.BoxLink.reset();
     form.BoxOpen = false;
@@ -64,6 +79,7 @@ std::unique_ptr<TFT232> OpenInterfaceBox(const std::string& serial) {
   link->SetDTR(false);
   link->SetRTS(true);
   link->SetBaudRate(9600);
+  link->SetLatencyTimer(kLinkLatencyMs);
   return link;
 }
 
@@ -79,13 +95,13 @@ std::string BoxReceive(TForm1Remote& form) {
     if (!failed) text.push_back(static_cast<char>(byte));
   }
   // Only a link that failed is opened anew (an empty queue is no error): the broken one is
-  // closed first, since the box cannot be opened twice.
+  // closed first, since the box cannot be opened twice. A box that is not back yet is tried
+  // again on the step timer; meanwhile there is no link, and sends and receives do nothing.
   if (failed && form.SelectedBox >= 0 && form.SelectedBox < TForm1Remote::kBoxSlots) {
     form.BoxLink.reset();
-    try {
-      form.BoxLink = OpenInterfaceBox(form.BoxSerials[static_cast<size_t>(form.SelectedBox)]);
-    } catch (const TFT232Exception&) {
-    }
+    if (!Reopen(form))
+      form.BoxReopenSteps.Poll(kReopenEveryMs, kReopenForMs, [&form] { return Reopen(form); },
+                               [] {}, [] {});
   }
   return text;
 }

@@ -19,7 +19,7 @@ void ListInterfaceBoxes(TForm1Remote& form);
 void ListInterfaceBoxes();  // on Form1
 
 // Opens the box `serial` with the standard link set-up (bit mode 0/0, DTR set, RTS cleared,
-// 9600 Bd). Throws TFT232Exception when it cannot be opened.
+// 9600 Bd, the chip's latency timer at kLinkLatencyMs). Throws TFT232Exception when it cannot be opened.
 std::unique_ptr<TFT232> OpenInterfaceBox(const std::string& serial);
 
 // Everything waiting in the box's receive queue. After a failed queue query or read, the link

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "mainwindow/form1.h"
+#include "remote/text_columns.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ struct NameRow {
   const char* suffix = nullptr;
 };
 
-std::string Fit(std::string_view text, size_t width) {
-  std::string fitted(text.substr(0, width));
-  fitted.resize(width, ' ');
-  return fitted;
-}
+std::string Fit(std::string_view text, size_t width) { return FitToWidth(text, width); }
 
 // Bytes both layouts name alike.
 const NameRow kSharedRows[] = {

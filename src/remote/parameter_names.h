@@ -7,7 +7,7 @@
 
 class TForm1;
 
-// Every name is exactly this wide, blank-padded on the right.
+// Every name is exactly this many characters wide (not bytes), blank-padded on the right.
 inline constexpr int kParameterNameWidth = 50;
 
 // Names of bytes 1..256 (element 0 is unused and empty), in the layout of the window's

@@ -65,9 +65,12 @@ Value Radio(std::initializer_list<std::pair<const ui::RadioButton*, const char*>
 }
 
 // Flag, digits and the closing "B" unless the text is longer than `limit` (0: no limit).
-std::string PhoneNumber(const ui::Edit& edit, const ui::CheckBox& flag, size_t limit) {
+// A number with a character the box cannot dial has no value: sent without it, the number
+// would reach the communicator altered, or emptied.
+Value PhoneNumber(const ui::Edit& edit, const ui::CheckBox& flag, size_t limit) {
   const std::string& text = edit.Text();
   if (text.empty()) return Flag(flag) + "B";
+  if (text.find_first_not_of("0123456789*#PRF") != std::string::npos) return std::nullopt;
   const bool tooLong = limit > 0 && text.size() > limit;
   return Flag(flag) + PhoneToDtmf(text) + (tooLong ? "" : "B");
 }
@@ -203,7 +206,7 @@ const CodeRow kOptionHead[] = {
 };
 
 Value InputFilterValue(const TForm1& f) {
-  if (f.ComboBox80.ItemIndex() < 0) return std::nullopt;
+  if (f.ComboBox80.ItemIndex() < 0 || f.ComboBox79.ItemIndex() < 0) return std::nullopt;
   return Number(f.ComboBox80.ItemIndex()) + LastChars("00" + f.ComboBox79.Text(), 2);
 }
 

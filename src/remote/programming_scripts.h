@@ -16,7 +16,8 @@ struct ScriptLine {
 using RemoteScript = std::vector<ScriptLine>;
 
 // A telephone number's text as dialable DTMF: digits and "#" as they are, "*" doubled, "R" and
-// "F" as "*#", "P" as "*0"; anything else is dropped.
+// "F" as "*#", "P" as "*0"; anything else is dropped. The number builders send only numbers
+// made of these characters.
 std::string PhoneToDtmf(std::string_view text);
 
 // The seven write groups, in the order they are written. A builder reads the controls only

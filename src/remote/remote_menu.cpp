@@ -47,6 +47,14 @@ void ForgetBox(TForm1& f) {
 }  // namespace
 
 void TForm1Remote::Connect1Click() {
+  // Listing waits for a hang-up still under way with the messages handled: a second Connect
+  // meanwhile would open the selection window a second time.
+  if (connecting_) return;
+  connecting_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{connecting_};
   TForm1& f = Self();
   ListInterfaceBoxes(f);
   if (f.BoxCount > 0) {

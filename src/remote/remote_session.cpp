@@ -74,6 +74,8 @@ void EndRemoteSession(TForm1& form) {
   if (Form12) Form12->StopRunner();
 
   form.RemoteConnected = false;
+  // The status bar says so at once, not at the next poll.
+  form.StatusBar1.SetPanelText(4, form.TxtLocal);
   form.LuxGroupBox21.SetVisible(true);
   form.Timer2.SetEnabled(true);
   form.Timer1.SetEnabled(true);

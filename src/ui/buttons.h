@@ -1,4 +1,4 @@
-// buttons.h - push button, check box and radio button with the original platform's click rules:
+// buttons.h - push button, check box and radio button with the click rules the forms rely on:
 // a check box or radio button whose state changes from code runs its click handler exactly as
 // a user's click would; a radio button unchecks the others of its group.
 #pragma once

@@ -2,7 +2,8 @@
 //
 // A control holds its state and its event handlers. Forms talk only to controls; a Qt view,
 // when one is bound, mirrors the state (Subscribe) and forwards the user's actions to the
-// control's User* operations, which fire the events as the original platform did.
+// control's User* operations, which fire the events a user's action fires; a change from code
+// fires only what each control's rules say.
 #pragma once
 
 #include <functional>

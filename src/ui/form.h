@@ -1,7 +1,7 @@
 // form.h - the base of every headless window (TForm1, TForm3, ...).
 //
-// A form holds its caption and visibility and fires the window events of the original
-// platform: OnShow when it is shown (before it appears), OnActivate each time it becomes the
+// A form holds its caption and visibility and fires the window events its handlers rely on:
+// OnShow when it is shown (before it appears), OnActivate each time it becomes the
 // active window, OnClose when it is closed. A Qt view, when bound, mirrors the state
 // (Subscribe) with its bounds, runs the modal loop (RunModalLoop) and reports the user's closing and the
 // window system's activation (Close, Activate).
@@ -15,7 +15,7 @@
 
 namespace ui {
 
-// Modal results, as the original platform numbers them.
+// Modal results, numbered as Windows numbers dialog results (IDOK 1, IDCANCEL 2).
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
 constexpr int mrCancel = 2;

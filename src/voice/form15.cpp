@@ -70,6 +70,7 @@ void TForm15::FormShow() {
   ComboBox1.SetItems(voice::PreviewDeviceNames());
   if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
   Label10.SetCaption("");
+  LabelResult.SetCaption("");
   Label12.SetCaption("");
   voice::HoldMainLink(f);
   buttenable();
@@ -146,6 +147,7 @@ void TForm15::WriteMessage(int row) {
   const Message& m = Messages()[row];
   const std::string path = voice::VoicePath(f, m.pathNumber);
   f.WriteLog(m.writeLog);
+  LabelResult.SetCaption("");
   RestartUploadWait();
   CapacityLines = m.capacityLines;
   buttdisable();

@@ -37,6 +37,8 @@ class TForm15 : public ui::Form {
       Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label9{"Label9"},
       Label10{"Label10"}, Label11{"Label11"}, Label12{"Label12"}, Label13{"Label13"},
       Label14{"Label14"}, Label16{"Label16"};
+  // How the last write ended, shown in the window: the main window's status bar is behind it.
+  ui::Label LabelResult{"LabelResult"};
   ui::Edit Edit1{"Edit1"}, Edit2{"Edit2"}, Edit3{"Edit3"}, Edit4{"Edit4"};
   ui::Button Button1{"Button1"}, Button2{"Button2"}, Button3{"Button3"}, Button4{"Button4"},
       Button5{"Button5"}, Button6{"Button6"}, Button7{"Button7"}, Button8{"Button8"};
@@ -91,6 +93,8 @@ class TForm15 : public ui::Form {
   static std::string HexFileName(const std::string& wavPath);
 
  private:
+  // The result of a write, in the main window's status bar and in this window.
+  void ShowResult(const std::string& text);
   void StartUpload(int row);
   void SendLine(const std::string& line, int pauseMs);
   void SendFill(int count, int pauseMs, bool logOverflow);

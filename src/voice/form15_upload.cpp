@@ -39,17 +39,22 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
+void TForm15::ShowResult(const std::string& text) {
+  ShowCommandResult(*Form1, text);
+  LabelResult.SetCaption(text);
+}
+
 void TForm15::StartUpload(int row) {
   TForm1& f = *Form1;
   auto& clock = platform::CurrentClock();
-  if (!voice::VoiceLinkReady(f)) {
+  if (!voice::VoiceLinkReady(f, f.TxtVoiceModuleNotConnected)) {
     buttenable();
     return;
   }
   f.ReplyImage = ReadUsbReply(f);
   if (!voice::SendVoiceByte(f, 'N')) {
     // Nothing reached the cable: the module is gone, not slow.
-    ShowCommandResult(f, "Voice message not written");
+    ShowResult("Voice message not written");
     platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
     buttenable();
     return;
@@ -71,10 +76,10 @@ void TForm15::SendLine(const std::string& line, int pauseMs) {
   for (int m = 1; m <= bytes; m += 2) {
     if (m + 1 <= bytes) {
       voice::SendVoiceByte(f, byteAt(m + 1));
-      if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+      if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
     }
     voice::SendVoiceByte(f, byteAt(m));
-    if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+    if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
   }
   if (bytes < kLineBytes) SendFill(kLineBytes - bytes, 0, false);
 }
@@ -83,7 +88,7 @@ void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
   TForm1& f = *Form1;
   for (int i = 0; i < count; ++i) {
     voice::SendVoiceByte(f, kFill);
-    if (pauseMs) platform::CurrentClock().Sleep(pauseMs);
+    if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
     if (logOverflow) f.WriteLog("OVERFLOW Timer");
   }
 }
@@ -105,7 +110,7 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   if (UploadTicks.Beyond(kTimeoutTicks)) {
-    ShowCommandResult(f, "Voice message not written");
+    ShowResult("Voice message not written");
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -123,7 +128,7 @@ void TForm15::Timer2Timer() {
       EndUpload();
       ProgressBar1.SetVisible(false);
       buttenable();
-      ShowCommandResult(f, "Voice message not written");
+      ShowResult("Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -152,7 +157,7 @@ void TForm15::Timer2Timer() {
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
     EndUpload();
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
     buttenable();
     ProgressBar1.SetVisible(false);

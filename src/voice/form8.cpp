@@ -68,6 +68,7 @@ void TForm8::FormShow() {
   ComboBox1.SetItems(voice::PreviewDeviceNames());
   if (ComboBox1.Count() > 0) ComboBox1.SetText(ComboBox1.Items().front());
   Label10.SetCaption("");
+  LabelResult.SetCaption("");
   Label13.SetCaption("");
   voice::HoldMainLink(f);
   buttenable();

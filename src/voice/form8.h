@@ -37,6 +37,8 @@ class TForm8 : public ui::Form {
       Label14{"Label14"}, Label15{"Label15"}, Label16{"Label16"}, Label17{"Label17"},
       Label18{"Label18"}, Label19{"Label19"}, Label20{"Label20"}, Label21{"Label21"},
       Label22{"Label22"};
+  // How the last write ended, shown in the window: the main window's status bar is behind it.
+  ui::Label LabelResult{"LabelResult"};
   ui::Edit Edit1{"Edit1"}, Edit2{"Edit2"}, Edit3{"Edit3"}, Edit4{"Edit4"}, Edit5{"Edit5"},
       Edit6{"Edit6"}, Edit7{"Edit7"}, Edit8{"Edit8"};
   // Odd: "Select file"; even: "Write to Dozozu".
@@ -100,6 +102,8 @@ class TForm8 : public ui::Form {
   static std::string SideFileName(const std::string& wavPath);
 
  private:
+  // The result of a write, in the main window's status bar and in this window.
+  void ShowResult(const std::string& text);
   bool PrepareMessage(int n, const std::string& path, const std::string& caption);
   void StartTransfer(int n);
   void SendMessageBytes(int count);

@@ -11,6 +11,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "voice/form8.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kBlock = 16;
-constexpr int kWavHeaderSize = 44;
 constexpr int kTimeoutTicks = 100;
 constexpr int kFinishPauseMs = 500;
 constexpr uint8_t kFill = 0xFF;  // never a message byte for the voice module
@@ -36,6 +36,11 @@ std::string LastTwoDigits(int n) {
 
 }  // namespace
 
+void TForm8::ShowResult(const std::string& text) {
+  ShowCommandResult(*Form1, text);
+  LabelResult.SetCaption(text);
+}
+
 void TForm8::WriteSlot(int n) {
   UploadMessage(n, voice::VoicePath(*Form1, n), slots_[n - 1].caption->Caption());
 }
@@ -43,6 +48,7 @@ void TForm8::WriteSlot(int n) {
 void TForm8::UploadMessage(int n, const std::string& path, const std::string& caption) {
   if (path.empty()) return;
   TForm1& f = *Form1;
+  LabelResult.SetCaption("");
   if (f.NewProtocol)
     f.WriteLog("Write msg" + std::to_string(n - 1) + " to Rezi Ruvuzazezodo");
   else
@@ -70,12 +76,17 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   sideFile_ = SideFileName(path);
   if (voice::IsOwnSideFile(sideFile_, path))
     throw std::runtime_error("The file " + path + " is not a WAV file.");
-  std::string wav = voice::ReadWholeFile(path);
-  if (std::string problem = voice::CheckRiffWave(wav); !problem.empty())
-    throw std::runtime_error(path + ":\n" + problem);
-  if (wav.size() <= kWavHeaderSize)
-    throw std::runtime_error("File \"" + path + "\" holds no sound data");
-  const size_t available = wav.size() - kWavHeaderSize;
+  const std::string bytes = voice::ReadWholeFile(path);
+  // Only the format the devices play is taken, and only the samples of its data chunk: a
+  // header longer than the plain one must not reach the device as sound.
+  const voice::WavHeader header = voice::ParseWavHeader(bytes);
+  const std::string problem =
+      header.info ? voice::CheckVoiceFormat(*header.info, voice::VoiceFormat::NewerDevice)
+                  : header.error;
+  if (!problem.empty()) throw std::runtime_error(path + ":\n" + problem);
+  std::string wav = bytes.substr(header.info->dataOffset, header.info->dataSize);
+  if (wav.empty()) throw std::runtime_error("File \"" + path + "\" holds no sound data");
+  const size_t available = wav.size();
   if (available > static_cast<size_t>(Capacity)) {
     RefuseTooBig(n, path);
     return false;
@@ -85,19 +96,18 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   // so every sample of the file reaches the module.
   if (!f.NewProtocol)
     wav.append((available + kBlock - 1) / kBlock * kBlock + 1 - available, kSilence);
-  MessageLength = static_cast<int>(wav.size() - kWavHeaderSize);
+  MessageLength = static_cast<int>(wav.size());
   std::string line;
   line.reserve(wav.size() * 2);
-  for (size_t i = kWavHeaderSize; i < wav.size(); ++i) {
+  for (size_t i = 0; i < wav.size(); ++i) {
     uint8_t byte = static_cast<uint8_t>(wav[i]);
     // The voice module takes 0xFF as the end of a message.
     if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
     line += Hex2(byte);
   }
-  std::ofstream side(sideFile_, std::ios::binary | std::ios::trunc);
-  side << line << "\r\n";
-  if (!side.flush()) throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
-  side.close();
+  // Replaced whole, never written through: a link planted under the name is not followed.
+  if (!platform::WriteFileAtomically(sideFile_, line + "\r\n"))
+    throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
 
   Label12.SetCaption(f.NewProtocol ? "Msg#" + std::to_string(n - 1) + ":"
                                    : caption.substr(0, 2) + ":");
@@ -124,7 +134,9 @@ void TForm8::RefuseTooBig(int n, const std::string& path) {
 void TForm8::StartTransfer(int n) {
   TForm1& f = *Form1;
   if (f.NewProtocol) f.Timer2.SetEnabled(false);
-  if (!voice::VoiceLinkReady(f)) {
+  const std::string& notConnected =
+      f.NewProtocol ? f.MsgCommunicatorNotConnected : f.TxtVoiceModuleNotConnected;
+  if (!voice::VoiceLinkReady(f, notConnected)) {
     buttenable();
     return;
   }
@@ -141,8 +153,8 @@ void TForm8::StartTransfer(int n) {
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
-      ShowCommandResult(f, "Voice message not written");
-      platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
+      ShowResult("Voice message not written");
+      platform::dialogs::ShowMessage(notConnected);
       buttenable();
       return;
     }
@@ -184,7 +196,7 @@ void TForm8::Timer2Timer() {
     EndTransfer();
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Timeout during Voice message upload");
-    ShowCommandResult(f, "Voice message not written");
+    ShowResult("Voice message not written");
     platform::dialogs::ShowMessage(f.NewProtocol
                                        ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
                                        : f.MsgRemoteCommError);
@@ -207,7 +219,7 @@ void TForm8::Timer2Timer() {
     } catch (const std::exception& error) {
       EndTransfer();
       buttenable();
-      ShowCommandResult(f, "Voice message not written");
+      ShowResult("Voice message not written");
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -218,7 +230,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Voice message uploaded");
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     Finish();
     return;
   }
@@ -229,7 +241,7 @@ void TForm8::Timer2Timer() {
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
-      ShowCommandResult(f, "Voice message not written");
+      ShowResult("Voice message not written");
       Finish();
       platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
       return;
@@ -252,7 +264,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     Finish();
     return;
   }
@@ -261,7 +273,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("End of source file");
-    ShowCommandResult(f, "Voice message written");
+    ShowResult("Voice message written");
     Finish();
     return;
   }

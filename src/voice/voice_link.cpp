@@ -13,10 +13,9 @@
 
 namespace voice {
 
-bool VoiceLinkReady(TForm1& f) {
-  if (!f.UsbLink) ConnectUsbLink(f);
-  if (f.UsbLink) return true;
-  platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
+bool VoiceLinkReady(TForm1& f, const std::string& notConnected) {
+  if (ReconnectDeadUsbLink(f)) return true;
+  platform::dialogs::ShowMessage(notConnected);
   return false;
 }
 

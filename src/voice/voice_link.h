@@ -9,9 +9,10 @@ class TForm1;
 
 namespace voice {
 
-// Opens the cable when its object was released after the last identification; false (after
-// the "not connected" message) when no cable answers.
-bool VoiceLinkReady(TForm1& f);
+// Opens the cable when its object was released after the last identification or its handle
+// died (a pull or a power cycle during an earlier upload); false, after `notConnected` is
+// shown, when no cable answers.
+bool VoiceLinkReady(TForm1& f, const std::string& notConnected);
 // One byte to the cable; stores the result in LastWriteOk.
 bool SendVoiceByte(TForm1& f, uint8_t byte);
 

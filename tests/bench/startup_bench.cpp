@@ -1,6 +1,9 @@
 // Start-up to first paint: the program's main window against a minimal Qt Widgets window,
-// each in a fresh process, several runs each, in the same run of this tool. Not a test: run
-// it by hand, under the display to measure (for instance xvfb-run -a build/tests/startup_bench).
+// each in a fresh process, several runs each, in the same run of this tool. A technician's
+// desktop has a window manager, which changes how a window is mapped and painted: the tool
+// starts openbox on the display for the runs when it is installed and no other one is named
+// (QUENDRA_BENCH_WM=none measures without one). Not a test: run it by hand, under the display
+// to measure (for instance xvfb-run -a build/tests/startup_bench).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,7 +28,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 40;
 
 // Prints "painted" when the first visible main window paints, then ends the process.
 class FirstPaint : public QObject {
@@ -100,6 +104,20 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--program") == 0) return RunProgramWindow(argc, argv);
 
   QCoreApplication app(argc, argv);
+  // The window manager, for as long as the runs take.
+  const QByteArray wmName = qgetenv("QUENDRA_BENCH_WM").isEmpty() ? "openbox"
+                                                                    : qgetenv("QUENDRA_BENCH_WM");
+  QProcess wm;
+  if (wmName != "none" && !qgetenv("DISPLAY").isEmpty()) {
+    wm.start(QString::fromLocal8Bit(wmName), {});
+    if (!wm.waitForStarted(5000)) {
+      std::fprintf(stderr, "%s could not be started; QUENDRA_BENCH_WM=none runs without one\n",
+                   wmName.data());
+      return 1;
+    }
+    QThread::msleep(1000);  // until it manages the screen
+  }
+  const char* wmShown = wm.state() == QProcess::Running ? wmName.data() : "none";
   std::vector<double> hello, program;
   int helloWindows = 0, programWindows = 0;
   for (int run = 0; run < kRuns; ++run) {  // alternated, so both see the same machine load
@@ -113,10 +131,15 @@ int main(int argc, char** argv) {
     program.push_back(p);
   }
   const double h = Median(hello), p = Median(program);
-  std::printf("start to first paint, median of %d runs (platform %s):\n", kRuns,
-              qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").data());
+  std::printf("start to first paint, median of %d runs (platform %s, window manager %s):\n", kRuns,
+              qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").data(),
+              wmShown);
   std::printf("  minimal Qt Widgets window: %8.1f ms (%d windows shown)\n", h, helloWindows);
   std::printf("  program main window:       %8.1f ms (%d windows shown)\n", p, programWindows);
   std::printf("  ratio: %.2fx\n", p / h);
+  if (wm.state() == QProcess::Running) {
+    wm.terminate();
+    wm.waitForFinished(3000);
+  }
   return 0;
 }

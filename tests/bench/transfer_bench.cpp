@@ -1,86 +1,48 @@
-// Wall time of a full-size read and write against the simulated newer Alarm at line pace,
-// with the real clock and the real window timers. Not a test: run it by hand.
+// Every transfer at full size against its simulated device on the real clock, with the real
+// window timers, as the simulated program runs it: the wall time beside the virtual clock's
+// figure for the same run, and the longest time the window handled no message (the longest
+// gap between two turns of the event loop). Not a test: run it by hand; it takes minutes.
+//   transfer_bench          every transfer
+//   transfer_bench quick    only the three the README quotes
 #include <QApplication>
 
-#include <cstdlib>
-
-#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
-#include "link/usb_link.h"
-#include "mainwindow/form1.h"
-#include "platform/clock.h"
-#include "platform/d2xx.h"
-#include "platform/dialogs.h"
-#include "sim/sim_devices.h"
+#include "support/transfer_runs.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Runs the message loop until `done` holds; false after `limitMs`.
-template <class Done>
-bool RunUntil(Done done, int limitMs) {
-  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-  while (!done()) {
-    if (Clock::now() > end) return false;
-    platform::CurrentClock().SleepProcessingMessages(1);
-  }
-  return true;
-}
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
+using transfer_runs::Kind;
+using transfer_runs::Pace;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);  // no window
   QApplication app(argc, argv);
-  platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
-  auto alarm = std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Newer);
-  auto bus = std::make_unique<sim::SimBus>();
-  bus->Attach(alarm);
-  platform::d2xx::InstallDriver(std::move(bus));
+  const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
+  transfer_runs::Sizes full;
+  full.firmwareCode = 5100;  // 319 records: a HEX file of about 14 KB
+  full.bootCode = 36400;     // 2275 records: about 100 KB
+  full.voiceBytes = 24000;   // 3 s at 8000 samples a second
+  full.voiceLines = 100;     // the module takes its whole message memory anyway
 
-  TForm1 form;
-  Form1 = &form;
-  form.SetDefaultParameters();
-  ConnectUsbLink(form);
-  form.PollEnabled = form.UsbConnected;
-  const auto idle = [&form] {
-    return !form.RequestPending && form.PollEnabled && form.Timer2.Enabled() && !form.pbPB.Visible();
-  };
-  if (!RunUntil([&] { return form.NewProtocol && form.Readparameters1.Enabled(); }, 20000)) {
-    std::fprintf(stderr, "the simulated Alarm was not identified\n");
-    return 1;
+  std::vector<Kind> kinds(std::begin(transfer_runs::kAllKinds), std::end(transfer_runs::kAllKinds));
+  if (quick) kinds = {Kind::WriteNewer, Kind::FirmwareBlocks, Kind::VoiceToCommunicator};
+  std::printf("%-30s %10s %10s %12s  %s\n", "transfer", "real s", "virtual s", "longest gap",
+              "result");
+  for (Kind kind : kinds) {
+    Pace real;
+    real.realClock = true;
+    const auto wall = transfer_runs::Run(kind, real, full);
+    const auto virt = transfer_runs::Run(kind, Pace{}, full);
+    std::printf("%-30s %10.2f %10.2f %9llu ms  %s\n", transfer_runs::Name(kind), wall.ms / 1000.0,
+                virt.ms / 1000.0, static_cast<unsigned long long>(wall.longestHoldMs),
+                wall.exact && wall.ended ? "byte-exact" : "FAILED");
+    std::fflush(stdout);
   }
-
-  auto start = Clock::now();
-  form.Readparameters1.Click();
-  const auto sent = Clock::now();
-  RunUntil([&] { return !form.RequestPending; }, 20000);
-  // The dispatcher ends the request and then returns to idle (about 1 s of pauses) inside the
-  // same tick; the tick count tells when the reply was complete.
-  const int ticks = form.ReplyTicks.Ticks();
-  const double reply = Seconds(sent);
-  RunUntil(idle, 20000);
-  std::printf(
-      "read  436 bytes: %.2f s in all; reply complete at pump tick %d; %.2f s from request to "
-      "idle (%s)\n",
-      Seconds(start), ticks, reply, form.ReplyImage == alarm->Image() ? "ok" : "FAILED");
-
-  start = Clock::now();
-  form.Writeparameters1.Click();
-  const auto first = Clock::now();
-  RunUntil([&] { return !form.RequestPending; }, 60000);
-  const double handshakes = Seconds(first) - 1.055;  // less the return to idle
-  RunUntil(idle, 20000);
-  std::printf("write 436 elements: %.2f s in all, %.2f s of handshakes (%.1f ms each) (%s)\n",
-              Seconds(start), handshakes, handshakes * 1000 / 436,
-              alarm->WriteCompleted() ? "ok" : "FAILED");
-  Form1 = nullptr;
   return 0;
 }

@@ -139,6 +139,7 @@ class StatusFailingDriver : public platform::d2xx::Driver {
   Status ClrDtr(Handle h) override { return bus_.ClrDtr(h); }
   Status SetRts(Handle h) override { return bus_.SetRts(h); }
   Status ClrRts(Handle h) override { return bus_.ClrRts(h); }
+  Status SetLatencyTimer(Handle h, uint8_t ms) override { return bus_.SetLatencyTimer(h, ms); }
   Status Read(Handle h, uint8_t* buffer, uint32_t count, uint32_t& done) override {
     return bus_.Read(h, buffer, count, done);
   }

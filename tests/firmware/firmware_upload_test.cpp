@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -172,6 +173,29 @@ TEST_F(BootUploadTest, WholeUpdateWritesTheHexDataAndPassesTheDeviceChecksums) {
     ExpectIdleAfterRun();
     EXPECT_EQ(F4().Button3.Caption(), "OK");
     EXPECT_EQ(F1().UsbStateText, "OK-Falco");
+  }
+}
+
+TEST_F(BootUploadTest, TheDeviceInformationGoesOutAtItsBaseOnEveryWriteBlockSize) {
+  const std::vector<uint8_t> info = Pattern(48, 21);
+  std::string hex = BootFirmware();
+  hex.insert(hex.rfind(EndOfFile()), LinearBase(0x2C) + DataRecord(0, info));
+  for (int writeBlock : {256, 128, 64}) {
+    SCOPED_TRACE(writeBlock);
+    if (boot_) {
+      F4().Close();
+      Bus().Detach("LPRrf");
+      Bus().Detach("AWGA-QVW");
+    }
+    Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, writeBlock));
+    ShowAndLoad(hex);
+    RunUpdate();
+    ASSERT_TRUE(boot_->Rebooted()) << F4().Label1.Caption();
+    ExpectFlash(*boot_);
+    for (uint32_t i = 0; i < info.size(); ++i) ASSERT_EQ(boot_->At(0x2C0000 + i), info[i]) << i;
+    const auto& log = F4().Memo2.Lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Device Info Checksum succesfully checked"),
+              log.end());
   }
 }
 

@@ -49,3 +49,20 @@ inline BootMemoryMap Map64K() {
   map.EraseBlockSize = 64;
   return map;
 }
+
+// Every page of the 24-bit address space, each reached twice (four bytes at offset 0 in the
+// first pass, four at offset 8 in the second): a text of about 2.8 MB that keeps coming back
+// to pages it has seen.
+inline std::string EveryPageTwice() {
+  std::string text;
+  for (unsigned pass = 0; pass < 2; ++pass) {
+    for (unsigned upper = 0; upper < 256; ++upper) {
+      text += LinearBase(upper);
+      for (unsigned page = 0; page < 256; ++page)
+        text += DataRecord(page * 256 + pass * 8,
+                           {static_cast<uint8_t>(upper), static_cast<uint8_t>(page),
+                            static_cast<uint8_t>(pass), 0x5A});
+    }
+  }
+  return text + EndOfFile();
+}

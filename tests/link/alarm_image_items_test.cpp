@@ -95,9 +95,9 @@ TEST_F(AlarmImageItems, AnUnwritableEditRefusesTheWholeEncodeBeforeTheFirstItem)
     for (int i = 1; i <= kNewLength; ++i) ASSERT_EQ(f->SendArray[i], kSentinel) << c.name << " item " << i;
     const auto texts = dialogs.Texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_NE(texts.back().find(std::string("(") + c.name + "): \"" + c.text + "\""),
-              std::string::npos)
+    EXPECT_NE(texts.back().find(problem->meaning + ": \"" + c.text + "\""), std::string::npos)
         << texts.back();
+    EXPECT_EQ(texts.back().find(c.name), std::string::npos) << texts.back();
   }
   // The old layout has none of these edits: their texts do not matter there.
   auto old = Form(false);

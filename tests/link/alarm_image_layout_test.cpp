@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace alarm_image;
@@ -72,5 +73,16 @@ TEST(AlarmImageLayout, EveryRowNamesWhatItsRuleNeeds) {
       case Rule::Fixed:
         break;
     }
+  }
+}
+
+// A refused write names the parameter as the technician knows it: every row whose control
+// can hold an unwritable value carries its meaning, and no meaning is a control's name.
+TEST(AlarmImageLayout, EveryRowThatCanBeRefusedSaysWhatItIs) {
+  for (const ImageRow& row : AllRows()) {
+    const std::string meaning = row.meaning;
+    if (row.edit || row.combo) EXPECT_FALSE(meaning.empty()) << "item " << row.item;
+    EXPECT_EQ(meaning.find("Edit"), std::string::npos) << "item " << row.item;
+    EXPECT_EQ(meaning.find("ComboBox"), std::string::npos) << "item " << row.item;
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "sim/sim_device.h"
 #include "sim/sim_devices.h"
+#include "support/golden_images.h"
 
 class DeviceLinkTest : public ::testing::Test {
  protected:
@@ -61,6 +62,18 @@ class DeviceLinkTest : public ::testing::Test {
   }
   bool RunUntilIdle(uint64_t limitMs = 30000) {
     return Clock().RunUntil([&] { return Idle(); }, limitMs);
+  }
+
+  // The factory image of the communicator's layout, written out by hand (golden_images.h):
+  // every list of the window offers its values, unlike the sample image a simulated device
+  // starts with, whose bytes 1, 2, 3, ... leave many lists without a selection.
+  static std::string FactoryImage(bool newLayout) {
+    const std::vector<int> bytes =
+        newLayout ? golden::NewLayoutDefaults() : golden::OldLayoutDefaults();
+    std::string image;
+    for (int v : bytes) image.push_back(static_cast<char>(v & 0xFF));
+    if (!newLayout) image.push_back('\0');  // item 256, never written
+    return image;
   }
 
   // The low bytes of SendArray items 1..n: what the program meant to send.

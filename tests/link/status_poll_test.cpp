@@ -162,6 +162,7 @@ TEST_F(DeviceLinkTest, TheLogRecordsTransfersWithThePasswordMasked) {
   F().LogFile1Click();
   EXPECT_EQ(F().LogFile1.Caption(), F().TxtLogFileEnable);
   auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));
+  alarm.SetImage(FactoryImage(false));
   ASSERT_TRUE(Identify("Alarm"));
   Clock().Advance(3000);
   F().Readparameters1.Click();

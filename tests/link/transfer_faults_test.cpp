@@ -27,6 +27,19 @@ class TransferFaults : public DeviceLinkTest {
                        &F().Remotecontrol1})
       EXPECT_TRUE(item->Enabled()) << item->Name();
   }
+  // A write cut before its "Z": idle, but nothing may reach the device until it has been
+  // switched off and on, and the one message says so.
+  void ExpectHeldAfterCutWrite() {
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(F().SendAlarmImage);
+    EXPECT_TRUE(F().WriteUnfinished);
+    for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+                       &F().Remotecontrol1})
+      EXPECT_FALSE(item->Enabled()) << item->Name();
+    EXPECT_TRUE(F().Devicerestarted1.Visible());
+    EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected + "\r\n\r\n" +
+                                                   TForm1::UnfinishedWriteText()});
+  }
 };
 
 }  // namespace
@@ -79,8 +92,7 @@ TEST_F(TransferFaults, GarbageInsteadOfTheAcknowledgementsEndsTheWriteInTheTimeO
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(alarm.WriteCompleted());
-  EXPECT_EQ(Messages().back(), F().MsgCommunicatorNotConnected);
-  ExpectIdleWithMenus();
+  ExpectHeldAfterCutWrite();
 }
 
 TEST_F(TransferFaults, AnErrorReplyEndsTheWriteAtThatElement) {
@@ -99,12 +111,12 @@ TEST_F(TransferFaults, ACablePulledDuringAWriteEndsItAsATimeOut) {
   alarm.Fault().pullAfter = alarm.Received().size() + 2 + 40;  // 'W', 'P', 39 elements
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
   EXPECT_FALSE(F().LastWriteOk);
-  ExpectIdleWithMenus();
-  // The next poll finds no cable and takes the device commands away again.
-  ASSERT_TRUE(Clock().RunUntil([&] { return !F().Readparameters1.Enabled(); }, 3000));
-  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: ------------");
+  ExpectHeldAfterCutWrite();
+  // The poll runs on without a request, and the status bar keeps the state.
+  Clock().Advance(3000);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: incomplete write - switch the device off and on");
+  EXPECT_FALSE(F().Readparameters1.Enabled());
 }
 
 TEST_F(TransferFaults, ACablePulledWhileTheImageArrivesEndsTheReadAsATimeOut) {
@@ -148,13 +160,13 @@ TEST_F(TransferFaults, ADeviceThatKeepsAcknowledgingCannotOverrunTheWrite) {
   // 'P' and the eight elements; the trace holds the eight and the one after the last.
   EXPECT_EQ(device.bytesAfterWrite, 1 + 8);
   EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 9);
-  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
-  ExpectIdleWithMenus();
+  ExpectHeldAfterCutWrite();
 }
 
 // The disk fills while the image arrives: the log line of the reply cannot be written. The
-// message says so and the window is back at idle, ready for the next (unlogged) transfer.
-TEST_F(TransferFaults, ALogThatCannotBeWrittenEndsTheTransferAtIdle) {
+// read still ends with the image decoded; then one message says so, the log is off and the
+// window is idle, ready for the next (unlogged) transfer.
+TEST_F(TransferFaults, ALogThatCannotBeWrittenSwitchesItselfOffAndTheReadEnds) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString() + "/";
   F().LogText.Open(folder, "caption");
@@ -176,8 +188,10 @@ TEST_F(TransferFaults, ALogThatCannotBeWrittenEndsTheTransferAtIdle) {
   std::signal(SIGXFSZ, previousHandler);
 
   ASSERT_TRUE(idle);
+  EXPECT_EQ(F().ReplyImage, alarm.Image());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("LOG_comm_file.TXT"), std::string::npos);
+  EXPECT_FALSE(F().LogEnabled);
   ExpectIdleWithMenus();
   F().Readparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());

@@ -1,10 +1,12 @@
 // Every transfer at both paces (as fast as the device answers, and the classic 16 ms steps of
-// the "PACE" setting) and with the cable chip holding replies for 1 ms or 16 ms: the far end
+// the "PACE" setting) and with the cable chip holding replies for the 1 ms the program sets or
+// for 16 ms (a chip that does not take the setting): the far end
 // ends up holding exactly what was meant, a fault ends in its message after the time-out it
 // always had, and a slow device never gets a unit before its reply.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "support/transfer_runs.h"
 
@@ -16,9 +18,9 @@ using transfer_runs::Pace;
 TEST(TransferPace, EveryTransferEndsByteExactAtBothPacesAndBothLatencies) {
   for (Kind kind : transfer_runs::kAllKinds) {
     for (bool classic : {false, true}) {
-      for (double latency : {1.0, 16.0}) {
+      for (std::optional<double> latency : {std::optional<double>{}, std::optional(16.0)}) {
         SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + (classic ? ", classic" : ", fast") +
-                     ", latency " + std::to_string(static_cast<int>(latency)));
+                     (latency ? ", chip held at 16 ms" : ""));
         const auto out = transfer_runs::Run(kind, Pace{classic, latency});
         EXPECT_TRUE(out.ended);
         EXPECT_TRUE(out.exact);
@@ -31,25 +33,36 @@ TEST(TransferPace, EachUnitGoesOutOnTheFirstTickAfterItsReply) {
   for (Kind kind : transfer_runs::kAllKinds) {
     SCOPED_TRACE(transfer_runs::Name(kind));
     const auto classic = transfer_runs::Run(kind, Pace{true, 16});
-    const auto fast = transfer_runs::Run(kind, Pace{false, 1});
+    const auto fast = transfer_runs::Run(kind, Pace{false});
     EXPECT_LT(fast.ms, classic.ms);
   }
   // A write's element and its reply take two byte times on the line and the 2 ms pause after
-  // the byte; the pump adds at most about a millisecond of its own to each.
+  // the byte; the pump adds at most about a millisecond of its own to each. This holds only
+  // with the 1 ms latency the program sets at open.
   for (Kind kind : {Kind::WriteOlder, Kind::WriteNewer}) {
     SCOPED_TRACE(transfer_runs::Name(kind));
-    const auto out = transfer_runs::Run(kind, Pace{false, 1});
+    const auto out = transfer_runs::Run(kind, Pace{false});
     const double pauses = 2 * (201 + 804) + 50 + 2.0 * static_cast<double>(out.lineBytes) / 2;
     EXPECT_LT(static_cast<double>(out.ms),
               1.5 * static_cast<double>(out.lineBytes) * sim::kByteTimeMs + pauses);
   }
 }
 
+TEST(TransferPace, NoTransferHoldsTheWindowForMoreThan20Ms) {
+  for (Kind kind : transfer_runs::kAllKinds) {
+    for (bool classic : {false, true}) {
+      SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + (classic ? ", classic" : ", fast"));
+      const auto out = transfer_runs::Run(kind, Pace{classic});
+      EXPECT_TRUE(out.exact);
+      EXPECT_LE(out.longestHoldMs, 20u);
+    }
+  }
+}
+
 TEST(TransferPace, ASlowDeviceNeverGetsAUnitBeforeItsReply) {
   for (Kind kind : transfer_runs::kAllKinds) {
-    for (double latency : {1.0, 16.0}) {
-      SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + ", latency " +
-                   std::to_string(static_cast<int>(latency)));
+    for (std::optional<double> latency : {std::optional<double>{}, std::optional(16.0)}) {
+      SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + (latency ? ", chip held at 16 ms" : ""));
       const auto out = transfer_runs::Run(kind, Pace{false, latency, 30});
       EXPECT_TRUE(out.ended);
       EXPECT_TRUE(out.exact);
@@ -121,7 +134,7 @@ TEST(TransferPace, EveryFaultEndsInTheSameMessageAfterTheSameTimeOutAtBothPaces)
   for (const FaultCase& c : faults) {
     SCOPED_TRACE(c.name);
     const auto classic = transfer_runs::Run(c.kind, Pace{true, 16}, {}, c.arrange);
-    const auto fast = transfer_runs::Run(c.kind, Pace{false, 1}, {}, c.arrange);
+    const auto fast = transfer_runs::Run(c.kind, Pace{false}, {}, c.arrange);
     ASSERT_TRUE(classic.ended);
     ASSERT_TRUE(fast.ended);
     ASSERT_FALSE(fast.messages.empty());

@@ -119,6 +119,7 @@ class StuckDriver : public platform::d2xx::Driver {
   Status ClrDtr(Handle) override { return 0; }
   Status SetRts(Handle) override { return 0; }
   Status ClrRts(Handle) override { return 0; }
+  Status SetLatencyTimer(Handle, uint8_t) override { return 0; }
   Status Read(Handle, uint8_t* buffer, uint32_t, uint32_t& done) override {
     done = 0;
     if (readable == 0) return platform::d2xx::kIoError;

@@ -8,14 +8,33 @@
 #include <string>
 
 #include "device_link_fixture.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
 using sim::SimAlarm;
 using Gen = SimAlarm::Generation;
 
+enum class Kind { OlderAlarm, NewerAlarm, Option, Switch };
+
 class WriteChecks : public DeviceLinkTest {
  protected:
+  sim::SimParameterDevice& IdentifiedDevice(Kind kind) {
+    switch (kind) {
+      case Kind::OlderAlarm: return IdentifiedAlarm(Gen::Older);
+      case Kind::NewerAlarm: return IdentifiedAlarm(Gen::Newer);
+      case Kind::Option: {
+        auto& option = Plug(std::make_shared<sim::SimOption>());
+        EXPECT_TRUE(Identify("Option"));
+        return option;
+      }
+      case Kind::Switch: break;
+    }
+    auto& board = Plug(std::make_shared<sim::SimSwitch>());
+    EXPECT_TRUE(Identify("Switch"));
+    return board;
+  }
+
   SimAlarm& IdentifiedAlarm(Gen generation) {
     auto& alarm = Plug(std::make_shared<SimAlarm>(generation));
     EXPECT_TRUE(Identify("Alarm"));
@@ -32,9 +51,10 @@ class WriteChecks : public DeviceLinkTest {
 
 struct RefusedCase {
   const char* name;
-  Gen generation;
-  ui::Edit TForm1Parameters::*edit;
-  const char* text;
+  Kind kind;
+  void (*apply)(TForm1&);  // as a paste, a settings file, a twin or a read brings it
+  const char* shown;       // the parameter as the refusal names it
+  const char* text;        // the value it quotes
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
@@ -44,43 +64,127 @@ class RefusedWrite : public WriteChecks, public ::testing::WithParamInterface<Re
 }  // namespace
 
 // A value the encoder refuses sends nothing at all: the device is never told to expect
-// elements, so the status poll's bytes cannot end up in its image.
+// elements, so the status poll's bytes cannot end up in its image. The refusal names the
+// parameter as the window shows it, not the control behind it.
 TEST_P(RefusedWrite, SendsNothingAndTheDeviceKeepsItsImage) {
   const RefusedCase& c = GetParam();
-  auto& alarm = IdentifiedAlarm(c.generation);
-  const std::string held = alarm.Image();
-  const size_t before = alarm.Received().size();
-  const int identsBefore = alarm.IdentRequests();
-  ui::Edit& edit = F().*c.edit;
-  edit.SetText(c.text);  // as a paste, a settings file or a twin brings it
+  auto& device = IdentifiedDevice(c.kind);
+  const std::string held = device.Image();
+  const size_t before = device.Received().size();
+  const int identsBefore = device.IdentRequests();
+  c.apply(F());
 
   F().Writeparameters1.Click();
   Clock().Advance(30000);
 
-  EXPECT_EQ(alarm.Image(), held);
-  EXPECT_TRUE(alarm.Written().empty());
-  const auto& received = alarm.Received();
+  EXPECT_EQ(device.Image(), held);
+  EXPECT_TRUE(device.Written().empty());
+  const auto& received = device.Received();
   EXPECT_EQ(std::count(received.begin() + static_cast<long>(before), received.end(), 'W'), 0);
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find(edit.Name()), std::string::npos) << Messages()[0];
-  EXPECT_NE(Messages()[0].find(c.text), std::string::npos) << Messages()[0];
+  const std::string shown = Messages()[0];
+  EXPECT_EQ(shown.rfind(F().MsgParameterValueNotValid, 0), 0u) << shown;
+  EXPECT_NE(shown.find(std::string(c.shown) + ": \"" + c.text + "\""), std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("Edit"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("ComboBox"), std::string::npos) << shown;
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Parameters not written");
   // The poll runs on and identifies the device again.
   EXPECT_TRUE(Idle());
-  EXPECT_GT(alarm.IdentRequests(), identsBefore + 10);
-  EXPECT_EQ(F().Label108.Caption(), "Alarm");
+  EXPECT_GT(device.IdentRequests(), identsBefore + 10);
   EXPECT_TRUE(F().Writeparameters1.Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RefusedWrite,
     ::testing::Values(
-        RefusedCase{"NumberNotANumber", Gen::Newer, &TForm1Parameters::Edit82, "1x"},
-        RefusedCase{"NumberOutOfRange", Gen::Newer, &TForm1Parameters::Edit82, "300"},
-        RefusedCase{"TelephoneNumberLetter", Gen::Older, &TForm1Parameters::Edit8, "0612a4"},
-        RefusedCase{"TelephoneNumberBlank", Gen::Newer, &TForm1Parameters::Edit36, "06 12"},
-        RefusedCase{"PasswordStar", Gen::Older, &TForm1Parameters::Edit1, "12x4"},
-        RefusedCase{"PackedCodeWithD", Gen::Older, &TForm1Parameters::Edit2, "D1"},
-        RefusedCase{"ConfirmCodeLowerCase", Gen::Newer, &TForm1Parameters::Edit22, "p1"}),
+        RefusedCase{"NumberNotANumber", Kind::NewerAlarm, [](TForm1& f) { f.Edit82.SetText("1x"); },
+                    "time the output stays on", "1x"},
+        RefusedCase{"NumberOutOfRange", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit82.SetText("300"); }, "time the output stays on", "300"},
+        RefusedCase{"TelephoneNumberLetter", Kind::OlderAlarm,
+                    [](TForm1& f) { f.Edit8.SetText("0612a4"); },
+                    "telephone number 1 (emergency call sequence 1)", "0612a4"},
+        RefusedCase{"TelephoneNumberBlank", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit36.SetText("06 12"); },
+                    "telephone number 1 (emergency telephone number 1)", "06 12"},
+        RefusedCase{"PasswordStar", Kind::OlderAlarm, [](TForm1& f) { f.Edit1.SetText("12x4"); },
+                    "service password", "12x4"},
+        // The page refuses it when the edit is left; a settings file or a twin does not.
+        RefusedCase{"PasswordTwoDigits", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit1.SetText("12"); }, "service password", "12"},
+        RefusedCase{"PasswordFiveDigits", Kind::OlderAlarm,
+                    [](TForm1& f) { f.Edit1.SetText("12345"); }, "service password", "12345"},
+        RefusedCase{"PackedCodeWithD", Kind::OlderAlarm, [](TForm1& f) { f.Edit2.SetText("D1"); },
+                    "hang-up code", "D1"},
+        RefusedCase{"ConfirmCodeLowerCase", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit22.SetText("p1"); },
+                    "confirm code (factory default 65)", "p1"},
+        // A list with no selection has no value: index - 1 would go out as 253 or 255.
+        RefusedCase{"PressTimeNoSelection", Kind::OlderAlarm,
+                    [](TForm1& f) { f.ComboBox22.SetItemIndex(-1); },
+                    "time pushbutton 1 must be pressed", ""},
+        RefusedCase{"FilteringTimeNoSelection", Kind::NewerAlarm,
+                    [](TForm1& f) { f.ComboBox60.SetItemIndex(-1); },
+                    "time to make the alarm call despite filtering", ""},
+        RefusedCase{"LineLossNoSelection", Kind::NewerAlarm,
+                    [](TForm1& f) { f.ComboBox14.SetItemIndex(-1); }, "line loss compensation",
+                    ""},
+        RefusedCase{"OptionOnTimeNoSelection", Kind::Option,
+                    [](TForm1& f) { f.ComboBox46.SetItemIndex(-1); },
+                    "output 4: time the output stays on", ""},
+        RefusedCase{"OptionUnitNoSelection", Kind::Option,
+                    [](TForm1& f) { f.ComboBox58.SetItemIndex(-1); }, "filter time of input 8",
+                    ""},
+        RefusedCase{"SwitchHangUpCodeLetter", Kind::Switch,
+                    [](TForm1& f) { f.Edit2.SetText("x1"); }, "hang-up code", "x1"},
+        RefusedCase{"SwitchListNoSelection", Kind::Switch,
+                    [](TForm1& f) { f.ComboBox18.SetItemIndex(-1); }, "DTMF answer waiting time",
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// After a refusal the window is mended and the next write sends the whole block.
+struct MendedCase {
+  const char* name;
+  Kind kind;
+  void (*spoil)(TForm1&);
+  void (*mend)(TForm1&);
+  int item;  // an item the mended value goes to, and its byte
+  int value;
+};
+
+void PrintTo(const MendedCase& c, std::ostream* os) { *os << c.name; }
+
+class MendedBlock : public WriteChecks, public ::testing::WithParamInterface<MendedCase> {};
+
+}  // namespace
+
+TEST_P(MendedBlock, TheNextWriteAfterARefusalStoresTheWholeBlock) {
+  const MendedCase& c = GetParam();
+  auto& device = IdentifiedDevice(c.kind);
+  c.spoil(F());
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(device.Written().empty());
+  EXPECT_EQ(Messages().size(), 1u);
+  c.mend(F());
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Written(), Encoded(static_cast<int>(device.Image().size())));
+  EXPECT_EQ(device.Item(static_cast<size_t>(c.item)), c.value);
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, MendedBlock,
+    ::testing::Values(MendedCase{"Switch", Kind::Switch, [](TForm1& f) { f.Edit2.SetText("x1"); },
+                                 [](TForm1& f) { f.Edit2.SetText("*1"); }, 5, 11},
+                      MendedCase{"Option", Kind::Option,
+                                 [](TForm1& f) { f.ComboBox33.SetItemIndex(-1); },
+                                 [](TForm1& f) { f.ComboBox33.SetItemIndex(7); }, 1, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Under the newer protocol the dial-mode buttons are hidden; item 1 is what the polarity box
@@ -170,6 +274,7 @@ TEST_P(GenerationRoundTrip, EveryValueOfTheGenerationSurvivesReadAndWrite) {
   const GenerationCase& c = GetParam();
   F().CheckBox38.SetChecked(c.startsNewer);
   auto& alarm = IdentifiedAlarm(c.generation);
+  alarm.SetImage(FactoryImage(c.generation == Gen::Newer));
   for (int index = 0; index <= c.lastPressIndex; ++index) {
     const int press = index == 0 ? 0 : 2 * index - 1;
     const int other = c.lastPressIndex - index;
@@ -184,8 +289,10 @@ TEST_P(GenerationRoundTrip, EveryValueOfTheGenerationSurvivesReadAndWrite) {
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(alarm.Item(49), press) << "index " << index;
     EXPECT_EQ(alarm.Item(50), pressOther) << "index " << other;
+    EXPECT_EQ(F().ComboBox22.Text(), press == 0 ? "0.5" : std::to_string((press + 1) / 2));
     if (c.filteringTime) {
       EXPECT_EQ(alarm.Item(25), filtering);
+      EXPECT_EQ(F().ComboBox60.Text(), std::to_string(filtering));
     }
   }
   EXPECT_TRUE(Messages().empty());
@@ -194,5 +301,9 @@ TEST_P(GenerationRoundTrip, EveryValueOfTheGenerationSurvivesReadAndWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Generations, GenerationRoundTrip,
     ::testing::Values(GenerationCase{"Older", Gen::Older, false, 39, false},
-                      GenerationCase{"Newer", Gen::Newer, true, 30, true}),
+                      GenerationCase{"Newer", Gen::Newer, true, 30, true},
+                      // The generation box (kept from the last session) says otherwise: the
+                      // lists follow the device that answers.
+                      GenerationCase{"OlderAfterANewerSession", Gen::Older, true, 39, false},
+                      GenerationCase{"NewerAfterAnOlderSession", Gen::Newer, false, 30, true}),
     [](const auto& info) { return std::string(info.param.name); });

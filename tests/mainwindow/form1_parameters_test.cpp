@@ -67,14 +67,3 @@ TEST(Form1Parameters, RadioButtonsOfOneSettingExcludeEachOther) {
   EXPECT_TRUE(f->RadioButton37.Checked());  // another setting stays
   EXPECT_EQ(f->VoiceModuleGroup.Members().size(), 8u);
 }
-
-// A number record stores 16 digits, so no number edit takes a 17th that would be lost.
-TEST(Form1Parameters, TelephoneNumberEditsHoldWhatARecordStores) {
-  auto f = NewForm();
-  EXPECT_EQ(f->Edit36.MaxLength(), 16);
-  EXPECT_EQ(f->Edit75.MaxLength(), 16);
-  EXPECT_EQ(f->Edit8.MaxLength(), 16);
-  EXPECT_EQ(f->Edit1.MaxLength(), 4);
-  EXPECT_EQ(f->Edit30.MaxLength(), 2);
-  EXPECT_EQ(f->StatusBar1.PanelCount(), 6);  // the sixth: the last command result
-}

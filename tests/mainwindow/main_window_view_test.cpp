@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "mainwindow/views/bound_controls.h"
 #include "mainwindow/text_table.h"
 #include "mainwindow/views/main_window_view.h"
+#include "support/modal_loop_dialogs.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -90,6 +92,9 @@ class MainWindowView : public ::testing::Test {
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
+
+  void ExpectTheTreeStaysWhileThePasswordIsRefused(
+      const std::string& typed, const std::function<std::vector<std::string>()>& texts);
 
   TForm1 form;
   QMainWindow window;
@@ -170,11 +175,12 @@ TEST_F(MainWindowView, EveryNodeOfTheTreeShowsItsPage) {
   }
 }
 
-// The password rule keeps the focus in its edit when it refuses three digits; a click on the
+// The password rule keeps the focus in its edit when it refuses what it holds; a click on the
 // tree then changes neither the page nor the focus, so the value cannot be left behind on a
-// hidden page. Once the password has its four digits the same click moves on.
-TEST_F(MainWindowView, AClickOnTheTreeCannotLeaveARefusedPassword) {
-  ScriptedDialogs dialogs;
+// hidden page. Once the password has its four digits the same click moves on. `texts` reads
+// back the messages of the dialogs back end the test installed.
+void MainWindowView::ExpectTheTreeStaysWhileThePasswordIsRefused(
+    const std::string& typed, const std::function<std::vector<std::string>()>& texts) {
   window.resize(1280, 900);
   window.show();
   window.activateWindow();
@@ -203,22 +209,40 @@ TEST_F(MainWindowView, AClickOnTheTreeCannotLeaveARefusedPassword) {
   password->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   ASSERT_TRUE(password->hasFocus());
-  QTest::keyClicks(password, QStringLiteral("123"));
-  ASSERT_EQ(form.Edit1.Text(), "123");
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
-  QApplication::processEvents();
-  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{form.MsgPasswordHave4Digit});
-  EXPECT_EQ(form.TreeView1.Selected(), home);
-  EXPECT_EQ(form.PageControl1.ActivePageIndex(), homePage);
-  EXPECT_EQ(pages->currentIndex(), homePage);
-  EXPECT_TRUE(password->hasFocus());
+  QTest::keyClicks(password, QString::fromStdString(typed));
+  ASSERT_EQ(form.Edit1.Text(), typed);
+  for (int click = 0; click < 2; ++click) {  // a second click is refused the same way
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
+    QTest::qWait(100);  // the window is active again after the box
+    EXPECT_EQ(texts().size(), click + 1u);
+    EXPECT_EQ(form.TreeView1.Selected(), home) << click;
+    EXPECT_EQ(form.PageControl1.ActivePageIndex(), homePage) << click;
+    EXPECT_EQ(pages->currentIndex(), homePage) << click;
+    EXPECT_TRUE(password->hasFocus()) << click;
+  }
+  EXPECT_EQ(texts().front(), form.MsgPasswordHave4Digit);
 
-  QTest::keyClicks(password, QStringLiteral("4"));
+  for (size_t i = 0; i < typed.size(); ++i) QTest::keyClick(password, Qt::Key_Backspace);
+  QTest::keyClicks(password, QStringLiteral("1234"));
+  ASSERT_EQ(form.Edit1.Text(), "1234");
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, otherAt);
-  QApplication::processEvents();
-  EXPECT_EQ(dialogs.Texts().size(), 1u);
+  QTest::qWait(100);
+  EXPECT_EQ(texts().size(), 2u);
   EXPECT_NE(form.TreeView1.Selected(), home);
   EXPECT_NE(form.PageControl1.ActivePageIndex(), homePage);
+}
+
+TEST_F(MainWindowView, AClickOnTheTreeCannotLeaveARefusedPassword) {
+  ScriptedDialogs dialogs;
+  ExpectTheTreeStaysWhileThePasswordIsRefused("123", [&] { return dialogs.Texts(); });
+}
+
+// The real warning runs its own event loop and takes the activation while it is up: the
+// click that moved the focus to the tree is delivered only after the box has closed.
+TEST_F(MainWindowView, AClickOnTheTreeCannotLeaveARefusedPasswordBehindAModalBox) {
+  ModalLoopDialogs dialogs;
+  ExpectTheTreeStaysWhileThePasswordIsRefused("12", [&] { return dialogs.Texts(); });
+  EXPECT_EQ(dialogs->loopsRun, 2);
 }
 
 TEST_F(MainWindowView, TypingInTheTreeMovesNowhere) {

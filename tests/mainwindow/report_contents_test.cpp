@@ -191,7 +191,7 @@ TEST_F(ReportContents, TelephoneTableOfTheNewerProtocol) {
   f->StaticText17.SetCaption("Confirmation required");
   f->StaticText18.SetCaption("Enabled");
   f->StaticText1.SetCaption("Emergency number 1");
-  f->Edit36.SetText("0049301234567");
+  f->Edit36.SetText("0000111222333");
   f->CheckBox41.SetChecked(true);
   f->CheckBox96.SetChecked(false);
   auto printer = Print();
@@ -200,7 +200,7 @@ TEST_F(ReportContents, TelephoneTableOfTheNewerProtocol) {
   EXPECT_EQ(Beside(*printer, "Numbers table", 3356), "Confirmation re");  // 15 characters
   EXPECT_EQ(Beside(*printer, "Numbers table", 3711), "Enabled");
   EXPECT_EQ(printer->FindText("Emergency number 1").x, 472);
-  EXPECT_EQ(Beside(*printer, "Emergency number 1", 1796), "0049301234567");
+  EXPECT_EQ(Beside(*printer, "Emergency number 1", 1796), "0000111222333");
   EXPECT_EQ(Beside(*printer, "Emergency number 1", 3356), "+");
   EXPECT_EQ(Beside(*printer, "Emergency number 1", 3711), "-");
 }

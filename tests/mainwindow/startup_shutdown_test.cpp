@@ -10,6 +10,7 @@
 #include "mainwindow/text_table.h"
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -349,6 +350,20 @@ TEST_F(StartupShutdownTest, ShutDownStopsTimersAsksThenWritesConfigIniAndClosesT
   EXPECT_FALSE(f.LogEnabled);
 }
 
+// The poll has not yet run: the generation read at start-up is what a close stores.
+TEST_F(StartupShutdownTest, AClosingBeforeTheFirstPollTickKeepsTheGeneration) {
+  for (const char* stored : {"0", "1"}) {
+    WriteFile("Config.ini", std::string("[Setup]\r\nNEW-QRT=") + stored + "\r\n");
+    Make();
+    TForm1& f = Start();
+    EXPECT_FALSE(f.NewProtocol);  // the first request stays the one every device answers
+    Dialogs().answers.push_back(dialogs::Answer::No);
+    f.Close();
+    EXPECT_EQ(Ini().ReadString("Setup", "NEW-QRT", ""), stored);
+    f.LogText.Close();
+  }
+}
+
 TEST_F(StartupShutdownTest, ShutDownWithTheLogOffStoresItOffAndWritesNoLog) {
   TForm1& f = Start();
   f.LogFile1.Click();  // off
@@ -371,6 +386,28 @@ TEST_F(StartupShutdownTest, ClosingDuringARemoteConnectionHangsUpFirst) {
   f.Close();
   EXPECT_GE(atPrompt - before, 100u);
   EXPECT_FALSE(f.Timer3.Enabled());
+}
+
+// The wait before the hang-up is a step: the window's timers keep ticking through it.
+TEST_F(StartupShutdownTest, ClosingDuringARemoteConnectionNeverStopsHandlingMessages) {
+  TForm1& f = Start();
+  f.RemoteConnected = true;
+  platform::Timer probe{16, true};
+  uint64_t last = env_.Clock().TickCount(), longestGap = 0;
+  probe.OnTimer = [&] {
+    longestGap = std::max(longestGap, env_.Clock().TickCount() - last);
+    last = env_.Clock().TickCount();
+  };
+  bool prompted = false;
+  Dialogs().onMessage = [&](const std::string&) {
+    if (!prompted) longestGap = std::max(longestGap, env_.Clock().TickCount() - last);
+    prompted = true;
+  };
+  const uint64_t before = env_.Clock().TickCount();
+  f.Close();
+  EXPECT_TRUE(prompted);
+  EXPECT_GE(last - before, 100u) << "the information window still gets its 100 ms";
+  EXPECT_LE(longestGap, 40u);
 }
 
 // Program folder that cannot be written: one clear message per file, and the program runs on.

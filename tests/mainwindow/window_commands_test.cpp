@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,8 +14,11 @@
 #include "mainwindow/form3.h"
 #include "mainwindow/program_windows.h"
 #include "platform/audio_devices.h"
+#include "platform/timer.h"
 #include "platform/virtual_clock.h"
 #include "remote/form7.h"
+#include "support/modal_loop_dialogs.h"
+#include "support/qt_dialogs.h"
 #include "support/scripted_dialogs.h"
 #include "voice/form15.h"
 #include "voice/form6.h"
@@ -142,6 +146,22 @@ TEST_F(WindowCommands, TheFirmwareWindowHasTheCableToItselfAndThePollComesBackAf
   EXPECT_EQ(pollTicks, 1);
 }
 
+TEST_F(WindowCommands, OpeningTheFirmwareWindowKeepsTheWindowAnsweringAndOpensItOnce) {
+  // A click handled during the pause before the window opens.
+  int clicks = 0;
+  platform::Timer again(10, true);
+  again.OnTimer = [&] {
+    again.SetEnabled(false);
+    ++clicks;
+    F().Firmwareupgrade1.Click();
+  };
+  clock_->ResetLongestHold();
+  F().Firmwareupgrade1.Click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LE(clock_->LongestHoldMs(), 20u);
+  EXPECT_EQ(std::count(modal_.begin(), modal_.end(), Form4), 1);
+}
+
 // The firmware window failing must not leave the program without its poll.
 TEST_F(WindowCommands, ThePollComesBackWhenTheFirmwareWindowFails) {
   Form4->RunModalLoop = [] { throw std::runtime_error("Firmware window failed"); };
@@ -210,10 +230,15 @@ TEST_F(WindowCommands, DefaultValueAsksFirstAndNoKeepsEverything) {
   F().Defaultvalue1.Click();
   ASSERT_EQ(dialogs_->shown.size(), 1u);
   const auto& asked = dialogs_->shown[0];
-  EXPECT_EQ(asked.text, "Do you want to overwrite the default settings in the Alarm communicator?");
+  EXPECT_EQ(asked.text.rfind("Do you want to overwrite the default settings in the Alarm "
+                              "communicator?\nEvery parameter of the device will be written",
+                              0),
+            0u)
+      << asked.text;
   EXPECT_EQ(asked.caption, "Rewrite ?");
   EXPECT_EQ(asked.buttons, platform::dialogs::Buttons::YesNo);
   EXPECT_EQ(asked.icon, platform::dialogs::Icon::Question);
+  EXPECT_EQ(asked.defaultButton, platform::dialogs::Answer::No);
   EXPECT_EQ(F().ComboBox64.ItemIndex(), 7);
   EXPECT_EQ(writes_, 0);
 }
@@ -260,6 +285,28 @@ TEST_F(ServicePopUpOnDevice, ServiceTimeAndResetsOfTheDeviceBecomeZeroOnlyWhenCo
   // Six questions (two refusals and one Yes per command), and no error.
   EXPECT_EQ(Messages().size(), 6u);
   for (const std::string& text : Messages()) EXPECT_EQ(text.rfind("Every parameter", 0), 0u);
+}
+
+// The factory values go over the whole device: Enter on the real question keeps every byte.
+TEST_F(ServicePopUpOnDevice, EnterOnTheDefaultValueQuestionLeavesTheDeviceAsItWas) {
+  auto& device = Plug(std::make_shared<sim::SimAlarm>());
+  device.SetItem(39, 21);
+  device.SetItem(4, 7);
+  ASSERT_TRUE(Identify("Alarm"));
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  const std::string before = device.Image();
+  const int bandBefore = F().ComboBox1.ItemIndex();
+  {
+    QtDialogs qt;
+    QtDialogs::PressInNextBox(Qt::Key_Return);
+    F().Defaultvalue1.Click();
+  }
+  Clock().Advance(60000);
+  EXPECT_EQ(device.Image(), before);
+  EXPECT_EQ(device.Written(), "");
+  EXPECT_EQ(F().ComboBox1.ItemIndex(), bandBefore);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // From the first byte of a write to its end no other command may take the cable: a voice
@@ -312,4 +359,40 @@ TEST_F(ServicePopUpOnDevice, AWriteStopsWhenTheEditedPasswordIsRefused) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(device.WriteCompleted());
   EXPECT_EQ(device.Written().substr(3, 4), std::string("\x01\x02\x03\x04"));
+}
+
+// The same with the warning as a real modal box that runs its own event loop, and with the
+// password brought in without leaving its edit (a settings file, a twin): the write checks
+// the page's rule itself, names the parameter and sends nothing.
+TEST_F(ServicePopUpOnDevice, ATwoDigitPasswordNeverReachesTheDeviceBehindAModalBox) {
+  auto& device = Plug(std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Newer));
+  ASSERT_TRUE(Identify("Alarm"));
+  const std::string before = device.Image();
+  ModalLoopDialogs modal;
+
+  // Left by the focus: the edit's own rule refuses, the write does not start.
+  F().StatusBar1.FocusRequested = [this] { F().Edit1.UserExit(); };
+  F().Edit1.SetText("12");
+  F().Writeparameters1.Click();
+  Clock().Advance(5000);
+  EXPECT_EQ(modal.Texts(), std::vector<std::string>{F().MsgPasswordHave4Digit});
+  EXPECT_EQ(modal->loopsRun, 1);
+
+  // Never left: the write's check refuses it.
+  F().StatusBar1.FocusRequested = nullptr;
+  F().Writeparameters1.Click();
+  Clock().Advance(30000);
+  ASSERT_EQ(modal.Texts().size(), 2u);
+  EXPECT_EQ(modal.Texts()[1].rfind(F().MsgParameterValueNotValid, 0), 0u);
+  EXPECT_NE(modal.Texts()[1].find("service password: \"12\""), std::string::npos)
+      << modal.Texts()[1];
+  EXPECT_EQ(device.Image(), before);
+  EXPECT_TRUE(device.Written().empty());
+
+  F().Edit1.SetText("1234");
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Written().substr(3, 4), std::string("\x01\x02\x03\x04"));
+  EXPECT_EQ(modal.Texts().size(), 2u);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "support/unique_temp_dir.h"
@@ -50,5 +51,28 @@ TEST(PrivateFile, ReplacesWhatStoodUnderTheNameWithAFileOfTheUsersOnly) {
   int files = 0;
   for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file();
   EXPECT_EQ(files, 2);
+  fs::remove_all(folder);
+}
+
+// A creation killed between making its temporary and renaming it leaves "<name>.tmp-XXXXXX":
+// the next creation of that file sweeps it, as a settings save does, and nothing else.
+TEST(PrivateFile, TheNextCreationSweepsTemporariesAKilledOneLeft) {
+  const fs::path folder = MakeUniqueTempDir("private_file_sweep_");
+  fs::create_directories(folder);
+  { std::ofstream(folder / "LOG_comm_file.TXT.tmp-a1B2c3") << "half"; }
+  { std::ofstream(folder / "LOG_comm_file.TXT.tmp-long1234") << "not ours"; }
+  { std::ofstream(folder / "Other.TXT.tmp-a1B2c3") << "not ours"; }
+  fs::create_symlink(folder / "Other.TXT.tmp-a1B2c3", folder / "LOG_comm_file.TXT.tmp-Zz9Zz9");
+  const int fd = platform::CreatePrivateFile((folder / "LOG_comm_file.TXT").string());
+  ASSERT_GE(fd, 0);
+  close(fd);
+  EXPECT_FALSE(fs::exists(folder / "LOG_comm_file.TXT.tmp-a1B2c3"));
+  EXPECT_TRUE(fs::exists(folder / "LOG_comm_file.TXT.tmp-long1234"));
+  EXPECT_EQ(Contents(folder / "Other.TXT.tmp-a1B2c3"), "not ours");
+  EXPECT_TRUE(fs::is_symlink(folder / "LOG_comm_file.TXT.tmp-Zz9Zz9"));  // only files go
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 4u);
   fs::remove_all(folder);
 }

@@ -2,13 +2,9 @@
 
 #include "platform/version.h"
 
+// The text the About window and the title bar show is the project version, in four fields.
 TEST(Version, HasFourFieldsFromTheProjectVersion) {
-  const std::string text = platform::version::ProductText();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '.'), 3) << text;
-  auto f = platform::version::Product();
-  EXPECT_EQ(text, std::to_string(f.major) + "." + std::to_string(f.minor) + "." +
-                      std::to_string(f.release) + "." + std::to_string(f.build));
-  EXPECT_EQ(platform::version::Parse(QUENDRA_VERSION).major, f.major);
+  EXPECT_EQ(platform::version::ProductText(), QUENDRA_EXPECTED_VERSION_TEXT);
 }
 
 TEST(Version, ParsesDottedTextFillingMissingFieldsWithZero) {

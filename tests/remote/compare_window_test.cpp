@@ -236,3 +236,35 @@ TEST_F(CompareWindow, TheLogGetsTheBlocksWithThePasswordMasked) {
   EXPECT_EQ(log.find("  <     6"), std::string::npos);
   std::filesystem::remove_all(folder);
 }
+
+// Captions of a language file with accented letters (two bytes each in UTF-8) are cut and
+// padded by characters: no character is cut in half and the value columns stay in place.
+TEST_F(CompareWindow, AccentedCaptionsKeepTheirCharactersAndTheColumns) {
+  auto characters = [](const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  F().NewGeneration = false;
+  F().Label10.SetCaption("Heslo příštího servisního technika č. 1 – žluťoučký kůň");  // 55 characters
+  F().Label3.SetCaption("Čísla");
+  const auto names = BuildParameterNames(F());
+  EXPECT_EQ(names[4], "Heslo příštího servisního technika č. 1 – žluťou 1");
+  EXPECT_EQ(names[8], "Čísla" + Blanks(45));
+  for (int byte = 1; byte <= 256; ++byte) EXPECT_EQ(characters(names[byte]), 50u) << byte;
+
+  F().MsgParameter = "Parametr – název";
+  F().MsgOrig = "Původní";
+  F().MsgNew = "Nová";
+  F().PreviousImage = ImageOfControls();
+  F().NewImage = F().PreviousImage;
+  F().NewImage[7] = static_cast<char>(F().NewImage[7] + 1);
+  Form7->Show();
+  const auto& lines = Form7->ListBox1.Items();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Parametr – název" + Blanks(34) + "  < vodní /  >  Nová");
+  EXPECT_EQ(lines[1].substr(0, names[8].size()), names[8]);
+  EXPECT_EQ(characters(lines[0]), 70u);
+  EXPECT_EQ(characters(lines[1]), 69u) << lines[1];
+  Form7->Close();
+}

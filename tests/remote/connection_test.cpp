@@ -150,3 +150,51 @@ TEST_F(ConnectionTest, EachDialStartsAFreshTrace) {
   EXPECT_EQ(trace.find(" -p- RESET"), trace.rfind(" -p- RESET")) << trace;
   EXPECT_NE(trace.find(" -p- BOK"), std::string::npos);
 }
+
+// Connect waits for a hang-up still under way with the messages handled; a second Connect in
+// that wait does nothing, so the selection window opens once.
+TEST_F(ConnectionTest, ASecondConnectDuringTheHangUpWaitOpensNothing) {
+  auto box = PlugBox();
+  DialWith("5", "4321");
+  ASSERT_TRUE(F().RemoteConnected);
+  F().Unconnect1.Click();
+  ASSERT_TRUE(HangingUp());
+  int shown = 0;
+  Dial().RunModalLoop = [&, this] {
+    ++shown;
+    Dial().Button3.UserClick();
+  };
+  platform::Timer impatient{200, true};
+  impatient.OnTimer = [&, this] {
+    impatient.SetEnabled(false);
+    F().Connect1.Click();
+  };
+  F().Connect1.Click();
+  EXPECT_FALSE(impatient.Enabled()) << "the second Connect came during the wait";
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(HangingUp());
+}
+
+// Whatever ends the call, the status bar shows the local state at once, not at the next poll.
+TEST_F(ConnectionTest, TheStatusBarShowsLocalAsSoonAsTheCallEnds) {
+  for (const char* how : {"cancel of a read", "disconnect"}) {
+    auto box = PlugBox();
+    DialWith("5", "4321");
+    ASSERT_TRUE(F().RemoteConnected);
+    ASSERT_EQ(F().StatusBar1.PanelText(4), F().TxtRemote);
+    if (std::string(how) == "disconnect") {
+      F().Unconnect1.Click();
+    } else {
+      Read().RunModalLoop = [&, this] {
+        Read().Button1.UserClick();
+        Clock().RunUntil([&] { return box->BlockRequests() >= 1; }, 60000);
+        Read().Button2.UserClick();
+      };
+      F().readdata1.Click();
+    }
+    EXPECT_FALSE(F().RemoteConnected) << how;
+    EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLocal) << how;
+    Clock().RunFor(4000);
+    Bus().Detach(box->Serial());
+  }
+}

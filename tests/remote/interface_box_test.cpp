@@ -145,6 +145,39 @@ TEST_F(InterfaceBoxTest, TheBoxIsOpenedAnewOnlyAfterARealErrorClosingFirst) {
   EXPECT_EQ(BoxReceive(F()), "OK\r\n");
 }
 
+// A box pulled for a moment is picked up again when it is back within a few seconds; one that
+// stays away is given up after them, and nothing more is tried.
+TEST_F(InterfaceBoxTest, ABoxPulledForAMomentIsOpenedAgainWhenItIsBack) {
+  for (int awayMs : {1200, 12000}) {
+    auto box = PlugBox("TEL1");
+    F().BoxSerials[0] = "TEL1";
+    F().SelectedBox = 0;
+    F().BoxLink = OpenInterfaceBox("TEL1");
+    const int opens = Bus().OpenAttempts("TEL1");
+    box->SetPulled(true);
+    EXPECT_EQ(BoxReceive(F()), "");
+    EXPECT_FALSE(F().BoxLink);
+    Clock().Advance(static_cast<uint64_t>(awayMs));
+    box->SetPulled(false);
+    Clock().Advance(600);
+    if (awayMs < 5000) {
+      EXPECT_GT(Bus().OpenAttempts("TEL1"), opens + 2) << "tried again while it was away";
+      ASSERT_TRUE(F().BoxLink) << awayMs;
+      ASSERT_TRUE(BoxSend(F(), "AT@NORM\r\n"));
+      Clock().Advance(200);
+      EXPECT_EQ(BoxReceive(F()), "OK\r\n");
+    } else {
+      EXPECT_FALSE(F().BoxLink) << "given up";
+      const int tried = Bus().OpenAttempts("TEL1");
+      Clock().Advance(10000);
+      EXPECT_EQ(Bus().OpenAttempts("TEL1"), tried);
+    }
+    EXPECT_EQ(Bus().OpensWhileHeld("TEL1"), 0);
+    F().BoxLink.reset();
+    Bus().Detach("TEL1");
+  }
+}
+
 // Nothing but dialling characters of the right length reaches a box command line, whether the
 // fields were typed or filled by code (the password comes from the main window, which a
 // settings file sets): Connect stays disabled, and a forced click sends nothing.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,4 +283,41 @@ TEST_F(ProgrammingScripts, ListsWithoutASelectionAreNamedNotSent) {
   EXPECT_EQ(Commands(BuildHandsFreeScript(F(), &unsendable)), Expected({"741", "750", "7*1"}));
   EXPECT_EQ(unsendable,
             (std::vector<std::string>{"71", "72", "73", "70", "76", "77", "78", "79"}));
+}
+
+// A number with a character the box cannot dial is named, never sent with the character
+// dropped; "xyz" would otherwise go out as an empty number and clear it in the communicator.
+TEST_F(ProgrammingScripts, ANumberTheBoxCannotDialIsNamedNotSentAltered) {
+  struct Generation { bool newer; ui::Edit& first; ui::CheckBox& flag; };
+  for (Generation g : {Generation{false, F().Edit8, F().CheckBox2},
+                       Generation{true, F().Edit36, F().CheckBox41}}) {
+    F().NewGeneration = g.newer;
+    g.flag.SetChecked(true);
+    for (const char* text : {"12x34", "12 34", "12p34", "12D34", "12-34", "xyz", " 5", "r5"}) {
+      g.first.SetText(text);
+      std::vector<std::string> unsendable;
+      for (const auto& command : Commands(BuildNumbersScript(F(), &unsendable)))
+        EXPECT_FALSE(command.starts_with("ATDE11")) << text << " " << command;
+      EXPECT_EQ(unsendable, std::vector<std::string>{"11"}) << text;
+    }
+    g.first.SetText("0P12*3R#F");
+    std::vector<std::string> unsendable;
+    EXPECT_EQ(Commands(BuildNumbersScript(F(), &unsendable)).at(0), "ATDE1110*012**3*##*#B\r\n");
+    EXPECT_TRUE(unsendable.empty()) << "a dialable number still goes out";
+  }
+}
+
+// The input filter's value needs both lists: without a delay selected it would go out as "00".
+TEST_F(ProgrammingScripts, TheInputFilterWithoutADelayIsNamedNotSent) {
+  F().NewGeneration = true;
+  Index(F().ComboBox80, 1);
+  F().ComboBox79.SetItemIndex(-1);
+  std::vector<std::string> unsendable;
+  for (const auto& command : Commands(BuildOptionScript(F(), &unsendable)))
+    EXPECT_FALSE(command.starts_with("ATDE09#")) << command;
+  EXPECT_EQ(unsendable.back(), "09#");
+  Index(F().ComboBox79, 0);
+  unsendable.clear();
+  EXPECT_EQ(Commands(BuildOptionScript(F(), &unsendable)).back().substr(0, 8), "ATDE09#1");
+  EXPECT_TRUE(std::find(unsendable.begin(), unsendable.end(), "09#") == unsendable.end());
 }

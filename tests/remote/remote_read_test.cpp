@@ -161,7 +161,8 @@ TEST_F(RemoteReadTest, TheReportTakesOnlyAPlainFileName) {
 }
 
 // A block whose checksum fails never reaches the images: cancelled while such a block keeps
-// coming, the read leaves the compare images as they were; a block read again cleanly is taken.
+// coming, the read leaves both compare images as the controls were, so that neither side of a
+// compare brings in anything else; a block read again cleanly is taken.
 TEST_F(RemoteReadTest, OnlyBlocksWithAMatchingChecksumReachTheImage) {
   for (int garbled : {1, 0}) {  // once, or every time until the user cancels
     auto box = Connected();
@@ -170,6 +171,8 @@ TEST_F(RemoteReadTest, OnlyBlocksWithAMatchingChecksumReachTheImage) {
     F().NewImage = earlier;
     box->fault = sim::SimInterfaceBox::Fault::GarbledBlock;
     box->faultCount = garbled;
+    const std::string password = "9876";
+    F().Edit1.SetText(password);
     Read().RunModalLoop = [&, this] {
       Read().CheckBox3.SetChecked(false);
       Read().CheckBox4.SetChecked(false);
@@ -183,8 +186,10 @@ TEST_F(RemoteReadTest, OnlyBlocksWithAMatchingChecksumReachTheImage) {
       EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80));
       EXPECT_EQ(Occurrences(Report(), "   repeat for checksum"), 1);
     } else {
-      EXPECT_EQ(F().NewImage, earlier) << "nothing of an unfinished read";
-      EXPECT_EQ(F().PreviousImage, previous);
+      EXPECT_EQ(F().NewImage, F().PreviousImage) << "nothing of an unfinished read";
+      EXPECT_EQ(F().NewImage.size(), 256u);
+      EXPECT_EQ(F().NewImage.substr(3, 4), std::string("\x09\x08\x07\x06"));
+      EXPECT_EQ(F().Edit1.Text(), password);
     }
     if (F().RemoteConnected) F().Unconnect1.Click();
     Clock().Advance(4000);
@@ -239,4 +244,41 @@ TEST_F(RemoteReadTest, TheReportHidesThePasswordAndIsTheUsersOnly) {
   EXPECT_EQ(report.find("D1D2D3D4"), std::string::npos) << report.substr(0, 400);
   EXPECT_NE(report.find("********"), std::string::npos) << report.substr(0, 400);
   EXPECT_NE(report.find("End of report"), std::string::npos);
+}
+
+// A tone lost in a run of zero bytes leaves a shorter digit string whose sum still matches (the
+// missing digit would count as 0): the marker would read 0x50 and the factory defaults would be
+// loaded. Such a block is read again; the controls get the communicator's values.
+TEST_F(RemoteReadTest, ABlockWithADigitLostIsReadAgain) {
+  auto box = Connected();
+  for (int at : {29, 28, 0, 31}) {
+    F().Edit1.SetText("9999");
+    box->fault = sim::SimInterfaceBox::Fault::LostDigit;
+    box->faultCount = 1;
+    box->lostDigitAt = at;
+    const int requests = box->BlockRequests();
+    ReadWith([this] {
+      Read().CheckBox3.SetChecked(false);
+      Read().CheckBox4.SetChecked(false);
+    });
+    EXPECT_TRUE(Messages().empty()) << at << ::testing::PrintToString(Messages());
+    EXPECT_EQ(box->BlockRequests() - requests, 7) << at;
+    EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80)) << at;
+    EXPECT_EQ(F().Edit1.Text(), "1234") << at;
+    Clock().Advance(3000);
+  }
+}
+
+// A communicator whose own image lacks its validity marker: the message says so, and neither
+// its values nor the factory defaults reach the controls.
+TEST_F(RemoteReadTest, AnImageWithoutItsMarkerChangesNoControl) {
+  auto box = Connected();
+  box->image[15] = static_cast<char>(0x50);
+  F().Edit1.SetText("9876");
+  F().Edit8.SetText("4455");
+  ReadWith();
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgErrorDataReadingEEPROM});
+  EXPECT_EQ(F().Edit1.Text(), "9876");
+  EXPECT_EQ(F().Edit8.Text(), "4455");
+  EXPECT_EQ(F().NewImage, F().PreviousImage) << "nothing to take from the compare window";
 }

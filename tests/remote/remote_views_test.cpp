@@ -61,8 +61,8 @@ Widget* FindByText(QWidget& window, const QString& text) {
 TEST_F(RemoteViewsTest, SelectionWindowFollowsItsFieldsAndShowsAndCloses) {
   ui::views::FormWindow window(Dial());
   BuildSelectionWindowView(Dial(), window);
-  Dial().Edit1.SetText("0421555");
-  QLineEdit* number = FindByText<QLineEdit>(window, "0421555");
+  Dial().Edit1.SetText("0000555");
+  QLineEdit* number = FindByText<QLineEdit>(window, "0000555");
   ASSERT_NE(number, nullptr);
   Dial().Edit1.SetEnabled(false);
   EXPECT_FALSE(number->isEnabled());

@@ -64,7 +64,7 @@ void OlderLayoutFixture(TForm1& f) {
     edit->SetText("");
     check->SetChecked(false);
   }
-  f.Edit8.SetText("0421 P 55*R");
+  f.Edit8.SetText("0421P55*R");
   f.CheckBox2.SetChecked(true);
   f.Edit9.SetText("123");
   f.Edit10.SetText("1234567890123456");  // longer than the first number's limit

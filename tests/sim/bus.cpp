@@ -14,13 +14,25 @@ uint64_t Now() { return platform::CurrentClock().TickCount(); }
 
 void SimBus::Attach(std::shared_ptr<SimDevice> device) {
   if (!device) return;
-  device->SetLatency(latencyMs_);
+  device->SetLatency(fixedLatencyMs_.value_or(kDefaultLatencyMs));
+  latencySetAtPull_.erase(device.get());
   attached_.push_back(std::move(device));
 }
 
-void SimBus::SetLatency(double ms) {
-  latencyMs_ = ms;
+void SimBus::FixLatency(double ms) {
+  fixedLatencyMs_ = ms;
   for (const auto& device : attached_) device->SetLatency(ms);
+}
+
+SimBus::Status SimBus::SetLatencyTimer(Handle handle, uint8_t ms) {
+  Status status;
+  OpenDevice* open = Live(handle, status);
+  if (!open) return status;
+  if (ms == 0) return d2xx::kInvalidParameter;
+  if (fixedLatencyMs_) return d2xx::kOk;
+  open->device->SetLatency(ms);
+  latencySetAtPull_[open->device.get()] = open->device->PullCount();
+  return d2xx::kOk;
 }
 
 void SimBus::Detach(const std::string& serial) {
@@ -30,7 +42,11 @@ void SimBus::Detach(const std::string& serial) {
       open.device->DropPending();
     }
   }
-  std::erase_if(attached_, [&](const auto& d) { return d->Serial() == serial; });
+  std::erase_if(attached_, [&](const auto& d) {
+    if (d->Serial() != serial) return false;
+    latencySetAtPull_.erase(d.get());
+    return true;
+  });
 }
 
 bool SimBus::Alive(const OpenDevice& open) {
@@ -102,6 +118,12 @@ SimBus::Status SimBus::OpenBySerial(const std::string& serial, Handle& handle) {
   std::shared_ptr<SimDevice> device;
   for (const auto& d : attached_)
     if (d.get() == *it) device = d;
+  // A chip pulled since the host set its latency is back at its own default.
+  auto set = latencySetAtPull_.find(device.get());
+  if (!fixedLatencyMs_ && set != latencySetAtPull_.end() && set->second != device->PullCount()) {
+    device->SetLatency(kDefaultLatencyMs);
+    latencySetAtPull_.erase(set);
+  }
   handle = nextHandle_++;
   OpenDevice& open = open_[handle];
   open.device = device;

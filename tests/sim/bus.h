@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ class SimBus : public platform::d2xx::Driver {
   // Whether a live handle names the device with this serial (for tests).
   bool IsOpen(const std::string& serial) const;
   // The cable chips' latency timer: how long a short reply waits in the chip before the host
-  // sees it. 16 ms (the chip's own default) unless set; applies to every device attached.
-  void SetLatency(double ms);
+  // sees it. Each chip starts at 16 ms (its own default) when plugged in and takes what the
+  // host sets with SetLatencyTimer, until it is pulled.
   static constexpr double kDefaultLatencyMs = 16;
+  // Test switch: every chip, attached now or later, keeps `ms` whatever the host sets.
+  void FixLatency(double ms);
   // Opens asked for the device with this serial, and how many of them came while a handle to
   // it (even a dead one) was still held (for tests).
   int OpenAttempts(const std::string& serial) const;
@@ -49,6 +52,7 @@ class SimBus : public platform::d2xx::Driver {
   Status ClrDtr(Handle handle) override;
   Status SetRts(Handle handle) override;
   Status ClrRts(Handle handle) override;
+  Status SetLatencyTimer(Handle handle, uint8_t ms) override;
   Status Read(Handle handle, uint8_t* buffer, uint32_t count, uint32_t& done) override;
   Status Write(Handle handle, const uint8_t* buffer, uint32_t count, uint32_t& done) override;
   Status GetStatus(Handle handle, uint32_t& rxCount, uint32_t& txCount, uint32_t& events) override;
@@ -72,7 +76,8 @@ class SimBus : public platform::d2xx::Driver {
   std::map<Handle, OpenDevice> open_;
   std::map<std::string, std::pair<int, int>> opens_;  // serial -> attempts, while held
   Handle nextHandle_ = 1;
-  double latencyMs_ = kDefaultLatencyMs;
+  std::optional<double> fixedLatencyMs_;
+  std::map<const SimDevice*, uint64_t> latencySetAtPull_;  // chip -> its pull count then
 };
 
 }  // namespace sim

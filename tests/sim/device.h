@@ -67,8 +67,9 @@ class SimDevice {
   int BytesBeforeReply() const { return bytesBeforeReply_; }
   // Every byte this device ever queued to the host.
   size_t SentCount() const { return sentCount_; }
-  // The chip's latency timer in ms (0: the host sees each byte as it arrives).
+  // The chip's latency timer in ms (0: the host sees each byte as it arrives); the bus sets it.
   void SetLatency(double ms) { latencyMs_ = ms; }
+  double Latency() const { return latencyMs_; }
   // Fault switch: a slow device; each reply that paces a transfer leaves this much later.
   void SetReplyDelay(double ms) { replyDelayMs_ = ms; }
   double ReplyDelay() const { return replyDelayMs_; }

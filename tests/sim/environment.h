@@ -15,17 +15,21 @@ namespace sim {
 
 class SimEnvironment {
  public:
-  SimEnvironment();
+  SimEnvironment() : SimEnvironment(true) {}
+  // Without the virtual clock the real one runs (for benchmarks on the wall clock); Clock()
+  // must not be called then.
+  explicit SimEnvironment(bool virtualClock);
   ~SimEnvironment();
   SimEnvironment(const SimEnvironment&) = delete;
   SimEnvironment& operator=(const SimEnvironment&) = delete;
 
   SimBus& Bus() { return *bus_; }
   platform::VirtualClock& Clock() { return *clock_; }
+  bool Virtual() const { return clock_ != nullptr; }
 
  private:
   SimBus* bus_;
-  platform::VirtualClock* clock_;
+  platform::VirtualClock* clock_ = nullptr;
   std::unique_ptr<platform::d2xx::Driver> previousDriver_;
   std::unique_ptr<platform::Clock> previousClock_;
 };

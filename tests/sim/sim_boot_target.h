@@ -4,7 +4,9 @@
 // cable (its handle dies) and the bootloader appears under its own serial number. SimBootTarget
 // is that bootloader: it reads request frames (0x55, command, 16-bit value, 0x55, 0xAA,
 // 32-bit address, data; little-endian), keeps a flash image, and answers with the echo of the
-// header followed by a status, its checksum or its version block. A pause of more than half a
+// header followed by a status, its checksum or its version block. A write is taken anywhere in
+// the application area; outside it only at the base of the user ID, the device information
+// or the configuration (anything else: 0xFE, wrong address). A pause of more than half a
 // second drops a partly received frame.
 #pragma once
 

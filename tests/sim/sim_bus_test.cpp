@@ -92,7 +92,7 @@ TEST_F(SimBusTest, OpensByExactSerialOnlyAndOnlyOnceAtATime) {
 }
 
 TEST_F(SimBusTest, BytesComeBackOnlyAfterTheirLineTime) {
-  bus().SetLatency(0);
+  bus().FixLatency(0);
   env.Clock().Advance(100);
   d2xx::Handle h = Open("LPRrf");
   ASSERT_EQ(Write(h, "hello"), d2xx::kOk);
@@ -116,7 +116,7 @@ TEST_F(SimBusTest, BytesComeBackOnlyAfterTheirLineTime) {
 }
 
 TEST_F(SimBusTest, AReplyOfManyBytesTakesItsTimeAtNineThousandSixHundredBaud) {
-  bus().SetLatency(0);
+  bus().FixLatency(0);
   d2xx::Handle h = Open("LPRrf");
   ASSERT_EQ(Write(h, std::string(100, 'x')), d2xx::kOk);
   // The echo follows the host's bytes one byte time behind: about 105 ms for 100 bytes.
@@ -211,37 +211,82 @@ TEST_F(SimBusTest, AWindowTimerCanPollTheBusOnTheVirtualClock) {
   EXPECT_EQ(got, "RP");
 }
 
+namespace {
+
+// When the first echoed byte of `count` reaches the host, and when the last one does.
+struct EchoTimes {
+  double first = -1, last = -1;
+};
+EchoTimes TimeEcho(sim::SimEnvironment& world, d2xx::Handle h, size_t count) {
+  uint32_t done = 0;
+  const std::string bytes(count, 'x');
+  EchoTimes t;
+  if (world.Bus().Write(h, reinterpret_cast<const uint8_t*>(bytes.data()),
+                        static_cast<uint32_t>(count), done) != d2xx::kOk)
+    return t;
+  auto waiting = [&] {
+    uint32_t rx = 0, tx = 0, ev = 0;
+    world.Bus().GetStatus(h, rx, tx, ev);
+    return rx;
+  };
+  const double from = static_cast<double>(world.Clock().TickCount());
+  if (world.Clock().RunUntil([&] { return waiting() > 0; }, 1000))
+    t.first = static_cast<double>(world.Clock().TickCount()) - from;
+  if (world.Clock().RunUntil([&] { return waiting() == count; }, 1000))
+    t.last = static_cast<double>(world.Clock().TickCount()) - from;
+  uint8_t sink[256];
+  world.Bus().Read(h, sink, sizeof sink, done);
+  return t;
+}
+
+}  // namespace
+
 TEST_F(SimBusTest, TheChipHoldsWhatItGotForItsLatencyBeforeTheHostSeesIt) {
-  // Echoed byte i is in the chip at (i + 2) byte times.
+  // Echoed byte i is in the chip at (i + 2) byte times. Latency 0 is a test's fixed chip; the
+  // others are set by the host as the links do at open.
   struct Case { double latency; size_t bytes; };
   const double b = sim::kByteTimeMs;
   for (Case c : {Case{0, 1}, Case{1, 1}, Case{16, 1}, Case{1, 40}, Case{16, 40}}) {
     sim::SimEnvironment world;
     auto echo = std::make_shared<sim::EchoDevice>("LPRrf", "USB <-> Serial");
-    world.Bus().SetLatency(c.latency);
+    if (c.latency == 0) world.Bus().FixLatency(0);
     world.Bus().Attach(echo);
     d2xx::Handle h = 0;
     ASSERT_EQ(world.Bus().OpenBySerial("LPRrf", h), d2xx::kOk);
-    uint32_t done = 0;
-    const std::string bytes(c.bytes, 'x');
-    ASSERT_EQ(world.Bus().Write(h, reinterpret_cast<const uint8_t*>(bytes.data()), c.bytes, done),
-              d2xx::kOk);
-    auto waiting = [&] {
-      uint32_t rx = 0, tx = 0, ev = 0;
-      world.Bus().GetStatus(h, rx, tx, ev);
-      return rx;
-    };
-    ASSERT_TRUE(world.Clock().RunUntil([&] { return waiting() > 0; }, 1000));
+    if (c.latency > 0)
+      ASSERT_EQ(world.Bus().SetLatencyTimer(h, static_cast<uint8_t>(c.latency)), d2xx::kOk);
+    const EchoTimes t = TimeEcho(world, h, c.bytes);
     // The first byte waits the whole latency; the host then sees a batch of everything that
     // came within it.
-    EXPECT_NEAR(static_cast<double>(world.Clock().TickCount()), 2 * b + c.latency, 1.0)
-        << c.latency;
-    EXPECT_GE(waiting(), static_cast<uint32_t>(std::min<double>(c.bytes, c.latency / b)));
-    ASSERT_TRUE(world.Clock().RunUntil([&] { return waiting() == c.bytes; }, 1000));
+    EXPECT_NEAR(t.first, 2 * b + c.latency, 1.0) << c.latency;
     const double lastIn = static_cast<double>(c.bytes + 1) * b;  // (the device sees whole ms)
-    EXPECT_GE(static_cast<double>(world.Clock().TickCount()), lastIn) << c.latency;
-    EXPECT_LE(static_cast<double>(world.Clock().TickCount()), lastIn + c.latency + 2) << c.latency;
+    EXPECT_GE(t.last, lastIn) << c.latency;
+    EXPECT_LE(t.last, lastIn + c.latency + 2) << c.latency;
   }
+}
+
+TEST_F(SimBusTest, AChipHolds16MsUntilTheHostSetsItsLatencyAndAgainOncePluggedBackIn) {
+  sim::SimEnvironment world;
+  auto echo = std::make_shared<sim::EchoDevice>("LPRrf", "USB <-> Serial");
+  world.Bus().Attach(echo);
+  d2xx::Handle h = 0;
+  ASSERT_EQ(world.Bus().OpenBySerial("LPRrf", h), d2xx::kOk);
+  const double b = sim::kByteTimeMs;
+  EXPECT_NEAR(TimeEcho(world, h, 1).first, 2 * b + 16, 1.0);  // never set: the chip's default
+  EXPECT_EQ(world.Bus().SetLatencyTimer(h, 0), d2xx::kInvalidParameter);
+  ASSERT_EQ(world.Bus().SetLatencyTimer(h, 1), d2xx::kOk);
+  EXPECT_NEAR(TimeEcho(world, h, 1).first, 2 * b + 1, 1.0);
+  // Closed and opened again, the chip keeps what it was told.
+  ASSERT_EQ(world.Bus().Close(h), d2xx::kOk);
+  ASSERT_EQ(world.Bus().OpenBySerial("LPRrf", h), d2xx::kOk);
+  EXPECT_NEAR(TimeEcho(world, h, 1).first, 2 * b + 1, 1.0);
+  // Pulled and plugged back in, it starts at its default again.
+  echo->SetPulled(true);
+  EXPECT_EQ(world.Bus().SetLatencyTimer(h, 1), d2xx::kIoError);
+  echo->SetPulled(false);
+  world.Bus().Close(h);
+  ASSERT_EQ(world.Bus().OpenBySerial("LPRrf", h), d2xx::kOk);
+  EXPECT_NEAR(TimeEcho(world, h, 1).first, 2 * b + 16, 1.0);
 }
 
 TEST(SimEnvironment, InstallsBusAndVirtualClockAndRestoresThePreviousOnes) {

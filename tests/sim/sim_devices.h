@@ -98,7 +98,8 @@ class SimVoiceModule : public SimParameterDevice {
 // The newer communicator with its own message memory: 'W', 'm', message number 0..7, length
 // low and high byte (below 48000); "A", then the message in blocks of 16 bytes (the first
 // always 16 long), "O" after each block and "K" after the last. A bad number or length gets
-// "E" at once.
+// "E" at once. A pause of more than 200 ms in the middle of a message ends the upload on the
+// communicator's side (the PC has gone, as after a pulled cable).
 class SimMessageAlarm : public SimAlarm {
  public:
   static constexpr size_t kMemory = 48000;
@@ -123,6 +124,7 @@ class SimMessageAlarm : public SimAlarm {
   size_t inBlock_ = 0;
   int blockCount_ = 0;
   size_t uploadBytes_ = 0;
+  uint64_t lastByteMs_ = 0;
   std::array<std::string, 8> messages_;
   VoiceFaults voiceFaults_;
 };

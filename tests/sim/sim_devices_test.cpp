@@ -226,5 +226,34 @@ TEST_F(SimDevices, CablePulledMidTransfer) {
   EXPECT_EQ(link->RxQueueCount(), 0);
 }
 
+// A write cut part-way changes nothing stored, but the device takes whatever comes next as the
+// missing elements (an identification request too) and stores the block at the last one;
+// switching it off and on drops the unfinished write.
+TEST_F(SimDevices, AnInterruptedWriteStoresNothingUntilItsLastElementCameFromAnywhere) {
+  auto option = Plug<SimOption>();
+  const std::string before = option->Image();
+  option->Fault().muteAtElement = 20;
+  EXPECT_EQ(Write(Pattern(23, 1)), std::string(19, 'D'));  // element 20 got no reply
+  EXPECT_TRUE(option->InWrite());
+  EXPECT_EQ(option->Image(), before);
+  ASSERT_TRUE(Send("VVV"));
+  EXPECT_EQ(Collect(1, 100), "");  // still mute
+  EXPECT_FALSE(option->InWrite());
+  EXPECT_EQ(option->Image(), Pattern(20, 1) + "VVV");
+
+  option->Fault().garbleAtElement = 2;
+  EXPECT_EQ(Write(Pattern(23, 5)), "");  // mute until switched off and on
+  option->PowerCycle();
+  EXPECT_FALSE(option->InWrite());
+  ASSERT_TRUE(Send("V"));
+  EXPECT_EQ(Collect(13).size(), 13u);
+  option->Fault().garbleAtElement = 2;
+  EXPECT_EQ(Write(Pattern(23, 5)), "D" + std::string(1, static_cast<char>('D' ^ 0x80)));
+  EXPECT_TRUE(option->InWrite());
+  option->PowerCycle();
+  EXPECT_EQ(Write(Pattern(23, 9)), std::string(22, 'D') + "Z");
+  EXPECT_EQ(option->Image(), Pattern(23, 9));
+}
+
 }  // namespace
 }  // namespace sim

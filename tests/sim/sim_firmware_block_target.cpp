@@ -9,9 +9,21 @@ constexpr double kThinkMs = 1.0;
 
 SimFirmwareBlockTarget::SimFirmwareBlockTarget() : SimDevice("LPRrf", "USB <-> Serial") {}
 
+void SimFirmwareBlockTarget::PowerCycle() {
+  SetPulled(true);
+  fault_ = Fault::None;
+  loader_ = connected_ = silent_ = false;
+  sessionBlocks_ = 0;
+  block_.clear();
+  SetPulled(false);
+}
+
 void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
   if (!loader_) {
-    if (byte == 'x') loader_ = true;  // "F" and anything else: the application ignores it
+    if (byte == 'x') {  // "F" and anything else: the application ignores it
+      loader_ = true;
+      sessionBlocks_ = 0;
+    }
     return;
   }
   if (!connected_) {
@@ -27,7 +39,7 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
   if (RepeatedRequest(byte)) return;
   if (!block_.empty() && nowMs - lastByteMs_ > kBlockGapMs) block_.clear();
   lastByteMs_ = nowMs;
-  const int blockNumber = blocks_ + 1;
+  const int blockNumber = sessionBlocks_ + 1;
   if (block_.empty() && blockNumber == faultBlock_) {
     if (fault_ == Fault::SilentAtBlock) {
       silent_ = true;
@@ -50,6 +62,7 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
     return;
   }
   ++blocks_;
+  ++sessionBlocks_;
   if (block[0] == 'U' && block[1] == 0xFF) {
     ended_ = true;
   } else {

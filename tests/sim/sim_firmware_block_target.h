@@ -18,12 +18,18 @@ class SimFirmwareBlockTarget : public SimDevice {
   enum class Fault { None, NeverConnects, SilentAtBlock, ErrorAtBlock, PullAtBlock };
 
   SimFirmwareBlockTarget();
-  // The fault strikes when block `block` (1-based) begins or ends.
+  // The fault strikes when block `block` (1-based, counted from the loader's start) begins or
+  // ends.
   void SetFault(Fault fault, int block = 1) { fault_ = fault, faultBlock_ = block; }
+
+  // Line and power off and on again: the cable's handle dies, the communicator starts its
+  // application (the loader waits for "x" again) and the fault is over; the flash keeps what
+  // was written.
+  void PowerCycle();
 
   void Receive(uint8_t byte, uint64_t nowMs) override;
   bool RepeatedRequest(uint8_t byte) const override {
-    return byte == 'w' && blocks_ == 0 && block_.empty();
+    return byte == 'w' && sessionBlocks_ == 0 && block_.empty();
   }
 
   // Program memory written so far, by byte address (two bytes per word).
@@ -40,6 +46,7 @@ class SimFirmwareBlockTarget : public SimDevice {
   bool silent_ = false;
   bool ended_ = false;
   int blocks_ = 0;
+  int sessionBlocks_ = 0;  // since the loader last started
   std::vector<uint8_t> block_;
   uint64_t lastByteMs_ = 0;
   std::map<uint32_t, uint8_t> flash_;

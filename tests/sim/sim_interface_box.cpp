@@ -72,6 +72,8 @@ void SimInterfaceBox::Command(const std::string& line, uint64_t nowMs) {
         digits += ByteDigits(static_cast<uint8_t>(image[static_cast<size_t>(block * 16 + i)]));
       // A tone misheard on the line: the first byte's low digit.
       if (Spoil(Fault::GarbledBlock)) digits[1] = digits[1] == '1' ? '2' : '1';
+      // A tone the receiver missed.
+      if (Spoil(Fault::LostDigit)) digits.erase(static_cast<size_t>(lostDigitAt % 32), 1);
       heard_ = digits;
       pendingBlock_ = -1;
       SendAfter("FULL\r\n", nowMs, kBlockTonesMs);

@@ -36,6 +36,7 @@ class SimInterfaceBox : public SimDevice {
     SplitReply,   // the next "ATDE" replies come in two pieces, 300 ms apart
     WrongReply,   // the next "ATDE" commands are answered "NO" (the tones still go out)
     RecnSilent,   // the next "AT@RECN" commands go unanswered
+    LostDigit,    // the next blocks arrive with the digit at lostDigitAt missing
   };
 
   SimInterfaceBox(std::string serial, std::string password, std::string parallelNumber = "");
@@ -44,6 +45,7 @@ class SimInterfaceBox : public SimDevice {
   std::string image;
   Fault fault = Fault::None;
   int faultCount = 0;  // how many replies a counted fault spoils; <= 0: every one
+  int lostDigitAt = 0;  // 0..31: the digit a LostDigit block lacks
 
   struct Programmed {
     std::string code, value;

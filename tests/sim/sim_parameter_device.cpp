@@ -43,22 +43,36 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
     case State::Writing: {
       written_.push_back(static_cast<char>(byte));
       const size_t element = written_.size();
-      if (faults_.errorAtElement > 0 && element == static_cast<size_t>(faults_.errorAtElement)) {
+      const auto at = [element](int k) { return k > 0 && element == static_cast<size_t>(k); };
+      if (faults_.muteAtElement > 0 && element >= static_cast<size_t>(faults_.muteAtElement))
+        muted_ = true;
+      std::string reply;
+      if (at(faults_.errorAtElement)) {
         state_ = State::Idle;
-        Reply("E", nowMs);
-        break;
-      }
-      if (element <= image_.size()) image_[element - 1] = static_cast<char>(byte);
-      if (element < writeCount_) {
-        Reply("D", nowMs);
+        reply = "E";
+      } else if (element < writeCount_) {
+        reply = "D";
       } else {
+        // The last element: the whole block is stored at once.
+        for (size_t i = 0; i < written_.size() && i < image_.size(); ++i) image_[i] = written_[i];
         state_ = State::Idle;
         writeCompleted_ = true;
-        Reply("Z", nowMs);
+        reply = "Z";
       }
+      if (at(faults_.garbleAtElement)) reply = std::string(1, static_cast<char>(reply[0] ^ 0x80));
+      if (!muted_) Reply(reply, nowMs);
       break;
     }
   }
+}
+
+void SimParameterDevice::PowerCycle() {
+  state_ = State::Idle;
+  muted_ = false;
+  faults_.muteAtElement = 0;
+  faults_.garbleAtElement = 0;
+  faults_.errorAtElement = 0;
+  DropPending();
 }
 
 void SimParameterDevice::Idle(uint8_t byte, uint64_t nowMs) {

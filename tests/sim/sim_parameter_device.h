@@ -4,7 +4,10 @@
 // The PC always speaks first. 'V' (or 'v' on the newer Alarm) asks for the identification;
 // 'R','P' asks for the parameter block, which the device sends whole; 'W','P' starts a write:
 // the device then takes one element per byte, answering "D" to every element but the last
-// and "Z" to the last. Replies leave at the 9600 Bd pace of the line.
+// and "Z" to the last. Replies leave at the 9600 Bd pace of the line. The elements are kept
+// aside and stored together when the last one arrives: an interrupted write leaves the stored
+// block as it was, but the device goes on taking whatever bytes come as the missing elements
+// until it has them all or is switched off.
 //
 // Written from the device's side only: the replies are laid out byte by byte here and never
 // built or read with the program's own encoders or decoders.
@@ -58,6 +61,9 @@ struct Faults {
   int errorAtElement = 0;    // answers "E" to this write element (1-based; 0: never)
   size_t pullAfter = 0;      // the cable is pulled as the PC's byte number `pullAfter` arrives
                              // (that byte is lost and its write fails)
+  int muteAtElement = 0;     // from this write element on (1-based) the device takes every
+                             // byte as before but its replies never reach the PC
+  int garbleAtElement = 0;   // the reply to this write element arrives as a corrupt byte
 };
 
 class SimParameterDevice : public SimDevice {
@@ -83,6 +89,11 @@ class SimParameterDevice : public SimDevice {
   // What the last write brought, element 1 first, and whether it ran to its "Z".
   const std::string& Written() const { return written_; }
   bool WriteCompleted() const { return writeCompleted_; }
+  // Between 'W','P' and the last element: every byte that comes is taken as an element.
+  bool InWrite() const { return state_ == State::Writing; }
+  // Switched off and on: an unfinished write is dropped, the write faults (mute, garble,
+  // error) are over and the device waits for a request.
+  void PowerCycle();
   int ReadRequests() const { return readRequests_; }
   // Between requests: the next byte starts a new one.
   virtual bool BetweenRequests() const { return state_ == State::Idle; }
@@ -107,6 +118,7 @@ class SimParameterDevice : public SimDevice {
   State state_ = State::Idle;
   std::string written_;
   bool writeCompleted_ = false;
+  bool muted_ = false;  // a muteAtElement fault has struck: no reply leaves until power-cycled
   size_t bytesFromPc_ = 0;
   int readRequests_ = 0;
   int identRequests_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/clock.h"
 #include "platform/d2xx.h"
 #include "sim/bus.h"
 
@@ -50,6 +51,12 @@ void SimRigCable::Receive(uint8_t byte, uint64_t nowMs) {
   Relay(*alarm_, nowMs);
 }
 
+void SimRigCable::PowerOff() {
+  loader_.reset();
+  handedOver_ = false;
+  SetPulled(true);
+}
+
 SimRig::SimRig(SimBus& bus, SimAlarm::Generation generation, std::string cableImage,
                std::string boxImage)
     : bus_(bus),
@@ -71,13 +78,23 @@ void SimRig::AttachBootloader() {
 
 bool SimRig::ToggleCable() {
   cableOut_ = !cableOut_;
-  cable_->SetPulled(cableOut_ || cable_->HandedToBootloader());
-  if (cable_->HandedToBootloader()) boot_->SetPulled(cableOut_);
+  if (cableOut_) {
+    if (cable_->HandedToBootloader()) AttachBootloader();  // a fresh loader, hidden
+    cable_->PowerOff();
+  } else {
+    cable_->SetPulled(false);
+  }
   return !cableOut_;
 }
 
 void SimRig::Tick() {
   if (!cable_->HandedToBootloader() || !boot_->Rebooted()) return;
+  const uint64_t now = platform::CurrentClock().TickCount();
+  if (boot_->Available(now) + boot_->Pending(now) > 0) return;
+  GiveCableBack();
+}
+
+void SimRig::GiveCableBack() {
   cable_->TakeBackFromBootloader();
   AttachBootloader();
   cable_->SetPulled(cableOut_);

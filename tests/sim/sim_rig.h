@@ -2,11 +2,13 @@
 //
 // - on the USB cable ("LPRrf") a communicator of either generation holding the factory-default
 //   parameters; the newer one keeps voice messages in its memory and, on "x", leaves the cable
-//   for its bootloader, which gives the cable back once it has rebooted; the older one, on "x",
-//   runs its firmware block loader on the same cable until the end block;
+//   for its bootloader, which gives the cable back once its reply to the reboot has reached
+//   the host; the older one, on "x", runs its firmware block loader on the same cable until
+//   the end block;
 // - the telephone-line interface box ("TELcorvanta") with a communicator behind it, whose
 //   password is "6937" (its factory default);
-// - the cable can be pulled and plugged in again.
+// - the cable can be pulled and plugged in again; the communicator is powered by it, so a
+//   loader left running by a failed upgrade ends there and the communicator starts afresh.
 #pragma once
 
 #include <functional>
@@ -35,6 +37,8 @@ class SimRigCable : public SimDevice {
   // Newer generation: "x" went out to the bootloader, which `HandOver` plugs in.
   bool HandedToBootloader() const { return handedOver_; }
   void TakeBackFromBootloader() { handedOver_ = false; }
+  // Power off: whichever loader ran, the communicator starts its application next time.
+  void PowerOff();
   std::function<void()> HandOver;
 
  private:
@@ -55,16 +59,20 @@ class SimRig {
 
   // The cable out or back in; each call turns it over. Returns true when it is in now.
   bool ToggleCable();
-  // Gives the cable back once the bootloader has rebooted; call now and then.
+  // Gives the cable back once the bootloader has rebooted and the host has read its last
+  // reply; call now and then.
   void Tick();
   bool CableIn() const { return !cableOut_; }
 
   SimRigCable& Cable() { return *cable_; }
   SimInterfaceBox& Box() { return *box_; }
   SimBootTarget& Bootloader() { return *boot_; }
+  // The loader of this run: a fresh one replaces it once the communicator is back.
+  std::shared_ptr<SimBootTarget> SharedBootloader() { return boot_; }
 
  private:
   void AttachBootloader();
+  void GiveCableBack();
 
   SimBus& bus_;
   std::shared_ptr<SimRigCable> cable_;

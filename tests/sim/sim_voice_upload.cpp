@@ -116,6 +116,12 @@ void SimMessageAlarm::Answer(const char* letter, uint64_t nowMs) {
 }
 
 void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {
+  // A lone 'W' may still be a parameter write; a message header or body that stops is over.
+  if ((receiving_ || header_.size() > 1) && nowMs - lastByteMs_ > kBlockGapMs) {
+    receiving_ = false;  // the PC has stopped sending
+    header_.clear();
+  }
+  lastByteMs_ = nowMs;
   if (receiving_ || !header_.empty() || byte == 'W') {
     ++uploadBytes_;
     if (voiceFaults_.pullAfter != 0 && uploadBytes_ >= voiceFaults_.pullAfter) {

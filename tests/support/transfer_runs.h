@@ -5,12 +5,15 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "firmware/hex_records.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
 #include "platform/timer.h"
@@ -70,9 +74,13 @@ inline const char* Name(Kind kind) {
 }
 
 struct Pace {
-  bool classic = false;     // the "PACE" setting
-  double latencyMs = 1;     // the cable chip's latency timer
+  bool classic = false;  // the "PACE" setting
+  // The cable chip's latency timer: empty, what the program sets at open; a value, a chip
+  // held at that latency whatever the program sets.
+  std::optional<double> chipLatencyMs;
   double replyDelayMs = 0;  // a device that answers this much later
+  // The real clock and window timers instead of the virtual clock (for the benchmark).
+  bool realClock = false;
 };
 
 // How much each transfer carries (the benchmark uses full sizes, the tests small ones).
@@ -89,6 +97,9 @@ struct Outcome {
   bool ended = false;        // the window came back to idle within the limit
   int bytesBeforeReply = 0;  // bytes written while a reply was still on its way
   size_t lineBytes = 0;      // bytes on the wire during the transfer, both ways
+  // The longest time the window handled no message: plain sleeps on the virtual clock, the
+  // longest gap between two turns of the event loop on the real clock.
+  uint64_t longestHoldMs = 0;
   std::vector<std::string> messages;
 };
 
@@ -122,11 +133,11 @@ inline std::string Tone(size_t n) {
 // The world of one run: bus, clock, dialogs, program folder and main window.
 class World {
  public:
-  explicit World(const Pace& pace) {
+  explicit World(const Pace& pace) : env(!pace.realClock) {
     auto backend = std::make_unique<platform::dialogs::ScriptedBackend>();
     dialogs = backend.get();
     previousDialogs_ = platform::dialogs::InstallBackend(std::move(backend));
-    env.Bus().SetLatency(pace.latencyMs);
+    if (pace.chipLatencyMs) env.Bus().FixLatency(*pace.chipLatencyMs);
     platform::SetProgramDir(dir.path().toStdString());
     form = std::make_unique<TForm1>();
     Form1 = form.get();
@@ -144,6 +155,17 @@ class World {
     const std::string path = dir.path().toStdString() + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+  }
+  uint64_t Now() const { return platform::CurrentClock().TickCount(); }
+  // Runs timers and messages until `done` holds (true) or `limitMs` have passed (false).
+  bool RunUntil(const std::function<bool()>& done, uint64_t limitMs) {
+    if (env.Virtual()) return env.Clock().RunUntil(done, limitMs);
+    const uint64_t end = Now() + limitMs;
+    while (!done()) {
+      if (Now() >= end) return false;
+      platform::CurrentClock().SleepProcessingMessages(1);
+    }
+    return true;
   }
   bool MainIdle() const {
     return !form->RequestPending && form->PollEnabled && form->Timer2.Enabled() &&
@@ -170,10 +192,27 @@ inline void Measure(World& w, const sim::SimDevice& device, Outcome& out,
                     uint64_t limitMs) {
   const size_t shown = w.dialogs->Texts().size();
   const size_t wire = device.Received().size() + device.SentCount();
-  const uint64_t from = w.env.Clock().TickCount();
+  const uint64_t from = w.Now();
+  // On the real clock a heartbeat on the event loop finds the longest time without a turn.
+  QTimer heartbeat;
+  uint64_t lastBeat = from, longestGap = 0;
+  if (w.env.Virtual()) {
+    w.env.Clock().ResetLongestHold();
+  } else {
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+      const uint64_t now = w.Now();
+      longestGap = std::max(longestGap, now - lastBeat);
+      lastBeat = now;
+    });
+    heartbeat.start();
+  }
   start();
-  out.ended = w.env.Clock().RunUntil(done, limitMs);
-  out.ms = w.env.Clock().TickCount() - from;
+  out.ended = w.RunUntil(done, limitMs);
+  out.ms = w.Now() - from;
+  heartbeat.stop();
+  out.longestHoldMs = w.env.Virtual() ? w.env.Clock().LongestHoldMs()
+                                      : std::max(longestGap, w.Now() - lastBeat);
   out.lineBytes = device.Received().size() + device.SentCount() - wire;
   out.bytesBeforeReply = device.BytesBeforeReply();
   const auto texts = w.dialogs->Texts();
@@ -190,7 +229,7 @@ inline Outcome Parameters(Kind kind, const Pace& pace, const Arrange& arrange) {
   w.form->PollEnabled = w.form->UsbConnected;
   TForm1& f = *w.form;
   Outcome out;
-  if (!w.env.Clock().RunUntil([&] { return f.Readparameters1.Enabled() && f.NewProtocol == newer; },
+  if (!w.RunUntil([&] { return f.Readparameters1.Enabled() && f.NewProtocol == newer; },
                               15000))
     return out;
   platform::Timer::SetClassicPace(pace.classic);

@@ -89,6 +89,21 @@ TEST_F(Form8Test, EverySampleReachesTheVoiceModuleInWholeBlocks) {
   }
 }
 
+// A link planted under the side file's name is replaced, and what it points at is untouched.
+TEST_F(Form8Test, TheSideFileIsWrittenWithoutFollowingAPlantedLink) {
+  PlugQuiet(std::make_shared<sim::SimVoiceModule>());
+  F().NewProtocol = false;
+  WriteFile("victim", "keep me");
+  std::filesystem::create_symlink(PathIn("victim"), PathIn("four.TXT"));
+  const std::string data = Tone(48, 4);
+  SetSlot(4, Wav("four.wav", data));
+  W().Button8.UserClick();
+  ASSERT_TRUE(RunUntilWindowIdle(600000));
+  EXPECT_EQ(ReadFile("victim"), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(PathIn("four.TXT")));
+  EXPECT_EQ(ReadFile("four.TXT").substr(0, 2 * data.size()), HexLine(AsModuleStores(data)));
+}
+
 TEST_F(Form8Test, AVoiceModuleMessageThatCannotGoOutWholeIsRefused) {
   auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
   F().NewProtocol = false;
@@ -245,5 +260,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"CommunicatorError", true, {false, 2, 0}, true},
                       Fault{"CommunicatorCablePulled", true, {false, 0, 40}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(Form8Test, OnlyAn8kHz8BitMonoPcmFileIsTakenAndOnlyItsSamplesAreSent) {
+  auto& alarm = PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  F().NewProtocol = true;
+  const std::string samples = Tone(200, 6);
+  const struct {
+    const char* name;
+    wav_bytes::Format format;
+    const char* why;
+  } refused[] = {
+      {"16-bit", {1, 1, 8000, 16}, "16-bit samples"},
+      {"stereo", {1, 2, 8000, 8}, "2 channels"},
+      {"44.1 kHz", {1, 1, 44100, 8}, "44100 Hz"},
+      {"A-law", {6, 1, 8000, 8}, "not plain PCM"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    SetSlot(1, Wav("odd.wav", samples));
+    wav_bytes::WriteFile(PathIn("odd.wav"), wav_bytes::Wav(samples, c.format));
+    const size_t shown = Messages().size();
+    W().Button2.UserClick();
+    EXPECT_TRUE(WindowIdle());
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_NE(Messages().back().find(c.why), std::string::npos) << Messages().back();
+    EXPECT_NE(Messages().back().find("8-bit mono WAV at 8 kHz"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PathIn("odd.TXT")));
+    EXPECT_TRUE(alarm.Received().empty());
+  }
+  // A chunk before the samples is no sound: the message is the samples alone.
+  const std::string list = "LIST" + wav_bytes::Le32(10) + std::string("INFOISFT\x02\0", 10);
+  wav_bytes::WriteFile(PathIn("tagged.wav"), wav_bytes::Wav(samples, {}, list));
+  SetSlot(1, PathIn("tagged.wav"));
+  W().Button2.UserClick();
+  ASSERT_TRUE(RunUntilWindowIdle());
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message written");
+  EXPECT_EQ(alarm.Message(0), samples);
+  EXPECT_EQ(ReadFile("tagged.TXT"), HexLine(samples) + "\r\n");
+}
 
 }  // namespace

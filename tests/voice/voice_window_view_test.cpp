@@ -38,3 +38,31 @@ TEST(VoiceWindowView, WriteAllShowsItsGreenFaceWhileRunning) {
 }
 
 }  // namespace
+
+#include <QLabel>
+
+#include "voice/form15.h"
+
+namespace {
+
+// How a write ended shows in the voice window itself: the modal window covers the main
+// window's status bar.
+template <class Form, class Build>
+void ExpectResultShownInTheWindow(Build build) {
+  Form form;
+  QMainWindow window;
+  build(form, window);
+  window.show();
+  form.LabelResult.SetCaption("Voice message written");
+  bool shown = false;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    shown = shown || (label->text() == "Voice message written" && label->isVisible());
+  EXPECT_TRUE(shown);
+}
+
+TEST(VoiceWindowView, TheResultOfAWriteShowsInTheWindow) {
+  ExpectResultShownInTheWindow<TForm8>(BuildForm8View);
+  ExpectResultShownInTheWindow<TForm15>(BuildForm15View);
+}
+
+}  // namespace

@@ -20,6 +20,10 @@ QPointer<QWidget> ignoreFocusOutOf;
 // The widget an exit rule kept the focus from, until the event loop runs again: the mouse
 // press that moved the focus is delivered after the rule ran, and must not act.
 QPointer<QWidget> focusRefusedTo;
+// The widget the focus was moving to when the exit rule started. Taken then, not when the
+// rule puts the focus back: a rule that shows a message box runs the box's own event loop,
+// and once the box has closed no widget may have the focus until the window is active again.
+QPointer<QWidget> focusHeadedFor;
 
 // Focus that comes and goes with the window's activation or a pop-up is no enter or exit.
 bool MovesBetweenControls(const QEvent* event) {
@@ -95,8 +99,12 @@ void ControlView::MoveFocusHere() {
   if (!widget) return;
   if (exitDepth > 0) {
     ignoreFocusOutOf = QApplication::focusWidget();
-    focusRefusedTo = ignoreFocusOutOf;
+    focusRefusedTo = focusHeadedFor ? focusHeadedFor : ignoreFocusOutOf;
     QTimer::singleShot(0, [] { focusRefusedTo = nullptr; });
+    // The rule's message box took the activation with it: the focus comes back only to an
+    // active window.
+    if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
+      window->activateWindow();
   }
   widget->setFocus(Qt::OtherFocusReason);
   ignoreFocusOutOf = nullptr;
@@ -109,9 +117,12 @@ bool ControlView::FocusJustRefused(const QWidget* widget) {
 }
 
 void ControlView::FocusOut() {
+  const QPointer<QWidget> outer = focusHeadedFor;
+  focusHeadedFor = QApplication::focusWidget();  // already the widget taking the focus
   ++exitDepth;
   User<Control>([](Control& c) { c.UserExit(); });
   --exitDepth;
+  focusHeadedFor = outer;
 }
 
 bool ControlView::eventFilter(QObject* watched, QEvent* event) {

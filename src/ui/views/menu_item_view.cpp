@@ -19,7 +19,7 @@ MenuItemView::MenuItemView(MenuItem& control, QAction* action)
 namespace {
 
 // The menu's text: a caption without an accelerator of its own ("&") gets its first
-// character, so Alt and that letter open or run it as on the original platform.
+// character, so Alt and that letter open or run it: every item can be reached by keyboard.
 QString MenuText(const std::string& caption) {
   QString text = QString::fromStdString(caption);
   const int first = static_cast<int>(text.indexOf(QRegularExpression(QStringLiteral("\\S"))));

@@ -1,6 +1,6 @@
 // menu_item_view.h - a menu item over a QAction: triggering the action runs MenuItem::Click
 // (which acts only while the item is enabled); caption, check mark, enabled, visible and hint
-// follow the control. A caption of "-" makes a separator, as in the original menus.
+// follow the control. A caption of "-" makes a separator, the way the menu tables mark one.
 #pragma once
 
 #include "ui/views/control_view.h"

@@ -93,7 +93,8 @@ void BuildForm8View(TForm8& form, QMainWindow& window) {
   writeAll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // its own size
   layout->addWidget(writeAll, 0, Qt::AlignLeft);
   layout->addWidget(Footer(form.Label6, form.ComboBox1, form.Label11, form.Label16,
-                           {&form.Label12, &form.Label10, &form.Label13}, form.ProgressBar1));
+                           {&form.Label12, &form.Label10, &form.Label13, &form.LabelResult},
+                           form.ProgressBar1));
   window.setCentralWidget(central);
 }
 
@@ -125,6 +126,7 @@ void BuildForm15View(TForm15& form, QMainWindow& window) {
   ratioLayout->addWidget(tolerance, 0, 1);
   layout->addWidget(ratio);
   layout->addWidget(Footer(form.Label6, form.ComboBox1, form.Label11, form.Label16,
-                           {&form.Label13, &form.Label10, &form.Label12}, form.ProgressBar1));
+                           {&form.Label13, &form.Label10, &form.Label12, &form.LabelResult},
+                           form.ProgressBar1));
   window.setCentralWidget(central);
 }

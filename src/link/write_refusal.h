@@ -1,0 +1,33 @@
+// write_refusal.h - a value the window holds that a write cannot send, and the message that
+// refuses the whole write. Every block (Alarm image, Option and Switch blocks) is checked
+// before its first byte goes out: once 'W','P' are sent the device stores what follows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "link/dial_codes.h"
+
+class TForm1;
+namespace ui {
+class ComboBox;
+}
+
+// A parameter whose value cannot be written.
+struct ImageValueProblem {
+  std::string control;  // "Edit84", for whoever reads the code
+  std::string meaning;  // the parameter as the technician knows it
+  std::string text;     // what the control holds
+  std::string allowed;  // "0 .. 255", "0,0 .. 25,5", the alphabet, ...
+};
+
+// A list with nothing selected: there is no value to write.
+std::optional<ImageValueProblem> ListProblem(const ui::ComboBox& list, const char* meaning);
+// A dial text with a character the writer of `alphabet` cannot store in `count` items.
+std::optional<ImageValueProblem> DialProblem(const std::string& control, const std::string& text,
+                                             DialAlphabet alphabet, int count,
+                                             const char* meaning);
+
+// "Parameter value is not valid - nothing was written", the parameter, its value and what
+// it may hold.
+void ShowWriteRefusal(const TForm1& form, const ImageValueProblem& problem);

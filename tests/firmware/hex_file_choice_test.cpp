@@ -1,0 +1,92 @@
+// Choosing the HEX file: a refused choice leaves nothing to write, and a large file that keeps
+// coming back to its pages loads at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "firmware/firmware_pages.h"
+#include "firmware_window_fixture.h"
+#include "hex_records.h"
+#include "sim/sim_firmware_block_target.h"
+
+namespace {
+
+class HexChoiceTest : public FirmwareWindowTest {
+ protected:
+  std::string PathOf(const std::string& name) const {
+    return dir_.path().toStdString() + "/" + name;
+  }
+  void Choose(const std::string& path) {
+    dialogs_->fileNames.push_back(path);
+    F4().Button1.Click();
+  }
+};
+
+TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
+  auto target = std::make_shared<sim::SimFirmwareBlockTarget>();
+  Bus().Attach(target);
+  const std::string good = DataRecord(0x100, Pattern(16, 3)) + EndOfFile();
+  std::ofstream(PathOf("notes.txt")) << good;
+  {
+    std::ofstream big(PathOf("big.hex"), std::ios::binary);
+    big << good << std::string(4 * 1024 * 1024, '\n');
+  }
+  const struct {
+    const char* name;
+    std::string path;
+    std::string TForm1::*message;
+  } refusals[] = {
+      {"wrong extension", PathOf("notes.txt"), &TForm1::MsgErrorFile},
+      {"unreadable", PathOf("missing.hex"), &TForm1::MsgErrorFile},
+      {"over 4 MB", PathOf("big.hex"), &TForm1::TxtFileTooBigNotPerformed},
+  };
+  for (const auto& refused : refusals) {
+    SCOPED_TRACE(refused.name);
+    ShowAndLoad(good);
+    ASSERT_TRUE(F4().Button2.Enabled());
+    Choose(refused.path);
+    EXPECT_EQ(Messages().back(), F1().*refused.message);
+    EXPECT_EQ(F4().Label2.Caption(), refused.path);
+    EXPECT_FALSE(F4().Button2.Enabled());
+    EXPECT_TRUE(F4().Memo1.Lines().empty());
+    EXPECT_EQ(F4().HexTextLength, 0);
+    F4().Button2.Click();  // a disabled button does nothing
+    EXPECT_TRUE(target->Received().empty());
+    Choose(PathOf("firmware.hex"));  // the good file again arms it
+    EXPECT_TRUE(F4().Button2.Enabled());
+    EXPECT_EQ(F4().Label1.Caption(), F1().MsgHEXFileChecked);
+    F4().Close();
+  }
+}
+
+TEST_F(HexChoiceTest, AFileThatRevisitsEveryPageLoadsAtOnce) {
+  F1().NewProtocol = true;
+  F1().FirmwareVersionText = "4.2";
+  const std::string text = EveryPageTwice();
+  std::ofstream(PathOf("every_page.hex"), std::ios::binary) << text;
+  F4().Show();
+  const auto start = std::chrono::steady_clock::now();
+  Choose(PathOf("every_page.hex"));  // read, shown and checked
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(F4().Label1.Caption(), F1().MsgHEXFileChecked);
+  EXPECT_TRUE(F4().Button2.Enabled());
+  // Well under a second on an idle machine; the bound leaves room for a busy one.
+  EXPECT_LT(took, std::chrono::seconds(3));
+
+  BootMemoryMap everything;
+  everything.FlashSize = 0xFFFFFFFFu;
+  const PageReading reading = LoadHexPages(text, everything);
+  ASSERT_EQ(reading.code, 0);
+  ASSERT_EQ(reading.pages.size(), 65536u);
+  for (uint32_t i : {0u, 1u, 255u, 256u, 40000u, 65535u}) {
+    const FirmwarePage& page = reading.pages[i];
+    EXPECT_EQ(page.Address, i * 256) << i;
+    EXPECT_EQ(page.Data[1], i % 256) << i;  // the first pass
+    EXPECT_EQ(page.Data[10], 1) << i;       // the second pass, on the same page
+    EXPECT_EQ(page.Data[4], 0xFF) << i;
+  }
+}
+
+}  // namespace

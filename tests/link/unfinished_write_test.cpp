@@ -1,0 +1,251 @@
+// A parameter write cut part-way leaves the device waiting for the rest of its elements: it
+// would store whatever comes next (the poll's request, a command) and keep the mix at the last
+// element. Every cell of the table below cuts a write at one element, lets the poll run for ten
+// minutes and then looks at what the device holds; after the device has been switched off and
+// on, the next write must store the whole image.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+
+#include "device_link_fixture.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+using sim::SimAlarm;
+using sim::SimParameterDevice;
+
+constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
+const char* const kHeldStatus = "USB: incomplete write - switch the device off and on";
+
+struct Layout {
+  const char* name;
+  std::function<std::shared_ptr<SimParameterDevice>()> make;
+  const char* kind;
+  int elements;  // what a write sends
+};
+
+const Layout kLayouts[] = {
+    {"older Alarm", [] { return std::make_shared<SimAlarm>(SimAlarm::Generation::Older); },
+     "Alarm", 255},
+    {"newer Alarm", [] { return std::make_shared<SimAlarm>(SimAlarm::Generation::Newer); },
+     "Alarm", 436},
+    {"Option", [] { return std::make_shared<sim::SimOption>(); }, "Option", 23},
+    {"Switch", [] { return std::make_shared<sim::SimSwitch>(); }, "Switch", 8},
+};
+
+enum class Fault { PulledCable, Silence, GarbledAck, LogFails };
+
+const char* Name(Fault fault) {
+  switch (fault) {
+    case Fault::PulledCable: return "pulled cable";
+    case Fault::Silence: return "silence";
+    case Fault::GarbledAck: return "garbled D";
+    case Fault::LogFails: return "log write failure";
+  }
+  return "";
+}
+
+// Holds the file size limit at `bytes` until destroyed (a full disk for every bigger file).
+class FullDisk {
+ public:
+  explicit FullDisk(off_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous_;
+    full.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*handler_)(int) = nullptr;
+};
+
+class CutWrite : public DeviceLinkTest {
+ protected:
+  // The stored image once `elements` were written whole over `before`.
+  static std::string Whole(const std::string& before, const std::string& elements) {
+    return elements + before.substr(elements.size());
+  }
+
+  // Cuts a write of the layout's image at element k by `fault`; returns the image the write
+  // meant to store.
+  std::string WriteCutAt(SimParameterDevice& device, const Layout& layout, Fault fault, int k,
+                         const std::string& logFolder) {
+    if (fault == Fault::LogFails) {
+      F().LogText.Open(logFolder, "caption");
+      F().LogEnabled = true;
+    }
+    if (fault == Fault::PulledCable) device.Fault().pullAfter = device.Received().size() + 2 + k;
+    if (fault == Fault::Silence) device.Fault().muteAtElement = k;
+    if (fault == Fault::GarbledAck) device.Fault().garbleAtElement = k;
+    F().Writeparameters1.Click();
+    const std::string meant = Encoded(layout.elements);
+    if (fault == Fault::LogFails) {
+      EXPECT_TRUE(Clock().RunUntil(
+          [&] { return device.Written().size() >= static_cast<size_t>(k); }, 60000));
+      struct stat log {};
+      EXPECT_EQ(stat((logFolder + CommunicationLog::kFileName).c_str(), &log), 0);
+      FullDisk full(log.st_size);
+      EXPECT_TRUE(Clock().RunUntil([&] { return !F().LogEnabled; }, 10000));
+    }
+    EXPECT_TRUE(RunUntilIdle(120000));
+    if (fault == Fault::PulledCable) {  // plugged in again
+      device.Fault().pullAfter = 0;
+      device.SetPulled(false);
+    }
+    return meant;
+  }
+};
+
+}  // namespace
+
+// One cell: a layout, a fault and where it strikes (0: first element, 1: the middle one,
+// 2: the last but one, 3: the last).
+struct Cell {
+  const Layout* layout;
+  Fault fault;
+  int where;
+};
+
+class CutWriteCell : public CutWrite, public ::testing::WithParamInterface<Cell> {};
+
+TEST_P(CutWriteCell, EndsWithTheOldOrTheWholeImageAndTheNextWriteStoresItAll) {
+  const Layout& layout = *GetParam().layout;
+  const Fault fault = GetParam().fault;
+  const int n = layout.elements;
+  const int k = std::vector<int>{1, n / 2, n - 1, n}.at(GetParam().where);
+  SCOPED_TRACE(std::string(layout.name) + ", " + Name(fault) + ", element " + std::to_string(k));
+  auto device = layout.make();
+  Plug(device);
+  ASSERT_TRUE(Identify(layout.kind));
+  QTemporaryDir logDir;
+  const std::string before = device->Image();
+  const std::string meant = WriteCutAt(*device, layout, fault, k, logDir.path().toStdString() + "/");
+  const std::string whole = Whole(before, meant);
+
+  const size_t sentBefore = device->Received().size();
+  Clock().Advance(kTenMinutesMs);
+
+  // The old image or the whole new one; never an element the program did not mean.
+  EXPECT_TRUE(device->Image() == before || device->Image() == whole);
+  EXPECT_EQ(device->Written(), meant.substr(0, device->Written().size()));
+  if (fault == Fault::LogFails) {
+    // The log switched itself off and the write went on to its end.
+    EXPECT_TRUE(device->WriteCompleted());
+    EXPECT_EQ(device->Image(), whole);
+    EXPECT_FALSE(F().LogEnabled);
+    EXPECT_EQ(F().LogFile1.Caption(), F().TxtLogFileDisable);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(CommunicationLog::kFileName), std::string::npos);
+    EXPECT_FALSE(F().WriteUnfinished);
+    EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: OK-Alarm");
+    return;
+  }
+  EXPECT_EQ(device->Received().size(), sentBefore) << "a byte went to the device";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Switch the device off and on"), std::string::npos);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), kHeldStatus);
+  for (auto* item : {&F().Readparameters1, &F().Writeparameters1, &F().Firmwareupgrade1,
+                     &F().Uploadvoicemessages1, &F().Defaultvalue1, &F().Remotecontrol1})
+    EXPECT_FALSE(item->Enabled()) << item->Name();
+  EXPECT_TRUE(F().Devicerestarted1.Visible());
+
+  // Switched off and on, and the technician says so: the poll finds the device again and the
+  // next write stores the whole image.
+  device->PowerCycle();
+  Dialogs().answers.push_back(Answer::Yes);
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Identify(layout.kind));
+  EXPECT_FALSE(F().Devicerestarted1.Visible());
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle(120000));
+  EXPECT_TRUE(device->WriteCompleted());
+  EXPECT_EQ(device->Written(), Encoded(n));
+  EXPECT_EQ(device->Image(), Whole(before, Encoded(n)));
+  EXPECT_EQ(Messages().size(), 2u);  // and the question
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: OK-Alarm");
+}
+
+std::vector<Cell> AllCells() {
+  std::vector<Cell> cells;
+  for (const Layout& layout : kLayouts)
+    for (Fault fault : {Fault::PulledCable, Fault::Silence, Fault::GarbledAck, Fault::LogFails})
+      for (int where = 0; where < 4; ++where) cells.push_back({&layout, fault, where});
+  return cells;
+}
+
+std::string CellName(const ::testing::TestParamInfo<Cell>& info) {
+  std::string name = std::string(info.param.layout->name) + "_" + Name(info.param.fault) + "_" +
+                     std::vector<std::string>{"first", "middle", "lastButOne", "last"}.at(
+                         info.param.where);
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutsFaultsElements, CutWriteCell, ::testing::ValuesIn(AllCells()),
+                         CellName);
+
+// The technician confirms the power cycle without having made it: the poll's first request
+// is taken as an element and answered with "D". The poll stops at once and says so; nothing
+// more reaches the device, so that one byte is never followed by the rest of a block.
+TEST_F(CutWrite, APollRequestAnsweredWithDStopsEverySendAtOnce) {
+  auto device = std::make_shared<sim::SimOption>();
+  Plug(device);
+  ASSERT_TRUE(Identify("Option"));
+  const std::string before = device->Image();
+  device->Fault().garbleAtElement = 5;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(F().WriteUnfinished);
+  ASSERT_TRUE(device->InWrite());
+
+  Dialogs().answers.push_back(Answer::Yes);  // but the device was never switched off
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Clock().RunUntil([&] { return F().WriteUnfinished; }, 5000));
+  EXPECT_EQ(device->Written().size(), 6u);  // five elements and the one request
+  const size_t sent = device->Received().size();
+  Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device->Received().size(), sent);
+  EXPECT_EQ(device->Image(), before);
+  ASSERT_EQ(Messages().size(), 3u);  // the cut write, the question, the "D"
+  EXPECT_EQ(Messages()[2], TForm1::UnfinishedWriteText());
+  EXPECT_EQ(F().StatusBar1.PanelText(0), kHeldStatus);
+  EXPECT_TRUE(F().Devicerestarted1.Visible());
+}
+
+// While a write is unfinished the read and write commands send nothing, however they are
+// started; the question of the way out defaults to No, and No keeps everything held.
+TEST_F(CutWrite, CommandsSendNothingWhileHeldAndTheQuestionDefaultsToNo) {
+  auto device = std::make_shared<sim::SimSwitch>();
+  Plug(device);
+  ASSERT_TRUE(Identify("Switch"));
+  device->Fault().muteAtElement = 3;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(F().WriteUnfinished);
+  const size_t sent = device->Received().size();
+
+  F().Readparameters1Click();
+  F().Writeparameters1Click();
+  F().Devicerestarted1.Click();  // Enter: the default answer
+  ASSERT_FALSE(Dialogs().shown.empty());
+  EXPECT_EQ(Dialogs().shown.back().defaultButton, Answer::No);
+  Clock().Advance(60000);
+  EXPECT_TRUE(F().WriteUnfinished);
+  EXPECT_EQ(device->Received().size(), sent);
+  EXPECT_EQ(Messages().size(), 4u);  // the cut write, two refusals, the question
+  EXPECT_EQ(Messages()[1], TForm1::UnfinishedWriteText());
+}

@@ -1,0 +1,228 @@
+// Closing the main window while a parameter transfer runs: the close asks before it leaves the
+// device half-written (default No), a cancelled close lets the transfer go on to its end, and a
+// close made anyway is remembered, so that the next start sends the device nothing until it has
+// been switched off and on. The window runs its real start-up in a program folder of its own,
+// against a simulated communicator on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/text_table.h"
+#include "platform/atomic_file.h"
+#include "platform/command_line.h"
+#include "platform/profile.h"
+#include "platform/program_dir.h"
+#include "sim/environment.h"
+#include "sim/sim_devices.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using platform::dialogs::Answer;
+using sim::SimAlarm;
+
+constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
+
+class CloseDuringTransfer : public ::testing::Test {
+ protected:
+  CloseDuringTransfer() {
+    folder_ = dir_.path().toStdString() + "/";
+    platform::SetProgramDir(folder_);
+    platform::SetCommandLineArguments(&arguments_);
+    platform::WriteFileAtomically(folder_ + "English.lng", EnglishLanguageFileText());
+    device_ = std::make_shared<SimAlarm>(SimAlarm::Generation::Newer);
+    env_.Bus().Attach(device_);
+  }
+  ~CloseDuringTransfer() override {
+    Form1 = nullptr;
+    form_.reset();
+    platform::SetCommandLineArguments(nullptr);
+    platform::SetProgramDir({});
+  }
+
+  // Starts the program as the window system shows it, and waits for the device.
+  TForm1& Start() {
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->Show();
+    form_->Activate();
+    return *form_;
+  }
+  TForm1& F() { return *form_; }
+  bool Identified() {
+    return env_.Clock().RunUntil(
+        [&] { return F().Label108.Caption() == "Alarm" && F().Writeparameters1.Enabled(); },
+        15000);
+  }
+  bool Idle() {
+    return env_.Clock().RunUntil(
+        [&] {
+          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
+                 !F().pbPB.Visible();
+        },
+        60000);
+  }
+  // Starts a write and lets it run until the device has taken `elements` of it.
+  void WriteUntil(size_t elements) {
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(env_.Clock().RunUntil([&] { return device_->Written().size() >= elements; },
+                                      30000));
+  }
+  std::string Meant() {
+    std::string bytes;
+    for (int i = 1; i <= 436; ++i) bytes.push_back(static_cast<char>(F().SendArray[i] & 0xFF));
+    return bytes;
+  }
+  std::string UnfinishedKey() {
+    return platform::profile::ProfileFile(folder_ + "Config.ini")
+        .ReadString("Setup", "UNFINISHED-WRITE", "<none>");
+  }
+
+  QTemporaryDir dir_;
+  std::string folder_;
+  std::vector<std::string> arguments_;
+  sim::SimEnvironment env_;
+  ScriptedDialogs dialogs_;
+  std::shared_ptr<SimAlarm> device_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace
+
+// No to the question (and Enter gives No): the close is cancelled and the write runs on to
+// its "Z", the device holding the whole image.
+TEST_F(CloseDuringTransfer, AnsweringNoLetsTheWriteRunToItsEnd) {
+  Start();
+  ASSERT_TRUE(Identified());
+  WriteUntil(40);
+  F().Close();
+  ASSERT_EQ(dialogs_->shown.size(), 1u);
+  EXPECT_EQ(dialogs_->shown[0].defaultButton, Answer::No);
+  EXPECT_TRUE(F().Visible());
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_EQ(dialogs_->shown.size(), 1u);
+  EXPECT_FALSE(F().WriteUnfinished);
+  EXPECT_TRUE(F().Readparameters1.Enabled());
+}
+
+// Yes to both questions, but the settings cannot be saved: the close is cancelled and the
+// window goes on exactly where it was, the write too.
+TEST_F(CloseDuringTransfer, AFailedSaveReturnsTheWindowToTheRunningWrite) {
+  Start();
+  ASSERT_TRUE(Identified());
+  WriteUntil(40);
+  dialogs_->answers = {Answer::Yes, Answer::Yes};
+  dialogs_->fileNames = {folder_ + "no-such-folder/Mine.GDL"};
+  F().Close();
+  EXPECT_TRUE(F().Visible());
+  EXPECT_EQ(dialogs_->shown.size(), 3u);  // close anyway?, save?, not saved
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_FALSE(F().WriteUnfinished);
+  EXPECT_TRUE(F().Writeparameters1.Enabled());
+  EXPECT_EQ(dialogs_->shown.size(), 3u);
+}
+
+// The same during a read: no question about the device, and a failed save lets the read end.
+TEST_F(CloseDuringTransfer, AFailedSaveReturnsTheWindowToTheRunningRead) {
+  Start();
+  ASSERT_TRUE(Identified());
+  F().Readparameters1.Click();
+  ASSERT_TRUE(F().RequestPending);
+  dialogs_->answers = {Answer::Yes};
+  dialogs_->fileNames = {folder_ + "no-such-folder/Mine.GDL"};
+  F().Close();
+  EXPECT_TRUE(F().Visible());
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(device_->ReadRequests(), 1);
+  EXPECT_EQ(F().ReplyImage, device_->Image());
+  EXPECT_EQ(dialogs_->shown.size(), 2u);  // save?, not saved
+  EXPECT_TRUE(F().Readparameters1.Enabled());
+}
+
+// Closed anyway at element 40 of 436: the device is left in its write. The next start holds
+// every send until the technician confirms the power cycle; then a write stores it all.
+TEST_F(CloseDuringTransfer, AClosedWriteIsHeldAtTheNextStartUntilTheDeviceWasSwitchedOffAndOn) {
+  Start();
+  ASSERT_TRUE(Identified());
+  const std::string before = device_->Image();
+  WriteUntil(40);
+  dialogs_->answers = {Answer::Yes, Answer::No};
+  F().Close();
+  ASSERT_FALSE(F().Visible());
+  EXPECT_EQ(UnfinishedKey(), "1");
+  const size_t sentAtClose = device_->Received().size();
+  env_.Clock().Advance(60000);  // the closed window sends nothing
+  EXPECT_EQ(device_->Received().size(), sentAtClose);
+  ASSERT_TRUE(device_->InWrite());
+
+  Start();  // the next start
+  EXPECT_TRUE(F().WriteUnfinished);
+  ASSERT_EQ(dialogs_->shown.size(), 3u);
+  EXPECT_NE(dialogs_->shown[2].text.find("Switch the device off and on"), std::string::npos);
+  env_.Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device_->Received().size(), sentAtClose);
+  EXPECT_EQ(device_->Image(), before);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: incomplete write - switch the device off and on");
+
+  device_->PowerCycle();
+  dialogs_->answers = {Answer::Yes};
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Identified());
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+
+  dialogs_->answers = {Answer::No};
+  F().Close();
+  EXPECT_EQ(UnfinishedKey(), "0");
+}
+
+namespace {
+
+// Answers as a technician at a real modal box does: only after the window's timers have run
+// on for a while (the box's own event loop), here five minutes of the virtual clock.
+class SlowAnswers : public platform::dialogs::ScriptedBackend {
+ public:
+  explicit SlowAnswers(platform::VirtualClock& clock) : clock_(clock) {}
+  Answer Message(const std::string& caption, const std::string& text,
+                 platform::dialogs::Buttons buttons, platform::dialogs::Icon icon,
+                 std::optional<Answer> defaultButton) override {
+    clock_.Advance(5 * 60 * 1000);
+    return ScriptedBackend::Message(caption, text, buttons, icon, defaultButton);
+  }
+
+ private:
+  platform::VirtualClock& clock_;
+};
+
+}  // namespace
+
+// The question may stay open for minutes: meanwhile nothing goes to the device and no time-out
+// ends the write; after No the write goes on to its end.
+TEST_F(CloseDuringTransfer, TheWriteWaitsForTheAnswerAndGoesOnAfterNo) {
+  Start();
+  ASSERT_TRUE(Identified());
+  WriteUntil(40);
+  auto previous = platform::dialogs::InstallBackend(std::make_unique<SlowAnswers>(env_.Clock()));
+  const size_t sentBefore = device_->Received().size();
+  F().Close();
+  const size_t sentDuringQuestion = device_->Received().size() - sentBefore;
+  auto slow = platform::dialogs::InstallBackend(std::move(previous));
+  EXPECT_EQ(sentDuringQuestion, 0u);
+  EXPECT_TRUE(F().Visible());
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_TRUE(dialogs_->shown.empty());  // the one question went to the slow back end
+  EXPECT_FALSE(F().WriteUnfinished);
+}

@@ -1,0 +1,71 @@
+// modal_loop_dialogs.h - message boxes that behave like the real ones for the window around
+// them: each shows a modal window of its own, which takes the activation and the focus, and
+// runs its own event loop until the user answers (QMessageBox::exec does the same). Timers,
+// posted events and window activation all move on while the box is up, so code that relies on
+// the box returning at once is caught here; a scripted back end would hide it.
+//
+// Answers and the record of every message are those of the scripted back end.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+class ModalLoopBackend : public platform::dialogs::ScriptedBackend {
+ public:
+  // How long the user looks at a box before answering it.
+  int readingMs = 30;
+  // Boxes shown so far that ran their own loop to the end.
+  int loopsRun = 0;
+
+  platform::dialogs::Answer Message(const std::string& caption, const std::string& text,
+                                    platform::dialogs::Buttons buttons,
+                                    platform::dialogs::Icon icon,
+                                    std::optional<platform::dialogs::Answer> defaultButton) override {
+    const platform::dialogs::Answer answer =
+        ScriptedBackend::Message(caption, text, buttons, icon, defaultButton);
+    QDialog box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(caption));
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(QString::fromStdString(text), &box));
+    auto* button = new QPushButton(QStringLiteral("OK"), &box);
+    layout->addWidget(button);
+    button->setDefault(true);
+    box.setModal(true);
+    QTimer::singleShot(readingMs, &box, [&box] { box.done(QDialog::Accepted); });
+    box.exec();
+    ++loopsRun;
+    return answer;
+  }
+};
+
+// Installs the back end for one test and restores the previous one afterwards.
+class ModalLoopDialogs {
+ public:
+  ModalLoopDialogs() {
+    auto backend = std::make_unique<ModalLoopBackend>();
+    backend_ = backend.get();
+    previous_ = platform::dialogs::InstallBackend(std::move(backend));
+  }
+  ~ModalLoopDialogs() { platform::dialogs::InstallBackend(std::move(previous_)); }
+  ModalLoopDialogs(const ModalLoopDialogs&) = delete;
+  ModalLoopDialogs& operator=(const ModalLoopDialogs&) = delete;
+
+  std::vector<std::string> Texts() const { return backend_->Texts(); }
+  ModalLoopBackend& operator*() const { return *backend_; }
+  ModalLoopBackend* operator->() const { return backend_; }
+
+ private:
+  ModalLoopBackend* backend_;
+  std::unique_ptr<platform::dialogs::Backend> previous_;
+};
