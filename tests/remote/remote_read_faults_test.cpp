@@ -4,6 +4,7 @@
 // then stores in the communicator what the controls show, or sends nothing.
 #include <tuple>
 
+#include "link/alarm_image_codec.h"
 #include "mainwindow/settings_file.h"
 #include "remote/form7.h"
 #include "remote/programming_scripts.h"
