@@ -38,9 +38,16 @@ void LuxControlWidget::Sync() {
   // Space or Enter then does what the double-click does.
   if (control_.OnDblClick && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
   UpdateShortcut();
-  // Hiding follows the control; showing waits for the parent to be shown.
+  // A new caption may need other room in a layout.
+  if (captionShown_ != control_.Caption()) {
+    captionShown_ = control_.Caption();
+    updateGeometry();
+  }
+  // The widget follows the control whether its page is on screen or not: a child shown while
+  // its parent is hidden appears with the parent. Without a parent it would become a window of
+  // its own, so it waits for one (ParentChange syncs again).
   if (!control_.Visible()) hide();
-  else if (isHidden() && parentWidget() && parentWidget()->isVisible()) show();
+  else if (isHidden() && parentWidget()) show();
   update();
 }
 
@@ -72,6 +79,7 @@ void LuxControlWidget::UpdateShortcut() {
 }
 
 bool LuxControlWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) Sync();
   if (event->type() == QEvent::Shortcut) {
     auto* shortcut = static_cast<QShortcutEvent*>(event);
     const QString text = shortcut->key().toString();

@@ -55,6 +55,7 @@ class LuxControlWidget : public QWidget {
   std::string shortcutCaption_;
   int token_ = 0;
   int boundsRevision_ = -1;
+  std::string captionShown_;
 };
 
 class LuxGroupBoxWidget : public LuxControlWidget {

@@ -9,6 +9,7 @@
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "mainwindow/command_result.h"
 
 namespace alarm_image {
 namespace {
@@ -326,6 +327,7 @@ bool DecodeAlarmImage(TForm1& form) {
     ReadRow(form, *row, image);
   }
   form.UpdateDtmfKeyLabels();
+  ForgetParameterResult(form);
   return true;
 }
 
@@ -343,4 +345,5 @@ void DecodeAlarmImageItems(TForm1& form, const std::string& image,
     if (all) ReadRow(form, *row, copy);
   }
   form.UpdateDtmfKeyLabels();
+  ForgetParameterResult(form);
 }

@@ -43,6 +43,8 @@ void WriteResetCounter(const TForm1& f, ParameterArray& out) {
   out.Set(15, count % 256);
 }
 void ReadResetCounter(TForm1& f, const std::string& image) {
+  // The status bar speaks of the device on the cable; a remote image leaves it alone.
+  if (f.RemoteConnected) return;
   f.StatusBar1.SetPanelText(
       3, f.TxtReset + ": " + std::to_string(ByteAt(image, 14) * 256 + ByteAt(image, 15)));
 }
@@ -79,7 +81,8 @@ void WriteFirmwareVersion(const TForm1& f, ParameterArray& out) {
   out.Set(78, DisplayNumber(digits));
 }
 void ReadFirmwareVersion(TForm1& f, const std::string& image) {
-  if (f.NewProtocol) return;
+  // A remote communicator's image carries no version (0): the cable device's stays shown.
+  if (f.NewProtocol || f.RemoteConnected) return;
   const std::string t = std::to_string(ByteAt(image, 78));
   f.StatusBar1.SetPanelText(1, "Firmware: " + t.substr(0, 1) + "." + t.substr(1));
 }

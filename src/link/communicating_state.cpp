@@ -7,6 +7,7 @@
 // Every command that uses the cable is off from the first byte of a transfer to its end: a
 // voice window or a service command started mid-way would take the link from the transfer
 // and mix its bytes into the write.
+#include "link/generation_view.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 
@@ -53,7 +54,7 @@ void TForm1Link::EndCommunication() {
   f.Readparameters1.SetEnabled(true);
   f.Writeparameters1.SetEnabled(true);
   f.Firmwareupgrade1.SetEnabled(true);
-  f.Remotecontrol1.SetEnabled(true);
+  if (RemoteMenuAllowed(f)) f.Remotecontrol1.SetEnabled(true);
   for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
   f.CommandsHeldByTransfer.clear();
   ApplyUnfinishedWriteHold();

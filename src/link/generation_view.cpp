@@ -73,7 +73,7 @@ void ApplyGeneration(TForm1& f) {
 
 void ApplyProtocol(TForm1& f) {
   const bool p = f.NewProtocol;
-  f.Remotecontrol1.SetEnabled(!p);
+  f.Remotecontrol1.SetEnabled(RemoteMenuAllowed(f));
   Show({&f.LuxGroupBox24, &f.CheckBox10}, !p);
   Show({&f.LuxLabel4, &f.Label117, &f.ComboBox60, &f.Label120, &f.GroupBox17, &f.GroupBox16,
         &f.LuxGroupBox48, &f.Label225},
@@ -168,3 +168,5 @@ void ApplyGenerationView(TForm1& f) {
   if (f.CheckBox38.Visible()) f.NewGeneration = f.NewProtocol = f.CheckBox38.Checked();
   FollowDeviceGeneration(f);
 }
+
+bool RemoteMenuAllowed(const TForm1& form) { return !form.NewProtocol; }

@@ -6,3 +6,5 @@
 class TForm1;
 
 void ApplyGenerationView(TForm1& form);
+// The remote menu serves the older protocol only; whoever enables it asks here first.
+bool RemoteMenuAllowed(const TForm1& form);

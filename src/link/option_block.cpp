@@ -5,6 +5,7 @@
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ bool DecodeOptionBlock(TForm1& f) {
     f.SetDefaultParameters();
     return false;
   }
+  ForgetParameterResult(f);
   bool whole = true;
   for (const OptionRow& row : kRows) {
     const int v = ByteAt(image, row.item);

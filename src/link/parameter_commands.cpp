@@ -92,7 +92,7 @@ void TForm1Link::Writeparameters1Click() {
   const auto problem = row->validate(f);
   if (problem) ShowWriteRefusal(f, *problem);
   if (problem || !row->encode(f)) {
-    ShowCommandResult(f, "Parameters not written");
+    ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }
   f.pbPB.SetPosition(row->writeBarStart);

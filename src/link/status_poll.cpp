@@ -29,22 +29,29 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The question about the generation box with the box's caption in place of %1.
+std::string WithGenerationBox(std::string text, const std::string& caption) {
+  const size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, caption);
+  return text;
+}
+
 // Panel 0: "OK-Alarm" only once the device has told its kind. A device on the cable that
 // leaves the request unanswered is named as such; when the newer generation's request went
 // unanswered the generation box may be wrong (an older device never answers it).
 std::string LinkStateText(const TForm1& f) {
   if (!f.UsbConnected) return f.UsbStateText;
   if (f.IdentUnanswered)
-    return f.NewProtocol ? "no answer - is the generation box " + f.CheckBox38.Caption() + " right?"
-                         : "no answer from the device";
-  if (f.Label108.Caption().empty()) return "connected, waiting for the device";
+    return f.NewProtocol ? WithGenerationBox(f.TxtNoAnswerCheckGeneration, f.CheckBox38.Caption())
+                         : f.TxtNoAnswerFromDevice;
+  if (f.Label108.Caption().empty()) return f.TxtWaitingForDevice;
   return f.UsbStateText;
 }
 
 void SetMenus(TForm1& f, bool on) {
   for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,
                              &f.File1, &f.Option1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
-    item->SetEnabled(on);
+    item->SetEnabled(on && (item != &f.Remotecontrol1 || RemoteMenuAllowed(f)));
 }
 
 }  // namespace
@@ -84,6 +91,7 @@ void TForm1Link::Timer2Timer() {
     SetMenus(f, false);
     f.Timer2.SetEnabled(false);
     f.alker1.SetVisible(true);
+    f.Communicator1.SetVisible(false);
     if (f.LogEnabled && !kind.empty()) WriteIdentificationRecord(f);
     f.alker1.Click();
     return;
@@ -91,12 +99,15 @@ void TForm1Link::Timer2Timer() {
   SetMenus(f, true);
   // A module whose window was closed keeps its command, for the user to open it again.
   f.alker1.SetVisible(f.UsbConnected && kind == "Dozozu");
+  // The voice module's own menu stands for it: the device menu (renamed after the module,
+  // every item off) would be a second menu of the same name.
+  f.Communicator1.SetVisible(!f.alker1.Visible());
 
   const bool parameterDevice = kind == "Alarm" || kind == "Option" || kind == "Switch";
   if (f.UsbConnected && parameterDevice) {
     for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1,
                                &f.Uploadvoicemessages1, &f.Remotecontrol1})
-      item->SetEnabled(true);
+      item->SetEnabled(item != &f.Remotecontrol1 || RemoteMenuAllowed(f));
     if (kind == "Alarm") {
       f.dELETE1.SetEnabled(true);
       f.Deleteresets1.SetEnabled(true);

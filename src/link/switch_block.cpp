@@ -7,6 +7,7 @@
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ bool DecodeSwitchBlock(TForm1& f) {
                   DialCodeToChar(std::to_string(ByteAt(image, 6))));
   if (ByteAt(image, 7) <= 1) f.CheckBox1.SetChecked(ByteAt(image, 7) == 1);
   f.pbPB.SetPosition(f.pbPB.Max());  // item 8 is not examined
+  ForgetParameterResult(f);
   return true;
 }
 

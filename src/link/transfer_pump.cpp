@@ -46,7 +46,7 @@ void TForm1Link::AbortTransfer() {
   // A write that ends here got neither "Z" nor "E": the device may still be taking elements.
   const bool writeCut = FindParameterWrite(f.PendingRequest) != nullptr;
   if (writeCut) {
-    ShowCommandResult(f, "Parameters not written");
+    ShowCommandResult(f, f.TxtParametersNotWritten);
     f.WriteUnfinished = true;
   }
   f.RequestPending = false;
@@ -185,7 +185,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     sendMode = false;
-    ShowCommandResult(f, "Parameters not written");
+    ShowCommandResult(f, f.TxtParametersNotWritten);
     platform::dialogs::ShowMessage(f.MsgErrorCommunication + "  ...E");
     clock.SleepProcessingMessages(kSettlePauseMs);
     EndCommunication();
@@ -200,7 +200,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     sendMode = false;
-    ShowCommandResult(f, "Parameters written");
+    ShowCommandResult(f, f.TxtParametersWritten);
     clock.SleepProcessingMessages(kSettlePauseMs);
     EndCommunication();
     return;

@@ -4,9 +4,17 @@
 
 #include <string>
 
-class TForm1;
+class TForm1Parameters;
 
 // The status bar panel that holds the last result.
 constexpr int kResultPanel = 5;
 
-void ShowCommandResult(TForm1& form, const std::string& text);
+// What a result speaks of: the result of a parameter write stops being true once the
+// parameters on screen are replaced; a voice message's result does not.
+enum class ResultAbout { Parameters, VoiceMessage };
+
+void ShowCommandResult(TForm1Parameters& form, const std::string& text,
+                       ResultAbout about = ResultAbout::Parameters);
+// The parameters on screen were replaced (a new document, a file, a read): the result of a
+// parameter write goes, since the window no longer shows what was written.
+void ForgetParameterResult(TForm1Parameters& form);

@@ -9,6 +9,7 @@
 #include "link/alarm_image_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -282,6 +283,7 @@ Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
 void TForm1Parameters::SetDefaultParameters() {
+  ForgetParameterResult(*this);
   for (const Row& row : kDefaults) {
     std::visit(Overloaded{
                    [&](const Check& r) { (this->*r.box).SetChecked(r.on); },

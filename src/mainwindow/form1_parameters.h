@@ -471,6 +471,8 @@ class TForm1Parameters {
   // Status bar: 0 link state, 1 firmware, 2 settings file, 3 reset counter, 4 local/remote.
   // Panels: link state, firmware, settings file, resets, remote or local, last result.
   ui::StatusBar StatusBar1{"StatusBar1", 6};
+  // The last result is a parameter write's (see command_result.h).
+  bool ResultAboutParameters = false;
   ui::ProgressBar pbPB{"pbPB"};
 
   // Bits 0 and 1 of image item 253, kept from the last read for the next write (0 or 1).

@@ -68,6 +68,11 @@ class TForm1Texts {
       MsgTimeoutERR, MsgTimeoutRepeat, MsgNothingSelectedReading, MsgTimeoutFirstPartNumber,
       MsgPleasFillNameFileLog, MsgPleaseReconnectDevice, MsgParameter, MsgOrig, MsgNew;
 
-  // Not a language text: shown when a parameter edit cannot be written.
-  std::string MsgParameterValueNotValid = "Parameter value is not valid - nothing was written";
+  // Texts of this program's own: the status bar's results and link states, the questions
+  // before a full write, the remote write's list of parameters it cannot send.
+  std::string TxtParametersWritten, TxtParametersNotWritten, TxtVoiceMessageWritten,
+      TxtVoiceMessageNotWritten, TxtRemoteWriteFinished, TxtRemoteWriteFailed,
+      TxtNoAnswerCheckGeneration, TxtNoAnswerFromDevice, TxtWaitingForDevice, MsgFullWrite,
+      MsgWriteThemAll, MsgFullWriteCaption, MsgUnsendableParameters, MsgWriteTheOthers,
+      TxtCodeWord, TxtNotSentNoValue, MsgCannotCreateWriteReport, MsgParameterValueNotValid;
 };

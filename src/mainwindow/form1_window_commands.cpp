@@ -30,9 +30,8 @@ void ShowModal(ui::Form* form) {
 bool ConfirmFullWrite(TForm1& f) {
   if (!f.Writeparameters1.Enabled()) return true;  // only the display is reset
   using namespace platform::dialogs;
-  return AskDefaultNo("Every parameter shown in this window will be written to the device, "
-                      "not only this counter.\nDo you want to write them?",
-                      "Write parameters ?") == Answer::Yes;
+  return AskDefaultNo(f.MsgFullWrite + "\n" + f.MsgWriteThemAll, f.MsgFullWriteCaption) ==
+         Answer::Yes;
 }
 
 }  // namespace

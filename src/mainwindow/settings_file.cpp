@@ -9,6 +9,7 @@
 #include "mainwindow/settings_records.h"
 #include "platform/atomic_file.h"
 #include "platform/text_encoding.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -164,4 +165,5 @@ void LoadSettingsFile(TForm1& form) {
     }
   for (size_t n = 0; n < values.size(); ++n) Apply(form, records[n], values[n], numbers[n]);
   form.UpdateDtmfKeyLabels();
+  ForgetParameterResult(form);
 }

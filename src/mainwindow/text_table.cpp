@@ -1094,6 +1094,27 @@ constexpr TextRow kRows[] = {
     {"PhoneDB", 16, "Counter reached limit call", CAPTION(Form1, StaticText20), "249 ", ":"},
     {"PhoneDB", 17, "Digipot failed call", CAPTION(Form1, Label193), "240 ", ":"},
     {"PhoneDB", 17, "Digipot failed call", CAPTION(Form1, StaticText22), "240 ", ":"},
+    // Texts of this program's own, in a section of their own so that no key of an existing
+    // language file is read for them.
+    {"Added", 1, "Parameters written", FIELD(TxtParametersWritten), "", ""},
+    {"Added", 2, "Parameters not written", FIELD(TxtParametersNotWritten), "", ""},
+    {"Added", 3, "Voice message written", FIELD(TxtVoiceMessageWritten), "", ""},
+    {"Added", 4, "Voice message not written", FIELD(TxtVoiceMessageNotWritten), "", ""},
+    {"Added", 5, "Remote write finished", FIELD(TxtRemoteWriteFinished), "", ""},
+    {"Added", 6, "Remote write failed", FIELD(TxtRemoteWriteFailed), "", ""},
+    // %1 stands for the caption of the generation box.
+    {"Added", 7, "no answer - is the generation box %1 right?", FIELD(TxtNoAnswerCheckGeneration), "", ""},
+    {"Added", 8, "no answer from the device", FIELD(TxtNoAnswerFromDevice), "", ""},
+    {"Added", 9, "connected, waiting for the device", FIELD(TxtWaitingForDevice), "", ""},
+    {"Added", 10, "Every parameter shown in this window will be written to the device, not only this counter.", FIELD(MsgFullWrite), "", ""},
+    {"Added", 11, "Do you want to write them?", FIELD(MsgWriteThemAll), "", ""},
+    {"Added", 12, "Write parameters ?", FIELD(MsgFullWriteCaption), "", ""},
+    {"Added", 13, "These parameters have no value that can be sent and would be left out:", FIELD(MsgUnsendableParameters), "", ""},
+    {"Added", 14, "Write the other parameters?", FIELD(MsgWriteTheOthers), "", ""},
+    {"Added", 15, "code", FIELD(TxtCodeWord), " - ", " "},
+    {"Added", 16, "Not sent, no value that can be sent", FIELD(TxtNotSentNoValue), "", ": "},
+    {"Added", 17, "Cannot create the write report", FIELD(MsgCannotCreateWriteReport), "", " "},
+    {"Added", 18, "Parameter value is not valid - nothing was written", FIELD(MsgParameterValueNotValid), "", ""},
 };
 
 }  // namespace

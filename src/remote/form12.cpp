@@ -88,7 +88,7 @@ void TForm12::CreateReport() {
   const std::string name = (ReportFolder.empty() ? "" : ReportFolder + "/") + *file;
   if (!report_.Create(name, Line ? Line->TelephoneNumber() : "", Line ? Line->ParallelNumber() : "",
                       Gsm()))
-    platform::dialogs::ShowMessage("Cannot create the write report " + name);
+    platform::dialogs::ShowMessage(Form1->MsgCannotCreateWriteReport + name);
 }
 
 void TForm12::FormShow() {
@@ -147,7 +147,7 @@ std::vector<std::string> TForm12::UnsendableParameters() {
     std::vector<std::string> codes;
     kWriteGroups[g].build(*Form1, &codes);
     for (const auto& code : codes)
-      names.push_back(Trimmed(GroupBoxes()[g]->Caption()) + " - code " + code);
+      names.push_back(Trimmed(GroupBoxes()[g]->Caption()) + Form1->TxtCodeWord + code);
   }
   return names;
 }
@@ -156,9 +156,9 @@ void TForm12::Button1Click() {
   // Parameters the box cannot send are named before anything goes out; the user decides.
   unsendable_ = UnsendableParameters();
   if (!unsendable_.empty()) {
-    std::string text = "These parameters have no value that can be sent and would be left out:";
+    std::string text = Form1->MsgUnsendableParameters;
     for (const auto& name : unsendable_) text += "\n" + name;
-    text += "\n\nWrite the other parameters?";
+    text += "\n\n" + Form1->MsgWriteTheOthers;
     if (platform::dialogs::AskDefaultNo(text, Caption()) != platform::dialogs::Answer::Yes) return;
   }
   ProgressBar1.SetPosition(1);
@@ -192,7 +192,7 @@ void TForm12::autopora() {
   WriteGroupIndex = 0;
   if (WriteFinished) return;
   Report("START sequence\r\n");
-  for (const auto& name : unsendable_) Report("Not sent, no value that can be sent: " + name);
+  for (const auto& name : unsendable_) Report(Form1->TxtNotSentNoValue + name);
   autoporadi();
 }
 
@@ -202,7 +202,7 @@ void TForm12::autoporadi() {
   if (g > kGroups) {
     WriteFinished = true;
     StopRunner();
-    ShowCommandResult(*Form1, "Remote write finished");
+    ShowCommandResult(*Form1, Form1->TxtRemoteWriteFinished);
     Close();
     return;
   }
@@ -244,7 +244,7 @@ void TForm12::StopRunner() {
 void TForm12::Fail(const std::string& message) {
   // Given up, not cancelled: the connection stays and its keep-alive comes back.
   StopRunner();
-  ShowCommandResult(*Form1, "Remote write failed");
+  ShowCommandResult(*Form1, Form1->TxtRemoteWriteFailed);
   platform::dialogs::ShowMessage(message);
   Close();
 }

@@ -40,7 +40,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }  // namespace
 
 void TForm15::ShowResult(const std::string& text) {
-  ShowCommandResult(*Form1, text);
+  ShowCommandResult(*Form1, text, ResultAbout::VoiceMessage);
   LabelResult.SetCaption(text);
 }
 
@@ -54,7 +54,7 @@ void TForm15::StartUpload(int row) {
   f.ReplyImage = ReadUsbReply(f);
   if (!voice::SendVoiceByte(f, 'N')) {
     // Nothing reached the cable: the module is gone, not slow.
-    ShowResult("Voice message not written");
+    ShowResult(f.TxtVoiceMessageNotWritten);
     platform::dialogs::ShowMessage(f.TxtVoiceModuleNotConnected);
     buttenable();
     return;
@@ -110,7 +110,7 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   if (UploadTicks.Beyond(kTimeoutTicks)) {
-    ShowResult("Voice message not written");
+    ShowResult(f.TxtVoiceMessageNotWritten);
     platform::dialogs::ShowMessage(f.MsgRemoteCommError);
     buttenable();
     ProgressBar1.SetVisible(false);
@@ -128,7 +128,7 @@ void TForm15::Timer2Timer() {
       EndUpload();
       ProgressBar1.SetVisible(false);
       buttenable();
-      ShowResult("Voice message not written");
+      ShowResult(f.TxtVoiceMessageNotWritten);
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -157,7 +157,7 @@ void TForm15::Timer2Timer() {
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
     EndUpload();
-    ShowResult("Voice message written");
+    ShowResult(f.TxtVoiceMessageWritten);
     platform::CurrentClock().SleepProcessingMessages(kFinishPauseMs);
     buttenable();
     ProgressBar1.SetVisible(false);

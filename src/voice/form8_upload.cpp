@@ -37,7 +37,7 @@ std::string LastTwoDigits(int n) {
 }  // namespace
 
 void TForm8::ShowResult(const std::string& text) {
-  ShowCommandResult(*Form1, text);
+  ShowCommandResult(*Form1, text, ResultAbout::VoiceMessage);
   LabelResult.SetCaption(text);
 }
 
@@ -153,7 +153,7 @@ void TForm8::StartTransfer(int n) {
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
-      ShowResult("Voice message not written");
+      ShowResult(f.TxtVoiceMessageNotWritten);
       platform::dialogs::ShowMessage(notConnected);
       buttenable();
       return;
@@ -196,7 +196,7 @@ void TForm8::Timer2Timer() {
     EndTransfer();
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Timeout during Voice message upload");
-    ShowResult("Voice message not written");
+    ShowResult(f.TxtVoiceMessageNotWritten);
     platform::dialogs::ShowMessage(f.NewProtocol
                                        ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
                                        : f.MsgRemoteCommError);
@@ -219,7 +219,7 @@ void TForm8::Timer2Timer() {
     } catch (const std::exception& error) {
       EndTransfer();
       buttenable();
-      ShowResult("Voice message not written");
+      ShowResult(f.TxtVoiceMessageNotWritten);
       platform::dialogs::ShowMessage(error.what());
       return;
     }
@@ -230,7 +230,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Voice message uploaded");
-    ShowResult("Voice message written");
+    ShowResult(f.TxtVoiceMessageWritten);
     Finish();
     return;
   }
@@ -241,7 +241,7 @@ void TForm8::Timer2Timer() {
     } else if (f.ReplyImage == "E") {
       f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
       f.WriteLog("Error reported by QRT-D5 device");
-      ShowResult("Voice message not written");
+      ShowResult(f.TxtVoiceMessageNotWritten);
       Finish();
       platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
       return;
@@ -264,7 +264,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
-    ShowResult("Voice message written");
+    ShowResult(f.TxtVoiceMessageWritten);
     Finish();
     return;
   }
@@ -273,7 +273,7 @@ void TForm8::Timer2Timer() {
     ProgressBar1.SetPosition(ProgressBar1.Max());
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("End of source file");
-    ShowResult("Voice message written");
+    ShowResult(f.TxtVoiceMessageWritten);
     Finish();
     return;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/gradient.h"
+#include "controls/gradient_color_list.h"
 #include "render_helpers.h"
 
 using namespace controls;
@@ -141,6 +142,45 @@ TEST(Gradient, SummaryAndAssign) {
   b.Assign(a);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(b.Colors(), a.Colors());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Gradient, ColorListPropertyRoundTripsAndRefusesBadLists) {
+  TLuxGradient g;
+  EXPECT_FALSE(ColorListStored(g));
+  g.SetColorList({clRed, 0x00012345, clBtnFace, 0x7F, 0x80});
+  ASSERT_TRUE(ColorListStored(g));
+  std::vector<uint8_t> bytes;
+  ByteWriter out(bytes);
+  WriteColorListProperty(g, out);
+  // The list, then each value in the smallest integer form that holds it, then the end.
+  const std::vector<uint8_t> expected{1, 3, 0xFF, 0, 4, 0x45, 0x23, 0x01, 0, 4, 0x0F, 0, 0, 0xFF,
+                                      2, 0x7F, 3, 0x80, 0, 0};
+  EXPECT_EQ(bytes, expected);
+
+  TLuxGradient back;
+  back.SetColorList({clBlue});
+  int changes = 0;
+  back.OnChange = [&](void*) { ++changes; };
+  ByteReader in(bytes);
+  ReadColorListProperty(back, in);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(back.ColorList(), (std::vector<TColor>{clBlue, clRed, 0x00012345, clBtnFace, 0x7F, 0x80}));
+  EXPECT_TRUE(in.AtEnd());
+
+  const std::vector<std::vector<uint8_t>> bad = {
+      {}, {4, 1, 0, 0, 0}, {1, 2, 5}, {1, 2, 5, 6, 0}, {1, 4, 1, 2}, {1, 3, 1, 0, 2},
+  };
+  for (const auto& b : bad) {
+    TLuxGradient kept;
+    kept.SetColorList({clLime});
+    ByteReader r(b);
+    EXPECT_THROW(ReadColorListProperty(kept, r), EReadError) << b.size();
+    EXPECT_EQ(kept.ColorList(), (std::vector<TColor>{clLime})) << b.size();
+  }
 }
 
 }  // namespace

@@ -69,6 +69,33 @@ TEST(LuxWidgets, ViewMirrorsHintEnabledAndVisible) {
   EXPECT_FALSE(view.isHidden());
 }
 
+// Hidden and shown again while its page is off screen, a box is there when the page comes back;
+// a box without a parent yet follows its control once it gets one.
+TEST(LuxWidgets, VisibleFollowsTheControlWhileThePageIsHidden) {
+  TLuxGroupBox box("LuxGroupBox13");
+  TLuxGroupBox loose("LuxGroupBox24");
+  QWidget window;
+  QWidget page(&window);
+  LuxGroupBoxWidget view(box, &page);
+  LuxGroupBoxWidget later(loose);
+  window.show();
+  page.hide();
+  box.SetVisible(false);
+  box.SetVisible(true);
+  loose.SetVisible(false);
+  loose.SetVisible(true);
+  later.setParent(&page);
+  page.show();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_TRUE(later.isVisible());
+  EXPECT_TRUE(later.isVisibleTo(&window) && !later.isWindow());
+
+  page.hide();
+  box.SetVisible(false);
+  page.show();
+  EXPECT_FALSE(view.isVisible());
+}
+
 TEST(LuxWidgets, GroupBoxChildrenAreLaidOutInsideTheFrame) {
   TLuxGroupBox box;
   box.SetCaption("Relay");

@@ -1,6 +1,10 @@
 // The themed look goes through the application's style; the classic look never does.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "controls/button.h"
 #include "controls/group_box.h"
 #include "render_helpers.h"
@@ -17,7 +21,29 @@ class ThemedLook : public ::testing::Test {
   void TearDown() override { SetCurrentTheme(std::make_unique<ClassicTheme>()); }
 };
 
+// A theme that paints every part it is asked for in one colour and notes what it was asked.
+struct PartRequest {
+  ThemeClass cls;
+  int part;
+  int state;
+};
+constexpr QRgb kPartColour = 0xFFFF00FF;
+class PartPaintingTheme : public ClassicTheme {
+ public:
+  explicit PartPaintingTheme(std::shared_ptr<std::vector<PartRequest>> asked) : asked_(std::move(asked)) {}
+  bool ThemesActive() const override { return true; }
+  void DrawPart(QPainter& painter, ThemeClass cls, int part, int state, const Rect& r) const override {
+    asked_->push_back({cls, part, state});
+    painter.fillRect(r.ToQRect(), QColor::fromRgb(kPartColour));
+  }
+
+ private:
+  std::shared_ptr<std::vector<PartRequest>> asked_;
+};
+
 TEST_F(ThemedLook, ButtonWithoutCtlXPStaysClassic) {
+  auto asked = std::make_shared<std::vector<PartRequest>>();
+  SetCurrentTheme(std::make_unique<PartPaintingTheme>(asked));
   TLuxButton themed, classic;
   classic.SetCtlXP(false);
   EXPECT_TRUE(themed.UseThemedLook());
@@ -27,9 +53,20 @@ TEST_F(ThemedLook, ButtonWithoutCtlXPStaysClassic) {
     b->SetUseCaption(false);
   }
   const QImage classicImg = Render(40, 20, [&](Canvas& c) { classic.Paint(c, 40, 20); });
-  // Classic: the highlight line of the raised edge, in the desktop's own light colour.
+  // Classic: the highlight line of the raised edge, in the desktop's own light colour; the
+  // theme is never asked.
   EXPECT_EQ(At(classicImg, 0, 0), ToQColor(clBtnHighlight).rgb());
-  Render(40, 20, [&](Canvas& c) { themed.Paint(c, 40, 20); });  // drawn by the style, no crash
+  EXPECT_TRUE(asked->empty());
+
+  // Themed: one push-button face in its normal state, drawn by the theme over the whole
+  // button, with no classic edge left around it.
+  const QImage themedImg = Render(40, 20, [&](Canvas& c) { themed.Paint(c, 40, 20); });
+  ASSERT_EQ(asked->size(), 1u);
+  EXPECT_EQ(asked->front().cls, ThemeClass::Button);
+  EXPECT_EQ(asked->front().part, theme_part::kPushButton);
+  EXPECT_EQ(asked->front().state, 1);
+  const std::pair<int, int> points[] = {{0, 0}, {39, 0}, {0, 19}, {39, 19}, {20, 0}, {0, 10}, {20, 10}};
+  for (auto [x, y] : points) EXPECT_EQ(At(themedImg, x, y), kPartColour) << x << "," << y;
 }
 
 TEST_F(ThemedLook, GroupBoxDrawsThroughTheStyleInBothStates) {

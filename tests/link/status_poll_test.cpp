@@ -194,3 +194,63 @@ TEST_F(DeviceLinkTest, TheLogRecordsTransfersWithThePasswordMasked) {
             1u);
   EXPECT_NE(log.find(">>> Disable report <<<\r\n"), std::string::npos);
 }
+
+// The remote menu serves the older protocol only: under the newer one no transfer and no poll
+// tick turns it on, not even for a moment; under the older one it is back after each transfer.
+class RemoteMenu : public DeviceLinkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemoteMenu, FollowsTheProtocolThroughEveryTransfer) {
+  const bool newer = GetParam();
+  auto device = std::make_shared<sim::SimAlarm>(newer ? sim::SimAlarm::Generation::Newer
+                                                      : sim::SimAlarm::Generation::Older);
+  Plug(device);
+  ASSERT_TRUE(Identify("Alarm"));
+  ASSERT_TRUE(Clock().RunUntil([&] { return F().NewProtocol == newer; }, 5000));
+  Clock().RunFor(2500);
+  ASSERT_EQ(F().Remotecontrol1.Enabled(), !newer);
+  bool everOn = false;
+  const int token =
+      F().Remotecontrol1.Subscribe([&] { everOn = everOn || F().Remotecontrol1.Enabled(); });
+  for (ui::MenuItem* command : {&F().Readparameters1, &F().Writeparameters1}) {
+    command->Click();
+    ASSERT_TRUE(RunUntilIdle()) << command->Name();
+  }
+  Clock().RunFor(5000);
+  F().Remotecontrol1.Unsubscribe(token);
+  EXPECT_EQ(everOn, !newer);
+  EXPECT_EQ(F().Remotecontrol1.Enabled(), !newer);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, RemoteMenu, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Newer" : "Older"; });
+
+// A voice module has one menu: its own. The device menu, renamed after it with every item off,
+// stays out of the bar while the module is on the cable.
+TEST_F(DeviceLinkTest, AVoiceModuleHasOneMenu) {
+  auto shownMenusNamed = [&](const std::string& caption) {
+    int n = 0;
+    for (const ui::MenuItem* menu : F().MainMenu1.Items())
+      if (menu->Visible() && menu->Caption() == caption) ++n;
+    return n;
+  };
+  auto& voice = Plug(std::make_shared<sim::SimVoiceModule>());
+  F().alker1.OnClick = [] {};
+  ASSERT_TRUE(Identify("Dozozu"));
+  EXPECT_EQ(shownMenusNamed(F().alker1.Caption()), 1);
+  EXPECT_FALSE(F().Communicator1.Visible());
+  // The module's window was closed: the poll runs again and the module keeps its one menu.
+  F().VoiceModuleDismissed = true;
+  F().Timer2.SetEnabled(true);
+  Clock().RunFor(3000);
+  EXPECT_TRUE(F().alker1.Visible());
+  EXPECT_EQ(shownMenusNamed(F().alker1.Caption()), 1);
+  EXPECT_FALSE(F().Communicator1.Visible());
+
+  // Pulled: the device menu is back, under its own name at the next device.
+  voice.SetPulled(true);
+  ASSERT_TRUE(Clock().RunUntil([&] { return !F().UsbConnected; }, 5000));
+  Clock().RunFor(2500);
+  EXPECT_FALSE(F().alker1.Visible());
+  EXPECT_TRUE(F().Communicator1.Visible());
+}

@@ -122,9 +122,10 @@ TEST(UnpacedSends, ASilentDeviceCostsAboutAsManyCableQueriesAsOneThatAnswers) {
     const double answered = QueriesPerSecond(answering, 30);
     const double unanswered = QueriesPerSecond(silent, 30);
     EXPECT_GT(answered, 0);
-    // Ticking every millisecond for the whole poll period would be several hundred a second.
-    EXPECT_LT(unanswered, 1.5 * answered) << unanswered << " against " << answered;
-    EXPECT_LT(unanswered, 60);
+    // Ticking every millisecond for the whole poll period would be several hundred a second;
+    // the first 20 ms of 1 ms ticks and the looks after it stay within twice an answer's cost.
+    EXPECT_LT(unanswered, 2 * answered) << unanswered << " against " << answered;
+    EXPECT_LT(unanswered, 40);
   }
 }
 

@@ -77,6 +77,29 @@ TEST_F(LanguageLoader, SetsFieldsCaptionsHintsAndWindowCaptionsWithTheirCodes) {
             "Dialing mode is fixed to DTMF.\r\nPulse dialing is no longer supported!");
 }
 
+// The program's own texts (results, link states, the questions before a full write, the remote
+// write's list) are read like every other: each key of their section reaches its field.
+TEST_F(LanguageLoader, TheProgramsOwnTextsAreTranslatedToo) {
+  std::string file = "[Added]\r\n";
+  int rows = 0;
+  for (const TextRow& row : TextTable()) {
+    if (std::string(row.section) != "Added") continue;
+    file += std::to_string(row.key) + "=Text " + std::to_string(row.key) + "\r\n";
+    ++rows;
+  }
+  ASSERT_GT(rows, 0);
+  Write("Deutsch.lng", file);
+  Load("Deutsch.lng");
+  for (const TextRow& row : TextTable()) {
+    if (std::string(row.section) != "Added") continue;
+    ASSERT_EQ(row.target.kind, TextTargetKind::Field) << row.key;
+    EXPECT_EQ(*row.target.field(f()), ComposeText(row, "Text " + std::to_string(row.key)))
+        << row.target.name;
+  }
+  EXPECT_EQ(f().TxtParametersWritten, "Text 1");
+  EXPECT_EQ(f().TxtCodeWord, " - Text 15 ");
+}
+
 TEST_F(LanguageLoader, AnEmptyValueIsEmptyAndAnEmptyFileIsEnglish) {
   Write("Empty.lng", "");
   Load("Empty.lng");

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTemporaryDir>
+#include <QStatusBar>
+#include <QMenuBar>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -17,9 +21,12 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/lux_widgets.h"
+#include "link/generation_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/views/bound_controls.h"
 #include "mainwindow/text_table.h"
+#include "platform/atomic_file.h"
 #include "mainwindow/views/main_window_view.h"
 #include "support/modal_loop_dialogs.h"
 #include "support/scripted_dialogs.h"
@@ -282,6 +289,105 @@ TEST_F(MainWindowView, HiddenControlsHideTheirWidgets) {
   EXPECT_FALSE(bound.WidgetOf("GroupBox15")->isVisibleTo(&window));
   form.GroupBox15.SetVisible(true);
   EXPECT_TRUE(bound.WidgetOf("GroupBox15")->isVisibleTo(&window));
+}
+
+// A library group or label hidden and shown again while another page is on screen is there
+// when its own page comes back, under either generation.
+TEST_F(MainWindowView, ALibraryControlShownOffScreenIsThereWithItsPage) {
+  window.resize(1275, 765);
+  window.show();
+  auto* pages = Widget<QTabWidget>("PageControl1");
+  ASSERT_TRUE(pages);
+  for (bool newer : {false, true}) {
+    // With no device the generation box stands for the generation; the poll's next pass shows it.
+    form.CheckBox38.SetChecked(newer);
+    ApplyGenerationView(form);
+    ApplyGenerationView(form);
+    ASSERT_EQ(form.NewGeneration, newer);
+    int checked = 0;
+    for (int p = 0; p < pages->count(); ++p) {
+      for (auto* widget : pages->widget(p)->findChildren<controls::LuxControlWidget*>()) {
+        controls::TLuxControl& control = widget->Control();
+        if (!control.Visible()) continue;
+        pages->setCurrentIndex(p);
+        QApplication::processEvents();
+        const bool shown = widget->isVisible();
+        pages->setCurrentIndex((p + 1) % pages->count());
+        QApplication::processEvents();
+        control.SetVisible(false);
+        control.SetVisible(true);
+        pages->setCurrentIndex(p);
+        QApplication::processEvents();
+        EXPECT_FALSE(widget->isHidden()) << control.Name() << " newer " << newer;
+        EXPECT_EQ(widget->isVisible(), shown) << control.Name() << " newer " << newer;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 0);
+  }
+}
+
+// Every menu, the service pop-up included, gives each shown item a letter of its own, with the
+// design captions and with those of the language file.
+TEST_F(MainWindowView, EachItemOfAMenuHasALetterOfItsOwn) {
+  auto check = [](const QList<QAction*>& actions, const QString& menu) {
+    std::set<int> letters;
+    for (QAction* action : actions) {
+      // A separator or an item without a caption has no letter to take.
+      if (action->isSeparator() || !action->isVisible() || action->text().isEmpty()) continue;
+      const QKeySequence key = QKeySequence::mnemonic(action->text());
+      EXPECT_FALSE(key.isEmpty()) << menu.toStdString() << ": " << action->text().toStdString();
+      if (!key.isEmpty()) {
+        EXPECT_TRUE(letters.insert(key[0].toCombined()).second)
+            << menu.toStdString() << ": " << action->text().toStdString();
+      }
+    }
+  };
+  std::function<void(QMenu*)> checkMenu = [&](QMenu* menu) {
+    check(menu->actions(), menu->title());
+    for (QAction* action : menu->actions())
+      if (action->menu()) checkMenu(action->menu());
+  };
+  QTemporaryDir dir;
+  const std::string file = (dir.path() + "/English.lng").toStdString();
+  ASSERT_TRUE(platform::WriteFileAtomically(file, EnglishLanguageFileText()));
+  for (bool loaded : {false, true}) {
+    if (loaded) {
+      form.LanguageFile = file;
+      form.LoadLanguage();
+    }
+    check(window.menuBar()->actions(), "menu bar");
+    for (QAction* action : window.menuBar()->actions())
+      if (action->menu()) checkMenu(action->menu());
+    const QList<QMenu*> popups = window.statusBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(popups.isEmpty());
+    for (QMenu* popup : popups) checkMenu(popup);
+  }
+  EXPECT_EQ(form.Saveas1.Caption(), "Save as ..");  // the control keeps its text
+}
+
+// The question about the generation box is read whole however narrow the window; the other
+// panels give way, and a panel too short for its text shows it whole in its tooltip.
+TEST_F(MainWindowView, TheStatusBarKeepsTheLinkStateWhole) {
+  const std::vector<std::string> texts = {
+      "USB: no answer - is the generation box VZ4102 right?", "Firmware: 5.1",
+      "File: Lift 4 Hauptstrasse 12 Nordflügel.GDL", "Reset: 17", "Local", "Parameters written"};
+  for (size_t i = 0; i < texts.size(); ++i) form.StatusBar1.SetPanelText(static_cast<int>(i), texts[i]);
+  window.show();
+  for (int width : {1366, 1275, 1024, 900}) {
+    window.resize(width, 765);
+    QApplication::processEvents();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      auto* panel = window.statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+      ASSERT_TRUE(panel);
+      const QString text = QString::fromStdString(texts[i]);
+      EXPECT_EQ(panel->toolTip(), text);
+      const bool whole = panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(text);
+      if (i == 0) {
+        EXPECT_TRUE(whole) << width << " " << texts[i];
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -399,14 +399,17 @@ TEST_F(StartupShutdownTest, ClosingDuringARemoteConnectionNeverStopsHandlingMess
     last = env_.Clock().TickCount();
   };
   bool prompted = false;
+  uint64_t atPrompt = 0;
   Dialogs().onMessage = [&](const std::string&) {
-    if (!prompted) longestGap = std::max(longestGap, env_.Clock().TickCount() - last);
+    if (prompted) return;
+    atPrompt = env_.Clock().TickCount();
+    longestGap = std::max(longestGap, atPrompt - last);
     prompted = true;
   };
   const uint64_t before = env_.Clock().TickCount();
   f.Close();
   EXPECT_TRUE(prompted);
-  EXPECT_GE(last - before, 100u) << "the information window still gets its 100 ms";
+  EXPECT_GE(atPrompt - before, 100u) << "the information window still gets its 100 ms";
   EXPECT_LE(longestGap, 40u);
 }
 

@@ -282,3 +282,18 @@ TEST_F(RemoteReadTest, AnImageWithoutItsMarkerChangesNoControl) {
   EXPECT_EQ(F().Edit8.Text(), "4455");
   EXPECT_EQ(F().NewImage, F().PreviousImage) << "nothing to take from the compare window";
 }
+
+// The remote image carries no firmware version and its own reset count: the status bar keeps
+// what it says of the device on the cable.
+TEST_F(RemoteReadTest, TheStatusBarKeepsTheCableDevicesFirmwareAndResets) {
+  auto box = Connected();
+  box->image[77] = 0;                   // item 78: no version
+  box->image[13] = box->image[14] = 0;  // items 14, 15: no resets
+  F().StatusBar1.SetPanelText(1, "Firmware: 3.8");
+  F().StatusBar1.SetPanelText(3, "Reset: 17");
+  ReadWith();
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(F().NewImage, box->image);
+  EXPECT_EQ(F().StatusBar1.PanelText(1), "Firmware: 3.8");
+  EXPECT_EQ(F().StatusBar1.PanelText(3), "Reset: 17");
+}

@@ -11,11 +11,14 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/containers.h"
 #include "ui/indicators.h"
 #include "ui/menu_item.h"
 #include "ui/views/bind.h"
+#include "ui/views/menu_item_view.h"
 
 namespace {
 
@@ -77,6 +80,46 @@ TEST(MenuItemView, CaptionsGetTheirFirstLetterAsAcceleratorAndSeparatorsNoText) 
   EXPECT_TRUE(helpMenu->actions()[0]->text().isEmpty());
   EXPECT_EQ(helpMenu->actions()[1]->text(), " &About ...");
   EXPECT_EQ(about.Caption(), " About ...");  // the control keeps its caption
+}
+
+// Alt and a letter must reach one item only: each item of a menu gets a letter of its own,
+// preferring the start of a word; an "&" of a caption's own is kept and its letter reserved.
+TEST(MenuItemView, EachItemOfAMenuGetsALetterOfItsOwn) {
+  using ui::views::MenuTexts;
+  const struct {
+    std::vector<std::string> captions;
+    std::vector<QString> texts;
+  } cases[] = {
+      {{"New", "Open ..", "Save", "Save as ..", "-", "Exit"},
+       {"&New", "&Open ..", "&Save", "Save &as ..", "-", "&Exit"}},
+      {{"Delete time of service call", "Delete resets", "Default value"},
+       {"&Delete time of service call", "Delete &resets", "Default &value"}},
+      {{"Report", "&Read"}, {"R&eport", "&Read"}},
+      {{"Dozozu", "", "Dozozu"}, {"&Dozozu", "", "D&ozozu"}},
+      {{"A", "a"}, {"&A", "a"}},
+      {{" Über", "über"}, {" &Über", "ü&ber"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuTexts(c.captions), c.texts) << c.captions[0];
+}
+
+TEST(MenuItemView, LettersFollowTheCaptionsAndVisibilityOfTheOtherItems) {
+  ui::MenuItem root("MainMenu1"), file("File1"), save("Save1"), saveAs("Saveas1");
+  root.Add(&file);
+  file.Add(&save);
+  file.Add(&saveAs);
+  save.SetCaption("Save");
+  saveAs.SetCaption("Save as ..");
+  QMenuBar bar;
+  ui::views::BuildMenuBar(root, &bar);
+  QMenu* menu = bar.actions()[0]->menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions()[1]->text(), "Save &as ..");
+  save.SetVisible(false);
+  EXPECT_EQ(menu->actions()[1]->text(), "&Save as ..");
+  save.SetVisible(true);
+  save.SetCaption("Speichern");  // a language file renames the first item
+  EXPECT_EQ(menu->actions()[0]->text(), "&Speichern");
+  EXPECT_EQ(menu->actions()[1]->text(), "Save &as ..");
 }
 
 TEST(MenuItemView, ATriggerDoesNotTickTheItemTheHandlerDecides) {

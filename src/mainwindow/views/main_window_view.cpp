@@ -34,9 +34,8 @@ namespace {
 
 using PageBuild = void (*)(TForm1&, PageBuilder&);
 
-constexpr int kDesignWidth = 1275;
-constexpr int kDesignHeight = 765;
-constexpr int kOverviewPercent = 60;
+constexpr int kDesignWidth = kMainWindowDesignWidth;
+constexpr int kDesignHeight = kMainWindowDesignHeight;
 
 // By page index.
 constexpr PageBuild kPages[kPageCount] = {
@@ -154,6 +153,8 @@ QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
 QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* right = new QWidget(parent);
   auto* layout = new QVBoxLayout(right);
+  // The pages take the half's whole width (the splitter's handle already parts the halves).
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildHeader(f, bound, right));
   layout->addWidget(BuildPages(f, bound, right), 3);
   layout->addWidget(BuildTree(f, bound, right), 2);
@@ -178,7 +179,9 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   QSizePolicy keepRoom = progress->sizePolicy();
   keepRoom.setRetainSizeWhenHidden(true);
   progress->setSizePolicy(keepRoom);
-  ui::Bind(form.StatusBar1, window.statusBar());
+  // The link state (with the question about the generation box) is read whole; the other
+  // panels give way on a narrow window and show their text in a tooltip.
+  ui::Bind(form.StatusBar1, window.statusBar())->KeepWhole(0);
   noted.Add(form.StatusBar1, window.statusBar());
   window.statusBar()->addPermanentWidget(progress);
   ui::Bind(form.pbPB, progress);
@@ -206,8 +209,9 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   // The service commands also open on the serial-number panel and the device-kind box.
   for (const char* name : {"LuxSimplePanel1", "LuxGroupBox21"})
     if (QWidget* widget = noted.WidgetOf(name)) AttachPopup(servicePopup, widget);
-  split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 1);
+  // A larger or smaller window keeps the proportion of the two halves.
+  split->setStretchFactor(0, kOverviewPercent);
+  split->setStretchFactor(1, 100 - kOverviewPercent);
   // The window's design size until "Config.ini" gives its own bounds; the overview takes a
   // little more than half of it.
   const QRect screen = window.screen()->availableGeometry();

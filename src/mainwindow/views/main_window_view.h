@@ -10,6 +10,11 @@ namespace mainwindow::views {
 class BoundControls;
 }
 
+// The window's design size, and the share of its width the overview gets, in percent.
+constexpr int kMainWindowDesignWidth = 1275;
+constexpr int kMainWindowDesignHeight = 765;
+constexpr int kOverviewPercent = 60;
+
 // Builds the window's widgets and binds every control of the form shown on them; `bound`, when
 // given, is told which control went to which widget.
 void BuildMainWindowView(TForm1& form, QMainWindow& window,

@@ -38,10 +38,10 @@ void TwinsLeft(TForm1& f, PageBuilder& b) {
   b.Group(f.LuxGroupBox26, "Paralel mode");
   b.Check(f.CheckBox23, "45 Activate parallel mode");
   b.Row({f.Label126, "46 Number of communicator or number of rings:"}, f.ComboBox61);
-  b.Row({f.Label127,
-         "4* Constant time detection (waiting time t) for DTMF answer select communicator "
-         "(No 1-5):"},
-        f.ComboBox62, "sec");
+  b.RowBelow({f.Label127,
+              "4* Constant time detection (waiting time t) for DTMF answer select communicator "
+              "(No 1-5):"},
+             f.ComboBox62, "sec");
   b.Group(f.LuxGroupBox27, "System settings");
   b.Check(f.CheckBox25, "65 Baby call function");
   b.Check(f.CheckBox37, "011 EN81-28 mode");
@@ -85,7 +85,12 @@ void TwinsRightHead(TForm1& f, PageBuilder& b) {
   b.Row({f.Label148, "59 Number between service dialing:"}, f.ComboBox70, {f.Label149, "day"});
 }
 
+// The number rows' captions wrap before the numbers do: the column keeps room for the twins
+// on the left.
+constexpr int kNumberCaptionLine = 12;  // characters
+
 void OlderNumbers(TForm1& f, PageBuilder& b) {
+  b.SetShortestCaptionLine(kNumberCaptionLine);
   b.Group(f.LuxGroupBox35, "Emergency call");
   b.Row({f.Label140, "11 Telephone number 1:"}, f.Edit27, {f.CheckBox28, "Confirming"});
   b.Row({f.Label141, "12 Telephone number 2:"}, f.Edit28, {f.CheckBox29, "Confirming"});
@@ -119,6 +124,7 @@ class CoverFilter : public QObject {
 };
 
 void NewerNumbers(TForm1& f, PageBuilder& b) {
+  b.SetShortestCaptionLine(kNumberCaptionLine);
   b.Row("", "", {f.Label195, "Confirm"}, {f.Label196, "Enable"});
   for (const PhoneRow& row : PhoneRows(f))
     b.Row({*row.overviewCaption, row.caption}, *row.overviewNumber, *row.overviewConfirm, *row.overviewEnabled);
@@ -134,6 +140,7 @@ QWidget* BuildOverviewPanel(TForm1& f, BoundControls& bound, QWidget* parent) {
 
   auto* left = new QWidget(panel);
   PageBuilder leftBuilder(bound, left);
+  leftBuilder.NoMargins();
   TwinsLeft(f, leftBuilder);
   layout->addWidget(left, 1, 0, Qt::AlignTop);
 
@@ -142,23 +149,27 @@ QWidget* BuildOverviewPanel(TForm1& f, BoundControls& bound, QWidget* parent) {
   column->setContentsMargins(0, 0, 0, 0);
   auto* head = new QWidget(right);
   PageBuilder headBuilder(bound, head);
+  headBuilder.NoMargins();
   TwinsRightHead(f, headBuilder);
   column->addWidget(head);
   auto* older = new QWidget(right);
   PageBuilder olderBuilder(bound, older);
+  olderBuilder.NoMargins();
   OlderNumbers(f, olderBuilder);
   column->addWidget(older);
   QGroupBox* newer = MakeGroupBox(bound, f.GroupBox15, "Telephone numbers", right);
   PageBuilder newerBuilder(bound, newer);
+  newerBuilder.NoMargins();
   NewerNumbers(f, newerBuilder);
   column->addWidget(newer);
   new CoverFilter(newer, older);
   column->addStretch(1);
   layout->addWidget(right, 1, 1, Qt::AlignTop);
   layout->setRowStretch(1, 1);
-  // Both columns alike, so the telephone numbers keep room for their edits.
-  layout->setColumnStretch(0, 1);
-  layout->setColumnStretch(1, 1);
+  // The numbers' column gets a little more: a number row holds an edit and two check boxes
+  // beside its caption, and the twins' long captions wrap more gracefully.
+  layout->setColumnStretch(0, 45);
+  layout->setColumnStretch(1, 55);
   return panel;
 }
 

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,15 +38,27 @@ void DesignCaption(ui::CaptionControl& control, const char* caption) {
 class CaptionLabel : public QLabel {
  public:
   explicit CaptionLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+  void SetShortestLine(int characters) {
+    shortestLine_ = characters;
+    updateGeometry();
+  }
   QSize minimumSizeHint() const override {
-    constexpr int kShortestLine = 26;  // characters
     const QFontMetrics metrics = fontMetrics();
     int whole = 0;
-    for (const QString& line : text().split(QLatin1Char('\n')))
+    int longestWord = 0;
+    for (const QString& line : text().split(QLatin1Char('\n'))) {
       whole = std::max(whole, metrics.horizontalAdvance(line.trimmed()));
-    const int width = std::min(whole + 2 * margin() + 4, metrics.averageCharWidth() * kShortestLine);
+      for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    }
+    // Never narrower than its longest word, which would be cut.
+    const int width = std::max(longestWord, std::min(whole, metrics.averageCharWidth() * shortestLine_)) +
+                      2 * margin() + 4;
     return QSize(width, heightForWidth(width));
   }
+
+ private:
+  int shortestLine_ = 26;  // characters
 };
 
 QLabel* FixedText(const char* text, QWidget* parent) {
@@ -94,8 +108,10 @@ Cell::Cell(ui::Edit& edit)
         const int chars = std::clamp(edit.MaxLength(), 4, 24) + 3;
         const int digit = widget->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         widget->setMaximumWidth(digit * chars);
-        // A telephone number (16 characters) shows whole even in a narrow column.
-        widget->setMinimumWidth(digit * std::min(chars, 16 + 3));
+        // A telephone number (16 characters) shows whole even in a narrow column: the digits,
+        // the frame and the text margins.
+        const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+        widget->setMinimumWidth(digit * std::min(chars - 3, 16) + frame + 8);
         ui::Bind(edit, widget);
         bound.Add(edit, widget);
         return widget;
@@ -121,11 +137,23 @@ Cell::Cell(ui::Button& button, const char* caption)
 
 namespace {
 
-// A library group box sized by the rows laid out in it rather than by its design bounds.
+// A library group box sized by the rows laid out in it rather than by its design bounds, and
+// never narrower than its caption (the box paints it on one line, cut at its right edge).
 class LaidOutLuxGroupBox : public controls::LuxGroupBoxWidget {
  public:
-  using controls::LuxGroupBoxWidget::LuxGroupBoxWidget;
-  QSize sizeHint() const override { return QWidget::sizeHint(); }
+  LaidOutLuxGroupBox(controls::TLuxGroupBox& box, QWidget* parent)
+      : controls::LuxGroupBoxWidget(box, parent), box_(box) {}
+  QSize sizeHint() const override { return WithCaption(QWidget::sizeHint()); }
+  QSize minimumSizeHint() const override { return WithCaption(QWidget::minimumSizeHint()); }
+
+ private:
+  QSize WithCaption(QSize size) const {
+    const QFontMetrics metrics(box_.CaptionFont().ToQFont());
+    const int caption = box_.CaptionOffset() +
+                        metrics.horizontalAdvance(QString::fromStdString(box_.Caption())) + 8;
+    return {std::max(size.width(), caption), size.height()};
+  }
+  controls::TLuxGroupBox& box_;
 };
 
 // The same for a library panel.
@@ -158,6 +186,8 @@ QGroupBox* MakeGroupBox(BoundControls& bound, ui::GroupBox& box, const char* cap
 
 PageBuilder::PageBuilder(BoundControls& bound, QWidget* parent)
     : bound_(bound), parent_(parent), column_(new QVBoxLayout(parent)) {}
+
+void PageBuilder::NoMargins() { column_->setContentsMargins(0, 0, 0, 0); }
 
 void PageBuilder::StartGroup(QWidget* frame) {
   column_->addWidget(frame);
@@ -198,6 +228,8 @@ void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
   for (const Cell* cell : {&caption, &value, &unit, &extra}) {
     if (*cell) {
       QWidget* widget = cell->Make(bound_, RowParent());
+      if (auto* label = dynamic_cast<CaptionLabel*>(widget); label && shortestCaptionLine_ > 0)
+        label->SetShortestLine(shortestCaptionLine_);
       const Qt::Alignment side = column == 1 && unit ? Qt::AlignRight : Qt::AlignLeft;
       if (column == 0) grid->addWidget(widget, row_, column);
       else grid->addWidget(widget, row_, column, side | Qt::AlignVCenter);
@@ -205,6 +237,18 @@ void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
     ++column;
   }
   ++row_;
+}
+
+void PageBuilder::RowBelow(Cell caption, Cell value, Cell unit) {
+  QGridLayout* grid = Grid();
+  Wide(caption.Make(bound_, RowParent()));
+  auto* line = new QWidget(RowParent());
+  auto* layout = new QHBoxLayout(line);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(value.Make(bound_, line));
+  if (unit) layout->addWidget(unit.Make(bound_, line));
+  layout->addStretch(1);
+  grid->addWidget(line, row_++, 0, 1, 4);
 }
 
 void PageBuilder::Check(ui::CheckBox& box, const char* caption) {

@@ -69,6 +69,14 @@ class PageBuilder {
   void Group(controls::TLuxCustomBevelPanel& panel);
 
   void Row(Cell caption, Cell value = {}, Cell unit = {}, Cell extra = {});
+  // A caption across the row with its value (and unit) on the line below: for a caption too
+  // long, or a value too wide, to share one line at the window's design size.
+  void RowBelow(Cell caption, Cell value, Cell unit = {});
+  // The groups fill the parent to its edges (it has margins of its own).
+  void NoMargins();
+  // Captions of later rows may wrap down to this many characters a line (the default keeps
+  // short captions on one line).
+  void SetShortestCaptionLine(int characters) { shortestCaptionLine_ = characters; }
   void Check(ui::CheckBox& box, const char* caption);
   void Radio(ui::RadioButton& button, const char* caption);
   // A widget across the whole row.
@@ -89,6 +97,7 @@ class PageBuilder {
   QVBoxLayout* column_;
   QGridLayout* grid_ = nullptr;
   int row_ = 0;
+  int shortestCaptionLine_ = 0;
 };
 
 // Binds a library group box to a new widget, giving it its design caption while it has none.

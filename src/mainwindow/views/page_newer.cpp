@@ -1,6 +1,6 @@
 // Pages of the newer generation: inputs and outputs, voice messages, the device, tests and
 // power.
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QWidget>
 
 #include "mainwindow/form1.h"
@@ -11,13 +11,19 @@ namespace mainwindow::views {
 
 namespace {
 
-// A row of state lamps.
+// State lamps, four to a line: eight in one line would not fit the page at the window's
+// design size.
 QWidget* LampRow(PageBuilder& b, std::initializer_list<Cell> lamps) {
+  constexpr int kPerLine = 4;
   auto* row = new QWidget(b.RowParent());
-  auto* layout = new QHBoxLayout(row);
+  auto* layout = new QGridLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  for (const Cell& lamp : lamps) layout->addWidget(lamp.Make(b.Bound(), row));
-  layout->addStretch(1);
+  int n = 0;
+  for (const Cell& lamp : lamps) {
+    layout->addWidget(lamp.Make(b.Bound(), row), n / kPerLine, n % kPerLine);
+    ++n;
+  }
+  layout->setColumnStretch(kPerLine, 1);
   return row;
 }
 
@@ -31,7 +37,7 @@ void BuildInputOutputPage(TForm1& f, PageBuilder& b) {
   b.Row({f.Label208, "051 for:"}, f.Edit82, {f.Label209, "seconds"});
   b.Group(f.LuxGroupBox39, "Input");
   b.Row({f.Label167, "Select input number"}, f.ComboBox84);
-  b.Row({f.Label162, "081 Function of input:"}, f.ComboBox83);
+  b.RowBelow({f.Label162, "081 Function of input:"}, f.ComboBox83);
   b.Row({f.Label163, "061 Filter input changes for:"}, f.Edit76, {f.Label164, "seconds"});
   b.Row({f.Label158, "091 Counter value:"}, f.Edit77);
   b.Row({f.Label159, "021 Reset counter by code:"}, f.Edit78);

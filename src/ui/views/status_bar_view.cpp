@@ -1,18 +1,43 @@
 #include "ui/views/status_bar_view.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QStatusBar>
 
 #include "ui/indicators.h"
 
 namespace ui::views {
 
+namespace {
+
+// A panel that gives way to its neighbours when the bar is short: it then ends its text with
+// "..." and its tooltip holds the whole text.
+class PanelLabel : public QLabel {
+ public:
+  explicit PanelLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("...")) + 2 * margin(),
+            QLabel::minimumSizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), shown, foregroundRole());
+  }
+};
+
+}  // namespace
+
 StatusBarView::StatusBarView(StatusBar& control, QStatusBar* widget)
     : ControlView(control, widget, QStatusBar::staticMetaObject) {
   widget->setSizeGripEnabled(false);
   for (int i = 0; i < control.PanelCount(); ++i) {
-    auto* panel = new QLabel(widget);
-    panel->setTextFormat(Qt::PlainText);
+    auto* panel = new PanelLabel(widget);
     panel->setObjectName(QStringLiteral("Panel%1").arg(i));
     widget->addWidget(panel, 1);
     panels_.push_back(panel);
@@ -22,8 +47,20 @@ StatusBarView::StatusBarView(StatusBar& control, QStatusBar* widget)
 
 void StatusBarView::Refresh() {
   const auto& control = *static_cast<StatusBar*>(BoundControl());
-  for (int i = 0; i < static_cast<int>(panels_.size()); ++i)
-    if (QLabel* panel = panels_[i]) panel->setText(QString::fromStdString(control.PanelText(i)));
+  for (int i = 0; i < static_cast<int>(panels_.size()); ++i) {
+    QLabel* panel = panels_[i];
+    if (!panel) continue;
+    const QString text = QString::fromStdString(control.PanelText(i));
+    panel->setText(text);
+    panel->setToolTip(text);
+  }
+}
+
+void StatusBarView::KeepWhole(int panel) {
+  if (panel < 0 || panel >= static_cast<int>(panels_.size()) || !panels_[panel]) return;
+  QSizePolicy policy = panels_[panel]->sizePolicy();
+  policy.setHorizontalPolicy(QSizePolicy::Minimum);  // never narrower than its text
+  panels_[panel]->setSizePolicy(policy);
 }
 
 }  // namespace ui::views

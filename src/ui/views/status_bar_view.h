@@ -1,4 +1,5 @@
 // status_bar_view.h - a status bar over a QStatusBar with one QLabel per panel of the control.
+// A panel too short for its text ends it with "..." and shows it whole in its tooltip.
 #pragma once
 
 #include <QLabel>
@@ -19,6 +20,8 @@ namespace ui::views {
 class StatusBarView : public ControlView {
  public:
   StatusBarView(StatusBar& control, QStatusBar* widget);
+  // The panel always gets the room its text needs; the others give way.
+  void KeepWhole(int panel);
 
  protected:
   void Refresh() override;
