@@ -203,6 +203,7 @@ TEST_P(RemoteMenu, FollowsTheProtocolThroughEveryTransfer) {
   const bool newer = GetParam();
   auto device = std::make_shared<sim::SimAlarm>(newer ? sim::SimAlarm::Generation::Newer
                                                       : sim::SimAlarm::Generation::Older);
+  device->SetImage(FactoryImage(newer));  // an image every list can show, so the write goes out
   Plug(device);
   ASSERT_TRUE(Identify("Alarm"));
   ASSERT_TRUE(Clock().RunUntil([&] { return F().NewProtocol == newer; }, 5000));
