@@ -81,7 +81,9 @@ TEST(AlarmImageLayout, EveryRowNamesWhatItsRuleNeeds) {
 TEST(AlarmImageLayout, EveryRowThatCanBeRefusedSaysWhatItIs) {
   for (const ImageRow& row : AllRows()) {
     const std::string meaning = row.meaning;
-    if (row.edit || row.combo) EXPECT_FALSE(meaning.empty()) << "item " << row.item;
+    if (row.edit || row.combo) {
+      EXPECT_FALSE(meaning.empty()) << "item " << row.item;
+    }
     EXPECT_EQ(meaning.find("Edit"), std::string::npos) << "item " << row.item;
     EXPECT_EQ(meaning.find("ComboBox"), std::string::npos) << "item " << row.item;
   }

@@ -12,6 +12,14 @@
 
 namespace {
 
+// The program's pace with the chip as the program sets it.
+transfer_runs::Pace PaceOf(bool classic) {
+  transfer_runs::Pace pace;
+  pace.classic = classic;
+  return pace;
+}
+
+
 using transfer_runs::Kind;
 using transfer_runs::Pace;
 
@@ -33,7 +41,7 @@ TEST(TransferPace, EachUnitGoesOutOnTheFirstTickAfterItsReply) {
   for (Kind kind : transfer_runs::kAllKinds) {
     SCOPED_TRACE(transfer_runs::Name(kind));
     const auto classic = transfer_runs::Run(kind, Pace{true, 16});
-    const auto fast = transfer_runs::Run(kind, Pace{false});
+    const auto fast = transfer_runs::Run(kind, PaceOf(false));
     EXPECT_LT(fast.ms, classic.ms);
   }
   // A write's element and its reply take two byte times on the line and the 2 ms pause after
@@ -41,7 +49,7 @@ TEST(TransferPace, EachUnitGoesOutOnTheFirstTickAfterItsReply) {
   // with the 1 ms latency the program sets at open.
   for (Kind kind : {Kind::WriteOlder, Kind::WriteNewer}) {
     SCOPED_TRACE(transfer_runs::Name(kind));
-    const auto out = transfer_runs::Run(kind, Pace{false});
+    const auto out = transfer_runs::Run(kind, PaceOf(false));
     const double pauses = 2 * (201 + 804) + 50 + 2.0 * static_cast<double>(out.lineBytes) / 2;
     EXPECT_LT(static_cast<double>(out.ms),
               1.5 * static_cast<double>(out.lineBytes) * sim::kByteTimeMs + pauses);
@@ -52,7 +60,7 @@ TEST(TransferPace, NoTransferHoldsTheWindowForMoreThan20Ms) {
   for (Kind kind : transfer_runs::kAllKinds) {
     for (bool classic : {false, true}) {
       SCOPED_TRACE(std::string(transfer_runs::Name(kind)) + (classic ? ", classic" : ", fast"));
-      const auto out = transfer_runs::Run(kind, Pace{classic});
+      const auto out = transfer_runs::Run(kind, PaceOf(classic));
       EXPECT_TRUE(out.exact);
       EXPECT_LE(out.longestHoldMs, 20u);
     }
@@ -134,7 +142,7 @@ TEST(TransferPace, EveryFaultEndsInTheSameMessageAfterTheSameTimeOutAtBothPaces)
   for (const FaultCase& c : faults) {
     SCOPED_TRACE(c.name);
     const auto classic = transfer_runs::Run(c.kind, Pace{true, 16}, {}, c.arrange);
-    const auto fast = transfer_runs::Run(c.kind, Pace{false}, {}, c.arrange);
+    const auto fast = transfer_runs::Run(c.kind, PaceOf(false), {}, c.arrange);
     ASSERT_TRUE(classic.ended);
     ASSERT_TRUE(fast.ended);
     ASSERT_FALSE(fast.messages.empty());

@@ -253,8 +253,9 @@ TEST_F(SimBusTest, TheChipHoldsWhatItGotForItsLatencyBeforeTheHostSeesIt) {
     world.Bus().Attach(echo);
     d2xx::Handle h = 0;
     ASSERT_EQ(world.Bus().OpenBySerial("LPRrf", h), d2xx::kOk);
-    if (c.latency > 0)
+    if (c.latency > 0) {
       ASSERT_EQ(world.Bus().SetLatencyTimer(h, static_cast<uint8_t>(c.latency)), d2xx::kOk);
+    }
     const EchoTimes t = TimeEcho(world, h, c.bytes);
     // The first byte waits the whole latency; the host then sees a batch of everything that
     // came within it.
