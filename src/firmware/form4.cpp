@@ -62,10 +62,8 @@ bool TForm4::MayClose() {
   if (BootRunActive) return false;  // the run lives inside the start button's click
   if (!BlockUploadActive) return true;
   TForm1& f = Main();
-  const std::string question =
-      "The firmware upgrade is not finished.\nClosing the window stops it now: the device "
-      "stays in its loader without complete firmware and will not work until the upgrade is "
-      "run again.\n\nStop the upgrade and close the window?";
+  const std::string question = f.MsgFirmwareNotFinished + "\n" + f.MsgFirmwareCloseStops +
+                               "\n\n" + f.MsgStopUpgradeAndClose;
   if (platform::dialogs::AskDefaultNo(question, f.MsgDeviceCaption2,
                                       platform::dialogs::Icon::Warning) !=
       platform::dialogs::Answer::Yes)

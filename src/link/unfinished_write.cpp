@@ -9,17 +9,9 @@
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 
-namespace {
-
-constexpr const char* kHeldStatusText = "USB: incomplete write - switch the device off and on";
-
-}  // namespace
-
 std::string TForm1Link::UnfinishedWriteText() {
-  return "The device did not confirm the end of the write. It may hold an incomplete write and "
-         "would store anything sent to it now as parameters.\r\n\r\n"
-         "Switch the device off and on, choose \"Device switched off and on\" in the "
-         "Communicator menu, then write the parameters again.";
+  TForm1& f = Self();
+  return f.MsgUnfinishedWrite + "\r\n\r\n" + f.MsgUnfinishedWriteSteps;
 }
 
 void TForm1Link::ApplyUnfinishedWriteHold() {
@@ -31,17 +23,15 @@ void TForm1Link::ApplyUnfinishedWriteHold() {
        {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1, &f.Uploadvoicemessages1,
         &f.alker1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1, &f.Remotecontrol1})
     item->SetEnabled(false);
-  f.StatusBar1.SetPanelText(0, kHeldStatusText);
+  f.StatusBar1.SetPanelText(0, f.TxtIncompleteWriteStatus);
 }
 
 void TForm1Link::Devicerestarted1Click() {
   TForm1& f = Self();
   if (!f.WriteUnfinished) return;
   const auto answer = platform::dialogs::AskDefaultNo(
-      "Has the device been switched off and on since its write stopped?\r\n\r\n"
-      "Answer Yes only then: a device still waiting for the rest of a write stores whatever "
-      "is sent to it.",
-      "Incomplete write");
+      f.MsgDeviceRestartedQuestion + "\r\n\r\n" + f.MsgDeviceRestartedOnlyThen,
+      f.MsgIncompleteWriteCaption);
   if (answer != platform::dialogs::Answer::Yes) return;
   f.WriteUnfinished = false;
   f.WriteLog("Device switched off and on: the poll resumes");

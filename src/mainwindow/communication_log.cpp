@@ -10,7 +10,7 @@ void CommunicationLog::Open(const std::string& folder, const std::string& captio
   Close();
   path_ = folder + kFileName;
   std::remove(path_.c_str());  // every opening starts afresh
-  if (!file_.Create(path_)) throw std::runtime_error("Cannot create the log file " + path_);
+  if (!file_.Create(path_)) throw std::runtime_error(CannotCreate() + path_);
   WriteLine(">>>> Start Report <<<<");
   WriteLine("========================");
   WriteLine(caption);
@@ -21,8 +21,16 @@ void CommunicationLog::WriteLine(const std::string& line) {
   if (!file_.IsOpen()) return;
   if (!file_.Write(line + "\r\n")) {
     file_.Close();  // one message; the rest of the session goes unlogged
-    throw std::runtime_error("Cannot write the log file " + path_);
+    throw std::runtime_error(CannotWrite() + path_);
   }
+}
+
+std::string CommunicationLog::CannotCreate() const {
+  return cannotCreate_ ? *cannotCreate_ : "Cannot create the log file ";
+}
+
+std::string CommunicationLog::CannotWrite() const {
+  return cannotWrite_ ? *cannotWrite_ : "Cannot write the log file ";
 }
 
 void CommunicationLog::Close() {

@@ -20,10 +20,21 @@ class CommunicationLog {
   void WriteLine(const std::string& line);
   void Close();
   bool IsOpen() const { return file_.IsOpen(); }
+  // The texts its failures start with; they are the window's, so a language loaded later
+  // reaches them too. Both must outlive the log.
+  void UseFailureTexts(const std::string& cannotCreate, const std::string& cannotWrite) {
+    cannotCreate_ = &cannotCreate;
+    cannotWrite_ = &cannotWrite;
+  }
 
  private:
+  std::string CannotCreate() const;
+  std::string CannotWrite() const;
+
   platform::OwnerOnlyFile file_;
   std::string path_;
+  const std::string* cannotCreate_ = nullptr;
+  const std::string* cannotWrite_ = nullptr;
 };
 
 // The current date in the short date form, "-", and the time with seconds.

@@ -28,6 +28,7 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   AssembleMainMenu();
   WireStartupShutdown(*this);
   SetUpLuxLabels(*this);
+  LogText.UseFailureTexts(MsgCannotCreateLog, MsgCannotWriteLog);
 }
 
 void TForm1::AssembleMainMenu() {

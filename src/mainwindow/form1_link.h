@@ -40,7 +40,7 @@ class TForm1Link {
   void ApplyUnfinishedWriteHold();
   void Devicerestarted1Click();
   // The one message that says what happened and what to do.
-  static std::string UnfinishedWriteText();
+  std::string UnfinishedWriteText();
 
  protected:
   // Hooks the handlers above to their controls; called once the window stands.

@@ -75,4 +75,11 @@ class TForm1Texts {
       TxtNoAnswerCheckGeneration, TxtNoAnswerFromDevice, TxtWaitingForDevice, MsgFullWrite,
       MsgWriteThemAll, MsgFullWriteCaption, MsgUnsendableParameters, MsgWriteTheOthers,
       TxtCodeWord, TxtNotSentNoValue, MsgCannotCreateWriteReport, MsgParameterValueNotValid;
+  // The hold after an unfinished write, the questions before closing during a write or an
+  // upgrade, a failing log, a refused remote read, the default write's second line.
+  std::string TxtIncompleteWriteStatus, MsgUnfinishedWrite, MsgUnfinishedWriteSteps,
+      MsgDeviceRestartedQuestion, MsgDeviceRestartedOnlyThen, MsgIncompleteWriteCaption,
+      MsgCloseDuringWrite, MsgCloseAnyway, MsgLogSwitchedOff, MsgCannotCreateLog,
+      MsgCannotWriteLog, MsgFirmwareNotFinished, MsgFirmwareCloseStops, MsgStopUpgradeAndClose,
+      MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime;
 };

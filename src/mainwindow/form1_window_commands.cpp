@@ -143,12 +143,12 @@ void TForm1WindowCommands::Deleteresets1Click() {
 // counter commands do: Enter keeps the device as it is.
 void TForm1WindowCommands::Defaultvalue1Click() {
   using namespace platform::dialogs;
-  const Answer answer =
-      AskDefaultNo("Do you want to overwrite the default settings in the Alarm communicator?\n"
-                   "Every parameter of the device will be written with its factory value.",
-                   "Rewrite ?");
-  if (answer != Answer::Yes) return;
   TForm1& f = Self();
+  const Answer answer = AskDefaultNo(
+      "Do you want to overwrite the default settings in the Alarm communicator?\n" +
+          f.MsgDefaultEveryParameter,
+      "Rewrite ?");
+  if (answer != Answer::Yes) return;
   f.SetDefaultParameters();
   f.Writeparameters1.Click();
 }

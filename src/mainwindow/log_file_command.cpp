@@ -8,7 +8,7 @@ void TForm1Link::TellLogFailure() {
   const std::string text = f.LogFailure;
   f.LogFailure.clear();
   f.LogFile1.SetCaption(f.TxtLogFileDisable);
-  platform::dialogs::MessageBox(text + "\r\n\r\nThe log has been switched off.",
+  platform::dialogs::MessageBox(text + "\r\n\r\n" + f.MsgLogSwitchedOff,
                                 platform::dialogs::ApplicationTitle(),
                                 platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
 }

@@ -184,8 +184,7 @@ void TForm1::Forw() {
   PollEnabled = true;
   if (WriteUnfinished) {
     ApplyUnfinishedWriteHold();
-    dialogs::ShowMessage("When the program last ended, a write of the parameters had not been "
-                         "finished.\r\n\r\n" + UnfinishedWriteText());
+    dialogs::ShowMessage(MsgWriteNotFinishedLastTime + "\r\n\r\n" + UnfinishedWriteText());
   }
 
   OpenCommandLineSettingsFile(*this);
@@ -219,9 +218,7 @@ void TForm1::FormClose() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     const dialogs::Answer answer = dialogs::AskDefaultNo(
-        "The parameters are being written to the device. Closing now leaves the device "
-        "half-written: it must then be switched off and on and written again.\r\n\r\n"
-        "Close anyway?",
+        MsgCloseDuringWrite + "\r\n\r\n" + MsgCloseAnyway,
         dialogs::ApplicationTitle(), dialogs::Icon::Warning);
     if (answer != dialogs::Answer::Yes) {
       CancelClose();

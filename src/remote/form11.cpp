@@ -154,7 +154,7 @@ std::optional<std::string> TForm11::StartImage(TForm1& f) {
     f.ImageLength = lengthBefore;
     const std::string name =
         problem->meaning.empty() ? problem->control : problem->meaning + " (" + problem->control + ")";
-    platform::dialogs::ShowMessage("Parameter value is not valid - nothing was read\r\n" + name +
+    platform::dialogs::ShowMessage(f.MsgParameterValueNotValidRead + "\r\n" + name +
                                    ": \"" + problem->text + "\"\r\n" + problem->allowed);
     return std::nullopt;
   }

@@ -38,7 +38,7 @@ class TransferFaults : public DeviceLinkTest {
       EXPECT_FALSE(item->Enabled()) << item->Name();
     EXPECT_TRUE(F().Devicerestarted1.Visible());
     EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected + "\r\n\r\n" +
-                                                   TForm1::UnfinishedWriteText()});
+                                                   F().UnfinishedWriteText()});
   }
 };
 

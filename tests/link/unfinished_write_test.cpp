@@ -221,7 +221,7 @@ TEST_F(CutWrite, APollRequestAnsweredWithDStopsEverySendAtOnce) {
   EXPECT_EQ(device->Received().size(), sent);
   EXPECT_EQ(device->Image(), before);
   ASSERT_EQ(Messages().size(), 3u);  // the cut write, the question, the "D"
-  EXPECT_EQ(Messages()[2], TForm1::UnfinishedWriteText());
+  EXPECT_EQ(Messages()[2], F().UnfinishedWriteText());
   EXPECT_EQ(F().StatusBar1.PanelText(0), kHeldStatus);
   EXPECT_TRUE(F().Devicerestarted1.Visible());
 }
@@ -247,5 +247,5 @@ TEST_F(CutWrite, CommandsSendNothingWhileHeldAndTheQuestionDefaultsToNo) {
   EXPECT_TRUE(F().WriteUnfinished);
   EXPECT_EQ(device->Received().size(), sent);
   EXPECT_EQ(Messages().size(), 4u);  // the cut write, two refusals, the question
-  EXPECT_EQ(Messages()[1], TForm1::UnfinishedWriteText());
+  EXPECT_EQ(Messages()[1], F().UnfinishedWriteText());
 }

@@ -92,12 +92,52 @@ TEST_F(LanguageLoader, TheProgramsOwnTextsAreTranslatedToo) {
   Load("Deutsch.lng");
   for (const TextRow& row : TextTable()) {
     if (std::string(row.section) != "Added") continue;
+    const std::string expected = ComposeText(row, "Text " + std::to_string(row.key));
+    if (row.target.kind == TextTargetKind::Caption) {
+      const auto* control = dynamic_cast<const ui::CaptionControl*>(row.target.control(f()));
+      ASSERT_NE(control, nullptr) << row.key;
+      EXPECT_EQ(control->Caption(), expected) << row.target.name;
+      continue;
+    }
     ASSERT_EQ(row.target.kind, TextTargetKind::Field) << row.key;
-    EXPECT_EQ(*row.target.field(f()), ComposeText(row, "Text " + std::to_string(row.key)))
-        << row.target.name;
+    EXPECT_EQ(*row.target.field(f()), expected) << row.target.name;
   }
   EXPECT_EQ(f().TxtParametersWritten, "Text 1");
   EXPECT_EQ(f().TxtCodeWord, " - Text 15 ");
+  EXPECT_EQ(f().Devicerestarted1.Caption(), "Text 22");
+  EXPECT_EQ(f().MsgCannotCreateLog, "Text 29 ");
+}
+
+// The hold after an unfinished write, its question and the firmware window's close question
+// show the loaded language, not English.
+TEST_F(LanguageLoader, TheHoldAndTheCloseQuestionsShowTheLoadedLanguage) {
+  Write("Deutsch.lng",
+        "[Added]\r\n19=USB: Schreiben unvollstaendig\r\n20=Nicht bestaetigt.\r\n"
+        "21=Aus- und einschalten.\r\n23=Aus- und eingeschaltet?\r\n24=Nur dann Ja.\r\n"
+        "25=Unvollstaendig\r\n31=Nicht fertig.\r\n32=Schliessen stoppt.\r\n"
+        "33=Stoppen und schliessen?\r\n");
+  Load("Deutsch.lng");
+  EXPECT_EQ(f().UnfinishedWriteText(), "Nicht bestaetigt.\r\n\r\nAus- und einschalten.");
+
+  f().WriteUnfinished = true;
+  f().ApplyUnfinishedWriteHold();
+  EXPECT_EQ(f().StatusBar1.PanelText(0), "USB: Schreiben unvollstaendig");
+  dialogs_->answers.push_back(platform::dialogs::Answer::No);
+  f().Devicerestarted1.Click();
+  ASSERT_FALSE(dialogs_->shown.empty());
+  EXPECT_EQ(dialogs_->shown.back().caption, "Unvollstaendig");
+  EXPECT_EQ(dialogs_->shown.back().text, "Aus- und eingeschaltet?\r\n\r\nNur dann Ja.");
+  EXPECT_TRUE(f().WriteUnfinished);  // No keeps the hold
+  f().WriteUnfinished = false;
+  f().ApplyUnfinishedWriteHold();
+
+  Form4->BlockUploadActive = true;
+  dialogs_->answers.push_back(platform::dialogs::Answer::No);
+  ASSERT_TRUE(Form4->OnCloseQuery);
+  EXPECT_FALSE(Form4->OnCloseQuery());  // the close button's question, answered No
+  EXPECT_EQ(dialogs_->shown.back().text,
+            "Nicht fertig.\nSchliessen stoppt.\n\nStoppen und schliessen?");
+  Form4->BlockUploadActive = false;
 }
 
 TEST_F(LanguageLoader, AnEmptyValueIsEmptyAndAnEmptyFileIsEnglish) {
