@@ -81,5 +81,6 @@ class TForm1Texts {
       MsgDeviceRestartedQuestion, MsgDeviceRestartedOnlyThen, MsgIncompleteWriteCaption,
       MsgCloseDuringWrite, MsgCloseAnyway, MsgLogSwitchedOff, MsgCannotCreateLog,
       MsgCannotWriteLog, MsgFirmwareNotFinished, MsgFirmwareCloseStops, MsgStopUpgradeAndClose,
-      MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime;
+      MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime,
+      MsgNotAWavFile, MsgNoSoundData;
 };

@@ -1133,6 +1133,9 @@ constexpr TextRow kRows[] = {
     {"Added", 34, "Parameter value is not valid - nothing was read", FIELD(MsgParameterValueNotValidRead), "", ""},
     {"Added", 35, "Every parameter of the device will be written with its factory value.", FIELD(MsgDefaultEveryParameter), "", ""},
     {"Added", 36, "When the program last ended, a write of the parameters had not been finished.", FIELD(MsgWriteNotFinishedLastTime), "", ""},
+    // %1 stands for the file's path.
+    {"Added", 37, "The file %1 is not a WAV file.", FIELD(MsgNotAWavFile), "", ""},
+    {"Added", 38, "File \"%1\" holds no sound data", FIELD(MsgNoSoundData), "", ""},
 };
 
 }  // namespace

@@ -28,6 +28,13 @@ constexpr char kSilence = static_cast<char>(0x80);  // the middle of an 8-bit sa
 
 std::string Hex2(uint8_t byte) { return CharToHex2(std::string(1, static_cast<char>(byte))); }
 
+// The text with its "%1" replaced by the file's path.
+std::string WithPath(std::string text, const std::string& path) {
+  const size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, path);
+  return text;
+}
+
 // The last two digits of "00" + n.
 std::string LastTwoDigits(int n) {
   const std::string text = "00" + std::to_string(n);
@@ -75,7 +82,7 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   TForm1& f = *Form1;
   sideFile_ = SideFileName(path);
   if (voice::IsOwnSideFile(sideFile_, path))
-    throw std::runtime_error("The file " + path + " is not a WAV file.");
+    throw std::runtime_error(WithPath(f.MsgNotAWavFile, path));
   const std::string bytes = voice::ReadWholeFile(path);
   // Only the format the devices play is taken, and only the samples of its data chunk: a
   // header longer than the plain one must not reach the device as sound.
@@ -85,7 +92,7 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
                   : header.error;
   if (!problem.empty()) throw std::runtime_error(path + ":\n" + problem);
   std::string wav = bytes.substr(header.info->dataOffset, header.info->dataSize);
-  if (wav.empty()) throw std::runtime_error("File \"" + path + "\" holds no sound data");
+  if (wav.empty()) throw std::runtime_error(WithPath(f.MsgNoSoundData, path));
   const size_t available = wav.size();
   if (available > static_cast<size_t>(Capacity)) {
     RefuseTooBig(n, path);

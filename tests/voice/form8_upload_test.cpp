@@ -156,6 +156,18 @@ TEST_F(Form8Test, AFileThatIsNoVoiceMessageIsRefusedAndLeftAsItWas) {
   }
 }
 
+// The refusal is a language text; the file's path takes the place of its "%1".
+TEST_F(Form8Test, TheRefusalOfAFileThatIsNoWavIsALanguageText) {
+  PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  F().MsgNotAWavFile = "Datei %1 ist keine WAV-Datei.";
+  WriteFile("voice.txt", wav_bytes::Wav(Tone(300, 5)));
+  SetSlot(5, PathIn("voice.txt"));
+  W().Button10.UserClick();
+  EXPECT_TRUE(WindowIdle());
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "Datei " + PathIn("voice.txt") + " ist keine WAV-Datei.");
+}
+
 TEST_F(Form8Test, WriteAllIsLinkedToTheLibrarysBitmapListAndDrawsNoGlyphFromIt) {
   EXPECT_EQ(W().LuxButton1.ImageList(), &controls::DefaultContainer().Bitmaps());
   EXPECT_EQ(W().LuxButton1.InternalImageList(), "LuxBML30");
