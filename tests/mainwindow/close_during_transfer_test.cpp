@@ -390,3 +390,26 @@ TEST_F(CloseBehindModalBoxes, TheUnfinishedWriteHoldSendsNothingWhileItsQuestion
   EXPECT_EQ(device_->Image(), Meant());
   EXPECT_EQ(modal_->shown.size(), 5u);
 }
+
+// A read behind the same boxes: the reply waits in the cable while they are up, and the read
+// ends with the device's image once the failed save has cancelled the close.
+TEST_F(CloseBehindModalBoxes, AFailedSaveAfterMinutesReturnsToTheRunningRead) {
+  modal_->openForMs = 0;
+  Start();
+  ASSERT_TRUE(Identified());
+  F().Readparameters1.Click();
+  ASSERT_TRUE(F().RequestPending);
+  const Doing doing = Now();
+  modal_->openForMs = kFiveMinutesMs;
+  modal_->answers = {Answer::Yes};
+  modal_->fileNames = {folder_ + "no-such-folder/Mine.GDL"};
+  F().Close();
+  EXPECT_EQ(modal_->loopsRun, 2);  // save?, not saved
+  EXPECT_TRUE(F().Visible());
+  EXPECT_EQ(Now(), doing);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(device_->ReadRequests(), 1);
+  EXPECT_EQ(F().ReplyImage, device_->Image());
+  EXPECT_TRUE(F().Readparameters1.Enabled());
+  EXPECT_EQ(modal_->shown.size(), 2u);
+}
