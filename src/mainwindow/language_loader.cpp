@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/form2.h"
 #include "mainwindow/logo_file_name.h"
 #include "mainwindow/text_table.h"
 #include "platform/dialogs.h"
@@ -178,6 +179,8 @@ void TForm1Language::LoadLanguage() {
 
   ShowSelectedTopic(f);
   f.SetCaption(f.TitleText + " V" + ShortVersion());
+  // The about box shows the logo the language names when that file is beside the program.
+  if (Form2) Form2->LoadLogo(LogoFileName);
   RebuildItemLists(f, lists);
 }
 

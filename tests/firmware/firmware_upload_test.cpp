@@ -155,11 +155,6 @@ void ExpectFlash(const sim::SimBootTarget& boot) {
 TEST_F(BootUploadTest, WholeUpdateWritesTheHexDataAndPassesTheDeviceChecksums) {
   for (int writeBlock : {256, 64}) {
     SCOPED_TRACE(writeBlock);
-    if (boot_) {
-      F4().Close();
-      Bus().Detach("LPRrf");
-      Bus().Detach("AWGA-QVW");
-    }
     Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, writeBlock));
     ShowAndLoad(BootFirmware());
     RunUpdate();
@@ -182,11 +177,6 @@ TEST_F(BootUploadTest, TheDeviceInformationGoesOutAtItsBaseOnEveryWriteBlockSize
   hex.insert(hex.rfind(EndOfFile()), LinearBase(0x2C) + DataRecord(0, info));
   for (int writeBlock : {256, 128, 64}) {
     SCOPED_TRACE(writeBlock);
-    if (boot_) {
-      F4().Close();
-      Bus().Detach("LPRrf");
-      Bus().Detach("AWGA-QVW");
-    }
     Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, writeBlock));
     ShowAndLoad(hex);
     RunUpdate();
@@ -231,11 +221,6 @@ TEST_F(BootUploadTest, EveryFaultEndsInItsMessage) {
   };
   for (const BootFault& c : faults) {
     SCOPED_TRACE(c.name);
-    if (boot_) {
-      F4().Close();
-      Bus().Detach("LPRrf");
-      Bus().Detach("AWGA-QVW");
-    }
     auto boot = std::make_shared<sim::SimBootTarget>(c.cpu, 64, 256);
     boot->SetFault(c.fault, 2);
     Plug(boot);

@@ -94,6 +94,11 @@ class BootUploadTest : public FirmwareWindowTest {
   std::shared_ptr<sim::SimBootTarget> boot_;
 
   void Plug(std::shared_ptr<sim::SimBootTarget> boot) {
+    if (boot_) {  // a loop's next case: the window closed, the last loader gone
+      F4().Close();
+      Bus().Detach("LPRrf");
+      Bus().Detach("AWGA-QVW");
+    }
     boot_ = boot;
     boot_->SetPulled(true);  // appears when the application starts its loader
     Bus().Attach(boot_);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/program_dir.h"
 #include "sim/environment.h"
 #include "sim/sim_devices.h"
+#include "support/modal_loop_dialogs.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -225,4 +227,189 @@ TEST_F(CloseDuringTransfer, TheWriteWaitsForTheAnswerAndGoesOnAfterNo) {
   EXPECT_EQ(device_->Image(), Meant());
   EXPECT_TRUE(dialogs_->shown.empty());  // the one question went to the slow back end
   EXPECT_FALSE(F().WriteUnfinished);
+}
+
+namespace {
+
+constexpr uint64_t kFiveMinutesMs = 5 * 60 * 1000;
+
+// What the window is doing, as far as a cancelled close must leave it.
+struct Doing {
+  bool pending;
+  std::string request;
+  bool timer1, timer2, timer3, poll, progressShown;
+  int progress;
+  bool read, write;
+  size_t taken;  // elements the device has taken
+  bool operator==(const Doing&) const = default;
+};
+void PrintTo(const Doing& d, std::ostream* os) {
+  *os << "{pending " << d.pending << " '" << d.request << "' timers " << d.timer1 << d.timer2
+      << d.timer3 << " poll " << d.poll << " bar " << d.progressShown << "@" << d.progress
+      << " read/write " << d.read << d.write << " taken " << d.taken << "}";
+}
+
+// The same window behind real modal boxes: each box stays up for five minutes of the virtual
+// clock, which runs inside the box's own loop, so every timer of the window may fire meanwhile.
+class CloseBehindModalBoxes : public CloseDuringTransfer {
+ protected:
+  CloseBehindModalBoxes() {
+    modal_->clock = &env_.Clock();
+    modal_->openForMs = kFiveMinutesMs;
+  }
+  Doing Now() {
+    return {F().RequestPending,       F().PendingRequest,        F().Timer1.Enabled(),
+            F().Timer2.Enabled(),     F().Timer3.Enabled(),      F().PollEnabled,
+            F().pbPB.Visible(),       F().pbPB.Position(),       F().Readparameters1.Enabled(),
+            F().Writeparameters1.Enabled(), device_->Written().size()};
+  }
+  // A write at element 40 of 436, and the image it stores when it ends.
+  void WriteUntilElement40() {
+    modal_->openForMs = 0;  // nothing to answer on the way
+    Start();
+    ASSERT_TRUE(Identified());
+    before_ = device_->Image();
+    WriteUntil(40);
+    modal_->openForMs = kFiveMinutesMs;
+    ASSERT_NE(Meant(), before_);
+  }
+
+  ModalLoopDialogs modal_;
+  std::string before_;
+};
+
+}  // namespace
+
+// No after five minutes: nothing reaches the device while the box is up, the window takes up
+// the write exactly where it stood, and the device ends with the whole new image.
+TEST_F(CloseBehindModalBoxes, NoAfterMinutesLetsTheWriteRunToItsEnd) {
+  WriteUntilElement40();
+  const Doing doing = Now();
+  const size_t sent = device_->Received().size();
+  modal_->answers = {Answer::No};
+  const uint64_t asked = env_.Clock().TickCount();
+  F().Close();
+  EXPECT_GE(env_.Clock().TickCount() - asked, kFiveMinutesMs);
+  EXPECT_EQ(modal_->loopsRun, 1);
+  ASSERT_EQ(modal_->shown.size(), 1u);
+  EXPECT_EQ(modal_->shown[0].defaultButton, Answer::No);
+  EXPECT_EQ(device_->Received().size(), sent);
+  EXPECT_TRUE(F().Visible());
+  EXPECT_EQ(Now(), doing);
+
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_FALSE(F().WriteUnfinished);
+  EXPECT_TRUE(F().Readparameters1.Enabled());
+  env_.Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_EQ(modal_->shown.size(), 1u);
+  EXPECT_EQ(F().StatusBar1.PanelText(0).find("incomplete"), std::string::npos);
+}
+
+// Yes after five minutes: the window closes with the device in its write and never sends it
+// another byte; the device keeps its old image for good, and the close is remembered.
+TEST_F(CloseBehindModalBoxes, YesAfterMinutesStoresNothingForeign) {
+  WriteUntilElement40();
+  const size_t sent = device_->Received().size();
+  modal_->answers = {Answer::Yes, Answer::No};  // close anyway, do not save the settings
+  F().Close();
+  EXPECT_EQ(modal_->loopsRun, 2);
+  ASSERT_FALSE(F().Visible());
+  EXPECT_EQ(UnfinishedKey(), "1");
+  EXPECT_EQ(device_->Received().size(), sent);
+  env_.Clock().Advance(kTenMinutesMs);
+  form_.reset();
+  Form1 = nullptr;
+  env_.Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device_->Received().size(), sent);
+  EXPECT_TRUE(device_->InWrite());
+  EXPECT_FALSE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), before_);
+  EXPECT_EQ(modal_->shown.size(), 2u);
+}
+
+// Yes, Yes and a save that fails, each box up for minutes: the close is cancelled, the window
+// takes up the write exactly where it stood, and the device ends with the whole new image.
+TEST_F(CloseBehindModalBoxes, AFailedSaveAfterMinutesReturnsToTheRunningWrite) {
+  WriteUntilElement40();
+  const Doing doing = Now();
+  const size_t sent = device_->Received().size();
+  modal_->answers = {Answer::Yes, Answer::Yes};
+  modal_->fileNames = {folder_ + "no-such-folder/Mine.GDL"};
+  F().Close();
+  EXPECT_EQ(modal_->loopsRun, 3);  // close anyway?, save?, not saved
+  EXPECT_EQ(device_->Received().size(), sent);
+  EXPECT_TRUE(F().Visible());
+  EXPECT_EQ(Now(), doing);
+
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_FALSE(F().WriteUnfinished);
+  EXPECT_TRUE(F().Writeparameters1.Enabled());
+  env_.Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_EQ(modal_->shown.size(), 3u);
+}
+
+// The next start's hold behind real boxes: while its notice and the "switched off and on"
+// question stay up for minutes the poll runs on, and still nothing reaches the device until
+// the technician answers Yes.
+TEST_F(CloseBehindModalBoxes, TheUnfinishedWriteHoldSendsNothingWhileItsQuestionsAreUp) {
+  WriteUntilElement40();
+  modal_->answers = {Answer::Yes, Answer::No};
+  F().Close();
+  ASSERT_FALSE(F().Visible());
+  const size_t sent = device_->Received().size();
+
+  Start();  // the next start: its notice stays up for five minutes
+  EXPECT_TRUE(F().WriteUnfinished);
+  ASSERT_EQ(modal_->shown.size(), 3u);
+  EXPECT_NE(modal_->shown[2].text.find("Switch the device off and on"), std::string::npos);
+  EXPECT_EQ(device_->Received().size(), sent);
+
+  modal_->answers = {Answer::No};  // not switched off and on yet
+  F().Devicerestarted1.Click();
+  EXPECT_TRUE(F().WriteUnfinished);
+  env_.Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device_->Received().size(), sent);
+  EXPECT_EQ(device_->Image(), before_);
+  EXPECT_EQ(F().StatusBar1.PanelText(0), "USB: incomplete write - switch the device off and on");
+
+  device_->PowerCycle();
+  modal_->answers = {Answer::Yes};
+  F().Devicerestarted1.Click();
+  EXPECT_FALSE(F().WriteUnfinished);
+  ASSERT_TRUE(Identified());
+  modal_->openForMs = 0;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(device_->WriteCompleted());
+  EXPECT_EQ(device_->Image(), Meant());
+  EXPECT_EQ(modal_->shown.size(), 5u);
+}
+
+// A read behind the same boxes: the reply waits in the cable while they are up, and the read
+// ends with the device's image once the failed save has cancelled the close.
+TEST_F(CloseBehindModalBoxes, AFailedSaveAfterMinutesReturnsToTheRunningRead) {
+  modal_->openForMs = 0;
+  Start();
+  ASSERT_TRUE(Identified());
+  F().Readparameters1.Click();
+  ASSERT_TRUE(F().RequestPending);
+  const Doing doing = Now();
+  modal_->openForMs = kFiveMinutesMs;
+  modal_->answers = {Answer::Yes};
+  modal_->fileNames = {folder_ + "no-such-folder/Mine.GDL"};
+  F().Close();
+  EXPECT_EQ(modal_->loopsRun, 2);  // save?, not saved
+  EXPECT_TRUE(F().Visible());
+  EXPECT_EQ(Now(), doing);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(device_->ReadRequests(), 1);
+  EXPECT_EQ(F().ReplyImage, device_->Image());
+  EXPECT_TRUE(F().Readparameters1.Enabled());
+  EXPECT_EQ(modal_->shown.size(), 2u);
 }

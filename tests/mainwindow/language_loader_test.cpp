@@ -6,6 +6,7 @@
 
 #include "firmware/form4.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form2.h"
 #include "mainwindow/logo_file_name.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/text_table.h"
@@ -75,6 +76,16 @@ TEST_F(LanguageLoader, SetsFieldsCaptionsHintsAndWindowCaptionsWithTheirCodes) {
   EXPECT_EQ(f().TxtReset, "Reset");
   EXPECT_EQ(f().Label225.Caption(),
             "Dialing mode is fixed to DTMF.\r\nPulse dialing is no longer supported!");
+}
+
+// The logo the language file names reaches the about box once that file is beside the program.
+TEST_F(LanguageLoader, TheAboutBoxShowsTheLogoTheLanguageNames) {
+  Write("Deutsch.lng", "[Info]\r\n16=Logo.bmp\r\n");
+  Load("Deutsch.lng");
+  EXPECT_EQ(Form2->Image1.PictureFile(), "");  // no such file: the built-in picture stays
+  Write("logo.BMP", "BM");
+  Load("Deutsch.lng");
+  EXPECT_EQ(Form2->Image1.PictureFile(), folder_ + "logo.BMP");
 }
 
 // The program's own texts (results, link states, the questions before a full write, the remote

@@ -14,12 +14,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/virtual_clock.h"
 
 class ModalLoopBackend : public platform::dialogs::ScriptedBackend {
  public:
@@ -27,6 +30,11 @@ class ModalLoopBackend : public platform::dialogs::ScriptedBackend {
   int readingMs = 30;
   // Boxes shown so far that ran their own loop to the end.
   int loopsRun = 0;
+  // With a virtual clock, each box stays up while `openForMs` of that clock pass, stepped
+  // from inside the box's own loop: the window's timers fire behind the box as they do behind
+  // a real one, however long the user takes.
+  platform::VirtualClock* clock = nullptr;
+  uint64_t openForMs = 0;
 
   platform::dialogs::Answer Message(const std::string& caption, const std::string& text,
                                     platform::dialogs::Buttons buttons,
@@ -42,7 +50,23 @@ class ModalLoopBackend : public platform::dialogs::ScriptedBackend {
     layout->addWidget(button);
     button->setDefault(true);
     box.setModal(true);
-    QTimer::singleShot(readingMs, &box, [&box] { box.done(QDialog::Accepted); });
+    uint64_t passed = 0;
+    QTimer step;
+    if (clock && openForMs > 0) {
+      constexpr uint64_t kStepMs = 50;
+      QObject::connect(&step, &QTimer::timeout, &box, [&] {
+        const uint64_t ms = std::min(kStepMs, openForMs - passed);
+        passed += ms;
+        clock->Advance(ms);
+        if (passed >= openForMs) {
+          step.stop();
+          box.done(QDialog::Accepted);
+        }
+      });
+      step.start(0);
+    } else {
+      QTimer::singleShot(readingMs, &box, [&box] { box.done(QDialog::Accepted); });
+    }
     box.exec();
     ++loopsRun;
     return answer;

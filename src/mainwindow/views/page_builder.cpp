@@ -18,6 +18,7 @@
 #include "controls/label.h"
 #include "controls/lux_widgets.h"
 #include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/contents_length_combo_box.h"
 #include "mainwindow/views/wrapping_button.h"
 #include "ui/buttons.h"
 #include "ui/lists.h"
@@ -91,12 +92,11 @@ Cell::Cell(controls::TLuxLabel& lamp, const char* caption)
 
 Cell::Cell(ui::ComboBox& box)
     : make_([&box](BoundControls& bound, QWidget* parent) -> QWidget* {
-        auto* widget = new QComboBox(parent);
+        auto* widget = new ContentsLengthComboBox(parent);
         // Wide enough for the longest item it starts with (lists are refilled later).
         size_t longest = 2;
         for (const std::string& item : box.Items()) longest = std::max(longest, item.size());
         widget->setMinimumContentsLength(static_cast<int>(longest));
-        widget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         ui::Bind(box, widget);
         bound.Add(box, widget);
         return widget;
