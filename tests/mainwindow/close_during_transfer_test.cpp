@@ -276,6 +276,20 @@ class CloseBehindModalBoxes : public CloseDuringTransfer {
 
   ModalLoopDialogs modal_;
   std::string before_;
+
+  // After a cancelled close: the write reaches its end, the device keeps the whole new image
+  // for ten more minutes, and no box comes up beyond the `boxes` already shown.
+  void ExpectTheWriteRunsToItsEnd(size_t boxes) {
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(device_->WriteCompleted());
+    EXPECT_EQ(device_->Image(), Meant());
+    EXPECT_FALSE(F().WriteUnfinished);
+    EXPECT_TRUE(F().Readparameters1.Enabled());
+    EXPECT_TRUE(F().Writeparameters1.Enabled());
+    env_.Clock().Advance(kTenMinutesMs);
+    EXPECT_EQ(device_->Image(), Meant());
+    EXPECT_EQ(modal_->shown.size(), boxes);
+  }
 };
 
 }  // namespace
@@ -297,14 +311,7 @@ TEST_F(CloseBehindModalBoxes, NoAfterMinutesLetsTheWriteRunToItsEnd) {
   EXPECT_TRUE(F().Visible());
   EXPECT_EQ(Now(), doing);
 
-  ASSERT_TRUE(Idle());
-  EXPECT_TRUE(device_->WriteCompleted());
-  EXPECT_EQ(device_->Image(), Meant());
-  EXPECT_FALSE(F().WriteUnfinished);
-  EXPECT_TRUE(F().Readparameters1.Enabled());
-  env_.Clock().Advance(kTenMinutesMs);
-  EXPECT_EQ(device_->Image(), Meant());
-  EXPECT_EQ(modal_->shown.size(), 1u);
+  ExpectTheWriteRunsToItsEnd(1);
   EXPECT_EQ(F().StatusBar1.PanelText(0).find("incomplete"), std::string::npos);
 }
 
@@ -344,14 +351,7 @@ TEST_F(CloseBehindModalBoxes, AFailedSaveAfterMinutesReturnsToTheRunningWrite) {
   EXPECT_TRUE(F().Visible());
   EXPECT_EQ(Now(), doing);
 
-  ASSERT_TRUE(Idle());
-  EXPECT_TRUE(device_->WriteCompleted());
-  EXPECT_EQ(device_->Image(), Meant());
-  EXPECT_FALSE(F().WriteUnfinished);
-  EXPECT_TRUE(F().Writeparameters1.Enabled());
-  env_.Clock().Advance(kTenMinutesMs);
-  EXPECT_EQ(device_->Image(), Meant());
-  EXPECT_EQ(modal_->shown.size(), 3u);
+  ExpectTheWriteRunsToItsEnd(3);
 }
 
 // The next start's hold behind real boxes: while its notice and the "switched off and on"
