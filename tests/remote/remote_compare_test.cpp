@@ -37,10 +37,7 @@ class RemoteCompareTest : public RemoteTest {
 
   // Connects, reads every group from the communicator and lets the read window close.
   std::shared_ptr<sim::SimInterfaceBox> ReadFromCommunicator() {
-    auto box = PlugBox();
-    box->image = DeviceImage();
-    DialWith("5", "4321");
-    EXPECT_TRUE(F().RemoteConnected);
+    auto box = ConnectedTo(DeviceImage());
     Read().RunModalLoop = [this] {
       Read().Button1.UserClick();
       Clock().RunUntil([&] { return !Read().Visible(); }, 900000);

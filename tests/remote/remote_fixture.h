@@ -75,6 +75,15 @@ class RemoteTest : public ::testing::Test {
     return box;
   }
 
+  // A box holding `image` as the communicator's, dialled and logged in.
+  std::shared_ptr<sim::SimInterfaceBox> ConnectedTo(const std::string& image) {
+    auto box = PlugBox();
+    box->image = image;
+    DialWith("5", "4321");
+    EXPECT_TRUE(F().RemoteConnected);
+    return box;
+  }
+
   // Switches the communication log on in the test folder.
   void StartLog() {
     F().LogText.Open(folder_.string() + "/", "test");

@@ -91,13 +91,7 @@ class RemoteReadFaultTest : public RemoteTest,
     form7_.reset();
   }
 
-  std::shared_ptr<sim::SimInterfaceBox> Connected() {
-    auto box = PlugBox();
-    box->image = DeviceImage();
-    DialWith("5", "4321");
-    EXPECT_TRUE(F().RemoteConnected);
-    return box;
-  }
+  std::shared_ptr<sim::SimInterfaceBox> Connected() { return ConnectedTo(DeviceImage()); }
 
   // What the controls hold after a clean read of the whole image.
   std::vector<std::string> VerifiedRecords() {

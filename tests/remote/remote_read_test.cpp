@@ -18,13 +18,7 @@ std::string DeviceImage() {
 
 class RemoteReadTest : public RemoteTest {
  protected:
-  std::shared_ptr<sim::SimInterfaceBox> Connected() {
-    auto box = PlugBox();
-    box->image = DeviceImage();
-    DialWith("5", "4321");
-    EXPECT_TRUE(F().RemoteConnected);
-    return box;
-  }
+  std::shared_ptr<sim::SimInterfaceBox> Connected() { return ConnectedTo(DeviceImage()); }
   // Shows the read window; `prepare` changes the ticks before Read data is clicked.
   void ReadWith(const std::function<void()>& prepare = {}) {
     Read().RunModalLoop = [=, this] {
