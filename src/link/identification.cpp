@@ -231,3 +231,11 @@ class Decoder {
 }  // namespace
 
 std::vector<std::string> DecodeIdentification(TForm1& form) { return Decoder(form).Run(); }
+
+bool IsWholeIdentification(const std::string& reply, bool newProtocol) {
+  const size_t length = newProtocol ? 34 : 13;
+  const size_t serialLetter = newProtocol ? 12 : 11;  // 1-based
+  if (reply.size() != length || reply[serialLetter - 1] != 'C') return false;
+  const KindRow* kind = FindKind(reply[0]);
+  return kind && (reply[0] == 'v') == newProtocol;
+}

@@ -5,10 +5,12 @@
 #include "link/usb_link.h"
 #include "link/write_refusal.h"
 #include "mainwindow/command_result.h"
+#include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/generation_ranges.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/program_dir.h"
 
 namespace {
 
@@ -42,11 +44,26 @@ bool TForm1Link::SendByte(char byte) {
   return f.LastWriteOk;
 }
 
-// A device that may still be in a write would take the request as elements.
+// A device that may still be in a write would take the request as elements. (While the answer
+// after the technician's confirmation is due, the poll is about to tell.)
 bool TForm1Link::RefusedWhileWriteUnfinished() {
-  if (!Self().WriteUnfinished) return false;
-  platform::dialogs::ShowMessage(UnfinishedWriteText());
+  if (!CableHeld()) return false;
+  if (Self().WriteUnfinished) platform::dialogs::ShowMessage(UnfinishedWriteText());
   return true;
+}
+
+// Notes the write in "Config.ini" before anything goes out, so that a kill or a crash during
+// the write still leaves the device held at the next start. False (after saying why) when the
+// note cannot be stored.
+bool TForm1Link::NoteWriteBeforeItStarts() {
+  TForm1& f = Self();
+  if (StoreUnfinishedWriteMark(true)) return true;
+  std::string text = f.MsgCannotNoteWrite;
+  const size_t at = text.find("%1");
+  if (at != std::string::npos)
+    text.replace(at, 2, config_ini::PathIn(platform::ProgramDir()));
+  platform::dialogs::ShowMessage(text);
+  return false;
 }
 
 void TForm1Link::Readparameters1Click() {
@@ -91,7 +108,7 @@ void TForm1Link::Writeparameters1Click() {
   // the device stores every byte that follows, so a refused image must send nothing at all.
   const auto problem = row->validate(f);
   if (problem) ShowWriteRefusal(f, *problem);
-  if (problem || !row->encode(f)) {
+  if (problem || !row->encode(f) || !NoteWriteBeforeItStarts()) {
     ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }

@@ -6,7 +6,14 @@
 // classic 16 ms tick before it. An identification request that brings no byte within the time
 // a reply would start is looked at less and less often (after as long again each time) until
 // the poll asks anew: a silent device on the cable costs about as many queries as one that
-// answers, and a late reply is still taken.
+// answers, and a late reply is still taken. With no request pending the pump stops: the next
+// request starts it again.
+//
+// A write knows the one reply each element may get: "D" for every element before the last,
+// "Z" for the last. Anything else (an "E", a "Z" too early, another byte, two bytes, a reply
+// before any element went out) ends the write as a failure, and the device, which may be in
+// the middle of its write, is held as after a cut write. Only "Z" after the last element is
+// success.
 #include <string>
 
 #include "link/alarm_image_codec.h"
@@ -30,30 +37,32 @@ constexpr int kReplyTimeoutTicks = 200;
 // The pause before the window leaves the communicating state; the window keeps handling its
 // messages through it (the commands are still off).
 constexpr int kSettlePauseMs = 50;
-// An identification reply (34 bytes at most) has long begun to arrive by then.
+// An identification reply (34 bytes at most) has long begun to arrive by then; after the
+// technician's power-cycle confirmation it must be whole by then.
 constexpr uint64_t kLoneReplyMs = 100;
 // An identification reply starts within this: a byte time each way, the chip's latency (1 ms
 // as the link sets it, 16 ms at most) and a moment of the device's thought.
 constexpr uint64_t kIdentStartMs = 20;
-// A device that keeps acknowledging after the last element gets one more entry in the trace;
-// further acknowledgements are ignored, so the write ends in the time-out.
-constexpr int kTraceMargin = 1;
+// The reply byte shown after "Error in communication": only a printable one.
+std::string ShownReply(const std::string& reply) {
+  if (reply.size() != 1 || reply[0] <= ' ' || reply[0] > '~') return "";
+  return "  ..." + reply;
+}
 
 }  // namespace
 
-void TForm1Link::AbortTransfer() {
+void TForm1Link::AbortTransfer(const std::string& message) {
   TForm1& f = Self();
-  // A write that ends here got neither "Z" nor "E": the device may still be taking elements.
+  // A write that ends here got no "Z" after its last element: the device may still be taking
+  // elements.
   const bool writeCut = FindParameterWrite(f.PendingRequest) != nullptr;
   if (writeCut) {
     ShowCommandResult(f, f.TxtParametersNotWritten);
-    f.WriteUnfinished = true;
+    HoldUnfinishedWrite();
   }
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
-  platform::dialogs::ShowMessage(writeCut ? f.MsgCommunicatorNotConnected + "\r\n\r\n" +
-                                                UnfinishedWriteText()
-                                          : f.MsgCommunicatorNotConnected);
+  platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" + UnfinishedWriteText() : message);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
 }
@@ -67,13 +76,13 @@ void TForm1Link::Timer1Timer() {
   // the poll runs on and asks again.)
   const bool transferring = f.RequestPending && f.PendingRequest != "VER";
   if (!f.UsbLink) {
-    if (transferring) AbortTransfer();
+    if (transferring) AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }
   f.Timer1.SetInterval(1);
   if (!f.UsbConnected) {
     f.UsbLink.reset();
-    if (transferring) AbortTransfer();
+    if (transferring) AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }
   const int waiting = f.UsbLink->RxQueueCount();
@@ -81,9 +90,15 @@ void TForm1Link::Timer1Timer() {
   if (waiting == 0 && f.RequestPending && f.PendingRequest == "VER" &&
       f.ReplyTicks.ElapsedMs() > kIdentStartMs)
     f.Timer1.SetInterval(static_cast<int>(f.ReplyTicks.ElapsedMs()));
+  // After the power-cycle confirmation the identification must be whole by now.
+  if (f.RequestPending && f.PendingRequest == "VER" && f.IdentAfterRestartDue &&
+      f.ReplyTicks.ElapsedMs() > kLoneReplyMs) {
+    HoldAgainAfterRestart("No whole identification after the power cycle: the device is held");
+    return;
+  }
   if (f.RequestPending) {
     if (f.ReplyTicks.Beyond(kReplyTimeoutTicks)) {
-      AbortTransfer();
+      AbortTransfer(f.MsgCommunicatorNotConnected);
       return;
     }
     struct Block {
@@ -107,10 +122,10 @@ void TForm1Link::Timer1Timer() {
       f.TransmitTrace += "-" + std::to_string(f.SendArray[f.SendIndex]);
       ++f.SendIndex;
       f.*block.mode = false;
-      f.Timer1.SetEnabled(true);
     }
   }
-  f.Timer1.SetEnabled(true);
+  // Only a reply that is due needs looking for.
+  if (f.RequestPending) f.Timer1.SetEnabled(true);
 }
 
 void TForm1Link::DispatchDeviceReply(int waiting) {
@@ -119,19 +134,28 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   const std::string kind = f.Label108.Caption();
 
   if (f.PendingRequest == "VER") {
-    // A lone "D" long after the request, where the identification was due: the device is in
-    // the middle of a write and has just stored the request as an element.
-    if (waiting == 1 && f.ReplyTicks.ElapsedMs() > kLoneReplyMs) {
-      if (ReadUsbReply(f) != "D") return;
-      f.WriteUnfinished = true;
-      f.RequestPending = false;
-      f.WriteLog("The device answered the identification request with D: it is in a write");
-      ApplyUnfinishedWriteHold();
-      platform::dialogs::ShowMessage(UnfinishedWriteText());
-      return;
+    if (f.IdentAfterRestartDue) {
+      // The first answer after the confirmation: whole, or the device is held again.
+      if (waiting < f.ExpectedReplyLength && f.ReplyTicks.ElapsedMs() <= kLoneReplyMs) return;
+      f.ReplyImage = ReadUsbReply(f);
+      if (!IsWholeIdentification(f.ReplyImage, f.NewProtocol)) {
+        HoldAgainAfterRestart(
+            "No whole identification after the power cycle: the device is held");
+        return;
+      }
+      f.IdentAfterRestartDue = false;
+      StoreUnfinishedWriteMark(false);
+    } else {
+      // A lone "D" long after the request, where the identification was due: the device is
+      // in the middle of a write and has just stored the request as an element.
+      if (waiting == 1 && f.ReplyTicks.ElapsedMs() > kLoneReplyMs) {
+        if (ReadUsbReply(f) != "D") return;
+        HoldAgainAfterRestart("The device answered the identification request with D: it is in a write");
+        return;
+      }
+      if (waiting != f.ExpectedReplyLength) return;
+      f.ReplyImage = ReadUsbReply(f);
     }
-    if (waiting != f.ExpectedReplyLength) return;
-    f.ReplyImage = ReadUsbReply(f);
     f.RequestPending = false;
     for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
     f.UsbLink.reset();
@@ -170,40 +194,35 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   }
 
   const ParameterDeviceKind* write = FindParameterWrite(f.PendingRequest);
-  if (!write || waiting != 1) return;
+  if (!write) return;
   bool& sendMode = f.*(write->sendMode);
-  // Acknowledgements beyond the last element (and its one extra entry) are not taken.
-  const bool overrun = f.SendIndex > f.ExpectedReplyLength + kTraceMargin;
-  if (!overrun) f.ReplyTicks.Restart();
+  // One reply is due once an element has gone out and until the next one is armed.
+  const int sent = f.SendIndex - 1;
+  const bool due = sent >= 1 && !sendMode;
+  const bool last = sent >= f.ExpectedReplyLength;
   f.ReplyImage = ReadUsbReply(f);
-  if (f.ReplyImage == "D" && !overrun) {
+  f.WriteLog(f.ReplyImage);
+  if (!due || f.ReplyImage != (last ? "Z" : "D")) {
+    f.ReplyImage += ReadUsbReply(f);  // whatever came with it
+    AbortTransfer(f.MsgErrorCommunication + ShownReply(f.ReplyImage));
+    return;
+  }
+  f.ReplyTicks.Restart();
+  if (!last) {
     f.pbPB.SetPosition(f.pbPB.Position() + write->writeBarStep);
     clock.ProcessMessages();
     sendMode = true;
-  }
-  if (f.ReplyImage == "E") {
-    f.ReplyImage = ReadUsbReply(f);
-    f.RequestPending = false;
-    sendMode = false;
-    ShowCommandResult(f, f.TxtParametersNotWritten);
-    platform::dialogs::ShowMessage(f.MsgErrorCommunication + "  ...E");
-    clock.SleepProcessingMessages(kSettlePauseMs);
-    EndCommunication();
     return;
   }
-  if (f.ReplyImage == "Z") {
-    f.pbPB.SetPosition(255);
-    clock.ProcessMessages();
-    f.WriteLog(f.ReplyImage);
-    // The Alarm image carries the service password in items 4..7.
-    f.WriteLog(write->blockLength == 0 ? MaskTracePassword(f.TransmitTrace) : f.TransmitTrace);
-    f.ReplyImage = ReadUsbReply(f);
-    f.RequestPending = false;
-    sendMode = false;
-    ShowCommandResult(f, f.TxtParametersWritten);
-    clock.SleepProcessingMessages(kSettlePauseMs);
-    EndCommunication();
-    return;
-  }
-  f.WriteLog(f.ReplyImage);
+  f.pbPB.SetPosition(255);
+  clock.ProcessMessages();
+  // The Alarm image carries the service password in items 4..7.
+  f.WriteLog(write->blockLength == 0 ? MaskTracePassword(f.TransmitTrace) : f.TransmitTrace);
+  f.ReplyImage = ReadUsbReply(f);
+  f.RequestPending = false;
+  sendMode = false;
+  StoreUnfinishedWriteMark(false);  // the device has confirmed the whole write
+  ShowCommandResult(f, f.TxtParametersWritten);
+  clock.SleepProcessingMessages(kSettlePauseMs);
+  EndCommunication();
 }

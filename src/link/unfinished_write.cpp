@@ -1,40 +1,77 @@
-// A parameter write that ended without the device's "Z" or "E" may have left the device in the
-// middle of its write: it then takes every byte it gets as the next element and, at the last
-// one, keeps the whole block. So while WriteUnfinished is set nothing is sent at all: the poll
-// asks nothing and every command that would use the cable is off. Only the technician can say
-// that the device was switched off and on; after that the poll asks again, and a device still
-// in its write answers "D" and is held again (the poll looks for it).
+// A parameter write that ended without the device's "Z" may have left the device in the middle
+// of its write: it then takes every byte it gets as the next element and, at the last one,
+// keeps the whole block. So while WriteUnfinished is set nothing is sent at all: the poll asks
+// nothing and every command that would use the cable is off. Only the technician can say that
+// the device was switched off and on; after that the poll asks once, and anything but a whole
+// identification (a "D" from a device still in its write, silence, garbage) holds again at
+// once, so a wrong answer costs the device at most one byte.
+//
+// The hold outlives the program: UNFINISHED-WRITE in "Config.ini" is set before a write's first
+// byte and cleared only by the device's confirmation, so a kill, a crash or a failed close
+// leaves it set and the next start holds.
 #include <string>
 
+#include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "platform/program_dir.h"
 
 std::string TForm1Link::UnfinishedWriteText() {
   TForm1& f = Self();
   return f.MsgUnfinishedWrite + "\r\n\r\n" + f.MsgUnfinishedWriteSteps;
 }
 
+bool TForm1Link::CableHeld() const {
+  const auto& f = static_cast<const TForm1&>(*this);
+  return f.WriteUnfinished || f.IdentAfterRestartDue;
+}
+
+bool TForm1Link::StoreUnfinishedWriteMark(bool on) {
+  const std::string path = config_ini::PathIn(platform::ProgramDir());
+  const bool stored = config_ini::StoreUnfinishedWrite(path, on);
+  if (!stored) Self().WriteLog("Unable to write to " + path);
+  return stored;
+}
+
+void TForm1Link::HoldUnfinishedWrite() {
+  TForm1& f = Self();
+  f.WriteUnfinished = true;
+  f.IdentAfterRestartDue = false;
+  StoreUnfinishedWriteMark(true);  // already set when a write of ours began
+}
+
+void TForm1Link::HoldAgainAfterRestart(const std::string& logLine) {
+  TForm1& f = Self();
+  f.RequestPending = false;
+  HoldUnfinishedWrite();
+  f.WriteLog(logLine);
+  ApplyUnfinishedWriteHold();
+  platform::dialogs::ShowMessage(UnfinishedWriteText());
+}
+
 void TForm1Link::ApplyUnfinishedWriteHold() {
   TForm1& f = Self();
   f.Devicerestarted1.SetVisible(f.WriteUnfinished);
   f.Devicerestarted1.SetEnabled(f.WriteUnfinished);
-  if (!f.WriteUnfinished) return;
+  if (!CableHeld()) return;
   for (ui::MenuItem* item :
        {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1, &f.Uploadvoicemessages1,
         &f.alker1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1, &f.Remotecontrol1})
     item->SetEnabled(false);
-  f.StatusBar1.SetPanelText(0, f.TxtIncompleteWriteStatus);
+  if (f.WriteUnfinished) f.StatusBar1.SetPanelText(0, f.TxtIncompleteWriteStatus);
 }
 
 void TForm1Link::Devicerestarted1Click() {
   TForm1& f = Self();
   if (!f.WriteUnfinished) return;
   const auto answer = platform::dialogs::AskDefaultNo(
-      f.MsgDeviceRestartedQuestion + "\r\n\r\n" + f.MsgDeviceRestartedOnlyThen,
+      f.MsgDeviceRestartedQuestion + "\r\n\r\n" + f.MsgDeviceRestartedOnlyThen + "\r\n\r\n" +
+          f.MsgDeviceRestartedOneRequest,
       f.MsgIncompleteWriteCaption);
   if (answer != platform::dialogs::Answer::Yes) return;
   f.WriteUnfinished = false;
-  f.WriteLog("Device switched off and on: the poll resumes");
+  f.IdentAfterRestartDue = true;
+  f.WriteLog("Device switched off and on: the poll asks the device once");
   ApplyUnfinishedWriteHold();
   f.StatusBar1.SetPanelText(0, "USB: " + f.UsbStateText);
 }

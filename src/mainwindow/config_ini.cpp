@@ -1,6 +1,14 @@
 #include "mainwindow/config_ini.h"
 
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "mainwindow/application_title.h"
+#include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/profile_document.h"
@@ -10,7 +18,51 @@ namespace config_ini {
 namespace {
 constexpr const char* kInfoKeyPrefix = "Config file with basic setting of program ";
 constexpr const char* kUnfinishedWriteKey = "UNFINISHED-WRITE";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Where a line of the file sets UNFINISHED-WRITE: the bytes of its value.
+struct MarkLine {
+  size_t valueBegin, valueEnd;
+};
+
+// Every line that sets the key, in any section or none. The key is plain ASCII, which reads
+// the same in either encoding of the file, so the bytes are searched as they are.
+std::vector<MarkLine> MarkLines(const std::string& bytes) {
+  std::vector<MarkLine> found;
+  const std::string_view key = kUnfinishedWriteKey;
+  for (size_t begin = 0; begin < bytes.size();) {
+    size_t end = bytes.find('\n', begin);
+    if (end == std::string::npos) end = bytes.size();
+    size_t first = begin, last = end;
+    if (begin == 0 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) first = 3;
+    while (first < last && IsBlank(bytes[first])) ++first;
+    while (last > first && IsBlank(bytes[last - 1])) --last;
+    const size_t equals = bytes.find('=', first);
+    if (first < last && bytes[first] != ';' && bytes[first] != '[' && equals < last) {
+      size_t nameEnd = equals;
+      while (nameEnd > first && IsBlank(bytes[nameEnd - 1])) --nameEnd;
+      bool same = nameEnd - first == key.size();
+      for (size_t i = 0; same && i < key.size(); ++i)
+        same = std::toupper(static_cast<unsigned char>(bytes[first + i])) == key[i];
+      if (same) found.push_back({equals + 1, last});
+    }
+    begin = end + 1;
+  }
+  return found;
 }
+
+// A value as the profile reader gives it: without surrounding blanks and one pair of quotes.
+std::string ValueText(const std::string& bytes, const MarkLine& line) {
+  std::string_view value(bytes.data() + line.valueBegin, line.valueEnd - line.valueBegin);
+  while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
+}  // namespace
 
 std::string PathIn(const std::string& programDir) {
   if (auto found = platform::FindFileIgnoringCase(programDir, kFileName)) return *found;
@@ -43,8 +95,33 @@ Setup ReadSetup(const platform::profile::ProfileFile& file) {
   setup.newGeneration = file.ReadInteger("Setup", "NEW-QRT", 1) == 1;
   const std::string pace = file.ReadString("Setup", "PACE", "");
   setup.classicPace = !pace.empty() && pace != "0";
-  setup.unfinishedWrite = file.ReadInteger("Setup", kUnfinishedWriteKey, 0) == 1;
+  setup.unfinishedWrite = UnfinishedWriteMarked(file.Path());
   return setup;
+}
+
+bool UnfinishedWriteMarked(const std::string& path) {
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  if (!bytes) return false;
+  for (const MarkLine& line : MarkLines(*bytes))
+    if (ValueText(*bytes, line) != "0") return true;
+  return false;
+}
+
+bool StoreUnfinishedWrite(const std::string& path, bool on) {
+  if (on) {
+    platform::profile::ProfileFile file(path);
+    return file.WriteString("Setup", kUnfinishedWriteKey, "1");
+  }
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  if (!bytes) {  // no file marks nothing; one that cannot be read stays as it is
+    std::error_code error;
+    return !std::filesystem::exists(path, error) && !error;
+  }
+  std::string cleared = *bytes;
+  const std::vector<MarkLine> lines = MarkLines(cleared);
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line)  // later ones first
+    cleared.replace(line->valueBegin, line->valueEnd - line->valueBegin, "0");
+  return cleared == *bytes || platform::WriteFileAtomically(path, cleared);
 }
 
 bool Write(platform::profile::ProfileFile& file, const Written& values) {

@@ -33,10 +33,18 @@ struct Setup {
   bool newGeneration = true; // NEW-QRT = 1 (absent or not a number: 1)
   bool classicPace = false;  // PACE present with a value other than 0: every transfer at the
                              // 16 ms steps of the older program (absent: as fast as the device)
-  bool unfinishedWrite = false;  // UNFINISHED-WRITE = 1: the program ended while a device may
-                                 // have been left in the middle of a parameter write
+  bool unfinishedWrite = false;  // UNFINISHED-WRITE marked (see UnfinishedWriteMarked): a
+                                 // device may have been left in the middle of a parameter write
 };
 Setup ReadSetup(const platform::profile::ProfileFile& file);
+
+// UNFINISHED-WRITE holds wherever a line sets it (in [Setup], in another or a repeated
+// section, before the first section) to anything but an explicit 0: "1", "2", "yes",
+// "1 ; note", an empty value. A file without the key (or none at all) does not hold.
+bool UnfinishedWriteMarked(const std::string& path);
+// On: [Setup] UNFINISHED-WRITE=1. Off: every line of the key set to 0. At once, atomically;
+// false when the file could not be written (it is then as it was).
+bool StoreUnfinishedWrite(const std::string& path, bool on);
 
 // The ten keys start-up (new file) and shut-down write, in their order.
 struct Written {

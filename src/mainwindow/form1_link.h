@@ -41,6 +41,17 @@ class TForm1Link {
   void Devicerestarted1Click();
   // The one message that says what happened and what to do.
   std::string UnfinishedWriteText();
+  // The device may be in the middle of a write: everything is held, in the window and in the
+  // mark of "Config.ini".
+  void HoldUnfinishedWrite();
+  // The mark of a write that may be unfinished, UNFINISHED-WRITE in "Config.ini": set before a
+  // write's first byte goes out, cleared only once the device has confirmed the write's end or,
+  // after a power cycle, has answered with its whole identification. False when the file could
+  // not be written.
+  bool StoreUnfinishedWriteMark(bool on);
+  // Nothing may be sent but the poll's identification request: a write may be unfinished, or
+  // the answer after the technician's confirmation is still due.
+  bool CableHeld() const;
 
  protected:
   // Hooks the handlers above to their controls; called once the window stands.
@@ -50,10 +61,14 @@ class TForm1Link {
   TForm1& Self();
   // `step` as a handler that, when it fails, ends any transfer and returns to idle first.
   std::function<void()> ReturningToIdleOnFailure(void (TForm1Link::*step)());
-  // Ends a transfer that cannot go on: the time-out message and back to idle.
-  void AbortTransfer();
+  // Ends a transfer that cannot go on: `message` and back to idle. A write ended so leaves
+  // the device possibly mid-write: it is held, and the message says so.
+  void AbortTransfer(const std::string& message);
+  // The identification request after the technician's confirmation got no whole answer.
+  void HoldAgainAfterRestart(const std::string& logLine);
   bool SendByte(char byte);
   // True (after the message) when a write was left unfinished: nothing may be sent.
   bool RefusedWhileWriteUnfinished();
+  bool NoteWriteBeforeItStarts();
   void ShowFromPoll(const std::function<void()>& show);
 };

@@ -76,6 +76,10 @@ class TForm1LinkState {
   // a command) as one, and the last one makes it keep the mix. Nothing goes to the cable until
   // the technician confirms that the device was switched off and on.
   bool WriteUnfinished = false;
+  // The technician has confirmed the power cycle: the poll's next identification request must
+  // be answered by a whole identification, or the hold comes back at once. Nothing else goes
+  // to the cable meanwhile, and the mark in "Config.ini" stays until that answer.
+  bool IdentAfterRestartDue = false;
   // The main window has closed for good: a command still finishing its start sends nothing.
   bool ProgramClosing = false;
 };

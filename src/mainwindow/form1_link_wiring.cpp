@@ -22,7 +22,7 @@ std::function<void()> TForm1Link::ReturningToIdleOnFailure(void (TForm1Link::*st
     TForm1& f = Self();
     // A write stopped here has left the device without its last element.
     const bool writeCut = f.RequestPending && FindParameterWrite(f.PendingRequest);
-    if (writeCut) f.WriteUnfinished = true;
+    if (writeCut) HoldUnfinishedWrite();
     f.RequestPending = false;
     f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
     EndCommunication();

@@ -82,5 +82,5 @@ class TForm1Texts {
       MsgCloseDuringWrite, MsgCloseAnyway, MsgLogSwitchedOff, MsgCannotCreateLog,
       MsgCannotWriteLog, MsgFirmwareNotFinished, MsgFirmwareCloseStops, MsgStopUpgradeAndClose,
       MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime,
-      MsgNotAWavFile, MsgNoSoundData;
+      MsgNotAWavFile, MsgNoSoundData, MsgDeviceRestartedOneRequest, MsgCannotNoteWrite;
 };

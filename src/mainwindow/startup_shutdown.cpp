@@ -54,7 +54,8 @@ config_ini::Written CurrentSettings(const TForm1& form) {
   values.top = form.Top();
   values.width = form.Width();
   values.height = form.Height();
-  values.unfinishedWrite = form.WriteUnfinished;
+  // Until the device has answered after its power cycle, the mark stays.
+  values.unfinishedWrite = form.CableHeld();
   return values;
 }
 

@@ -1136,6 +1136,9 @@ constexpr TextRow kRows[] = {
     // %1 stands for the file's path.
     {"Added", 37, "The file %1 is not a WAV file.", FIELD(MsgNotAWavFile), "", ""},
     {"Added", 38, "File \"%1\" holds no sound data", FIELD(MsgNoSoundData), "", ""},
+    {"Added", 39, "After Yes the program asks the device once who it is. Unless the device answers with its whole identification, the hold comes back at once: a device still in its write gets no more than that one byte.", FIELD(MsgDeviceRestartedOneRequest), "", ""},
+    // %1 stands for the full name of "Config.ini".
+    {"Added", 40, "Nothing was written: the start of the write could not be noted in %1. Without that note a device left half-written by a crash of the program would not be protected at the next start.", FIELD(MsgCannotNoteWrite), "", ""},
 };
 
 }  // namespace

@@ -33,6 +33,17 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The rename reaches the disk only with the folder: without this a power cut could bring the
+// old file back. (A file system that cannot sync a folder has nothing to lose there.)
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -110,6 +121,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   ok = close(fd) == 0 && ok;
   if (ok) ok = rename(name.data(), path.c_str()) == 0;
   if (!ok) unlink(name.data());
+  if (ok) SyncFolderOf(path);
   return ok;
 }
 

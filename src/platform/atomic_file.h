@@ -1,7 +1,8 @@
 // atomic_file.h - whole files read and written in one go.
 //
 // A write goes to a temporary file beside the target and replaces it by a rename, so a failed
-// write (full disk, read-only folder) leaves the old file as it was.
+// write (full disk, read-only folder) leaves the old file as it was. File and folder are synced
+// before the write counts as done, so it survives a power cut.
 #pragma once
 
 #include <optional>

@@ -1,8 +1,15 @@
 // device_link_fixture.h - the real main window against a simulated device on the simulated
-// bus, on the virtual clock: its poll, pump and commands run as the clock advances.
+// bus, on the virtual clock: its poll, pump and commands run as the clock advances. The window
+// keeps its "Config.ini" (the mark of a write under way) in a program folder of its own, in
+// memory where the system has a memory file system: every write syncs that file to the disk
+// twice, which a run of thousands of writes would otherwise wait for.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -11,6 +18,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "platform/program_dir.h"
 #include "sim/sim_device.h"
 #include "sim/sim_devices.h"
 #include "support/golden_images.h"
@@ -18,6 +26,7 @@
 class DeviceLinkTest : public ::testing::Test {
  protected:
   DeviceLinkTest() {
+    platform::SetProgramDir(programDir_.path().toStdString());
     auto backend = std::make_unique<platform::dialogs::ScriptedBackend>();
     dialogs_ = backend.get();
     previousDialogs_ = platform::dialogs::InstallBackend(std::move(backend));
@@ -29,12 +38,15 @@ class DeviceLinkTest : public ::testing::Test {
     Form1 = nullptr;
     form_.reset();
     platform::dialogs::InstallBackend(std::move(previousDialogs_));
+    platform::SetProgramDir("");
   }
 
   TForm1& F() { return *form_; }
   platform::VirtualClock& Clock() { return env_.Clock(); }
   std::vector<std::string> Messages() const { return dialogs_->Texts(); }
   platform::dialogs::ScriptedBackend& Dialogs() { return *dialogs_; }
+  // The window's "Config.ini".
+  std::string ConfigIni() const { return platform::ProgramDir() + "Config.ini"; }
 
   // Plugs the device in and makes the first connection as the window's start-up does.
   template <class Device>
@@ -84,6 +96,12 @@ class DeviceLinkTest : public ::testing::Test {
   }
 
  private:
+  static QString ProgramDirPattern() {
+    const bool inMemory = access("/dev/shm", W_OK) == 0;
+    return (inMemory ? QString("/dev/shm") : QDir::tempPath()) + "/quendra-link-XXXXXX";
+  }
+
+  QTemporaryDir programDir_{ProgramDirPattern()};
   sim::SimEnvironment env_;
   platform::dialogs::ScriptedBackend* dialogs_ = nullptr;
   std::unique_ptr<platform::dialogs::Backend> previousDialogs_;

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "device_link_fixture.h"
+#include "mainwindow/command_result.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ class TransferFaults : public DeviceLinkTest {
       EXPECT_TRUE(item->Enabled()) << item->Name();
   }
   // A write cut before its "Z": idle, but nothing may reach the device until it has been
-  // switched off and on, and the one message says so.
-  void ExpectHeldAfterCutWrite() {
+  // switched off and on, and the one message says so after what went wrong.
+  void ExpectHeldAfterCutWrite(const std::string& what) {
     EXPECT_TRUE(Idle());
     EXPECT_FALSE(F().SendAlarmImage);
     EXPECT_TRUE(F().WriteUnfinished);
@@ -37,9 +38,10 @@ class TransferFaults : public DeviceLinkTest {
                        &F().Remotecontrol1})
       EXPECT_FALSE(item->Enabled()) << item->Name();
     EXPECT_TRUE(F().Devicerestarted1.Visible());
-    EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected + "\r\n\r\n" +
-                                                   F().UnfinishedWriteText()});
+    EXPECT_EQ(Messages(), std::vector<std::string>{what + "\r\n\r\n" + F().UnfinishedWriteText()});
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersNotWritten);
   }
+  void ExpectHeldAfterCutWrite() { ExpectHeldAfterCutWrite(F().MsgCommunicatorNotConnected); }
 };
 
 }  // namespace
@@ -86,24 +88,41 @@ TEST_F(TransferFaults, GarbageInsteadOfTheImageIsRejectedWithAMessage) {
   ExpectIdleWithMenus();
 }
 
-TEST_F(TransferFaults, GarbageInsteadOfTheAcknowledgementsEndsTheWriteInTheTimeOut) {
+// Random bytes for every reply: the first one that is no "D" ends the write at once.
+TEST_F(TransferFaults, GarbageInsteadOfTheAcknowledgementsEndsTheWriteAndHoldsTheDevice) {
   auto& alarm = IdentifiedAlarm();
   alarm.Fault().garbage = true;
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(alarm.WriteCompleted());
-  ExpectHeldAfterCutWrite();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].find(F().MsgErrorCommunication), 0u);
+  EXPECT_TRUE(F().WriteUnfinished);
+  EXPECT_TRUE(F().Devicerestarted1.Visible());
 }
 
-TEST_F(TransferFaults, AnErrorReplyEndsTheWriteAtThatElement) {
+// A byte that is no acknowledgement ends the write at that element; the device may be in the
+// middle of its write, so it is held.
+TEST_F(TransferFaults, GarbageInsteadOfAnAcknowledgementEndsTheWriteAndHoldsTheDevice) {
+  auto& alarm = IdentifiedAlarm();
+  alarm.Fault().replaceAtElement = 7;
+  alarm.Fault().replyInstead = "\x01";
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(alarm.WriteCompleted());
+  EXPECT_EQ(alarm.Written().size(), 7u);
+  ExpectHeldAfterCutWrite(F().MsgErrorCommunication);
+}
+
+// "E" before the last element: the device may hold part of the write whatever it meant.
+TEST_F(TransferFaults, AnErrorReplyEndsTheWriteAtThatElementAndHoldsTheDevice) {
   auto& alarm = IdentifiedAlarm();
   alarm.Fault().errorAtElement = 5;
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgErrorCommunication + "  ...E"});
   EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 5);
   EXPECT_FALSE(alarm.WriteCompleted());
-  ExpectIdleWithMenus();
+  ExpectHeldAfterCutWrite(F().MsgErrorCommunication + "  ...E");
 }
 
 TEST_F(TransferFaults, ACablePulledDuringAWriteEndsItAsATimeOut) {
@@ -152,15 +171,16 @@ class ChattySwitch : public sim::SimDevice {
 
 }  // namespace
 
+// A "D" after the last element, where only "Z" may come, ends the write at once.
 TEST_F(TransferFaults, ADeviceThatKeepsAcknowledgingCannotOverrunTheWrite) {
   auto& device = Plug(std::make_shared<ChattySwitch>());
   ASSERT_TRUE(Identify("Switch"));
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
-  // 'P' and the eight elements; the trace holds the eight and the one after the last.
+  // 'P' and the eight elements, each in the trace.
   EXPECT_EQ(device.bytesAfterWrite, 1 + 8);
-  EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 9);
-  ExpectHeldAfterCutWrite();
+  EXPECT_EQ(std::count(F().TransmitTrace.begin(), F().TransmitTrace.end(), '-'), 8);
+  ExpectHeldAfterCutWrite(F().MsgErrorCommunication + "  ...D");
 }
 
 // The disk fills while the image arrives: the log line of the reply cannot be written. The

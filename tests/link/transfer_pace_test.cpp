@@ -112,7 +112,7 @@ TEST(TransferPace, EveryFaultEndsInTheSameMessageAfterTheSameTimeOutAtBothPaces)
       {"write, E at element 3", Kind::WriteOlder,
        On<Alarm>([](Alarm& a) { a.Fault().errorAtElement = 3; }), false},
       {"write, garbage", Kind::WriteOlder, On<Alarm>([](Alarm& a) { a.Fault().garbage = true; }),
-       true},
+       false},
       {"write, cable pulled", Kind::WriteNewer,
        On<Alarm>([](Alarm& a) { a.Fault().pullAfter = 4; }), true},
       {"blocks, silence", Kind::FirmwareBlocks,

@@ -12,31 +12,19 @@
 #include <functional>
 
 #include "device_link_fixture.h"
+#include "parameter_layouts.h"
 
 namespace {
 
 using platform::dialogs::Answer;
 using sim::SimAlarm;
 using sim::SimParameterDevice;
+using parameter_layouts::kLayouts;
+using parameter_layouts::Layout;
+using parameter_layouts::Whole;
 
 constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
 const char* const kHeldStatus = "USB: incomplete write - switch the device off and on";
-
-struct Layout {
-  const char* name;
-  std::function<std::shared_ptr<SimParameterDevice>()> make;
-  const char* kind;
-  int elements;  // what a write sends
-};
-
-const Layout kLayouts[] = {
-    {"older Alarm", [] { return std::make_shared<SimAlarm>(SimAlarm::Generation::Older); },
-     "Alarm", 255},
-    {"newer Alarm", [] { return std::make_shared<SimAlarm>(SimAlarm::Generation::Newer); },
-     "Alarm", 436},
-    {"Option", [] { return std::make_shared<sim::SimOption>(); }, "Option", 23},
-    {"Switch", [] { return std::make_shared<sim::SimSwitch>(); }, "Switch", 8},
-};
 
 enum class Fault { PulledCable, Silence, GarbledAck, LogFails };
 
@@ -74,11 +62,6 @@ class FullDisk {
 
 class CutWrite : public DeviceLinkTest {
  protected:
-  // The stored image once `elements` were written whole over `before`.
-  static std::string Whole(const std::string& before, const std::string& elements) {
-    return elements + before.substr(elements.size());
-  }
-
   // Cuts a write of the layout's image at element k by `fault`; returns the image the write
   // meant to store.
   std::string WriteCutAt(SimParameterDevice& device, const Layout& layout, Fault fault, int k,
@@ -187,12 +170,9 @@ std::vector<Cell> AllCells() {
 }
 
 std::string CellName(const ::testing::TestParamInfo<Cell>& info) {
-  std::string name = std::string(info.param.layout->name) + "_" + Name(info.param.fault) + "_" +
-                     std::vector<std::string>{"first", "middle", "lastButOne", "last"}.at(
-                         info.param.where);
-  for (char& c : name)
-    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+  return parameter_layouts::TestName(
+      std::string(info.param.layout->name) + "_" + Name(info.param.fault) + "_" +
+      std::vector<std::string>{"first", "middle", "lastButOne", "last"}.at(info.param.where));
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutsFaultsElements, CutWriteCell, ::testing::ValuesIn(AllCells()),

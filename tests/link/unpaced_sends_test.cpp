@@ -4,6 +4,7 @@
 // that answers.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/d2xx.h"
+#include "platform/program_dir.h"
 #include "sim/sim_device.h"
 #include "sim/sim_devices.h"
 
@@ -55,6 +57,8 @@ bool RunUntil(Done done, int limitMs) {
 template <class Device>
 void ExpectFirstElementAWholeTickAfterTheCommand(const char* name, std::shared_ptr<Device> device) {
   SCOPED_TRACE(name);
+  QTemporaryDir programDir;  // where the write is noted in "Config.ini"
+  platform::SetProgramDir(programDir.path().toStdString());
   auto previous = platform::d2xx::InstallDriver(std::make_unique<sim::SimBus>());
   static_cast<sim::SimBus&>(platform::d2xx::CurrentDriver()).Attach(device);
   {
@@ -72,6 +76,7 @@ void ExpectFirstElementAWholeTickAfterTheCommand(const char* name, std::shared_p
     Form1 = nullptr;
   }
   platform::d2xx::InstallDriver(std::move(previous));
+  platform::SetProgramDir("");
 }
 
 TEST(UnpacedSends, TheFirstElementFollowsTheWriteCommandAfterAWholeTickOnTheRealClock) {

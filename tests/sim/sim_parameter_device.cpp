@@ -36,11 +36,17 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
         state_ = State::Writing;
         written_.clear();
         writeCompleted_ = false;
+        elementLost_ = false;
       } else {
         Idle(byte, nowMs);
       }
       break;
     case State::Writing: {
+      if (!elementLost_ && faults_.loseElement > 0 &&
+          written_.size() + 1 == static_cast<size_t>(faults_.loseElement)) {
+        elementLost_ = true;  // gone on the line: the device never knew of it
+        return;
+      }
       written_.push_back(static_cast<char>(byte));
       const size_t element = written_.size();
       const auto at = [element](int k) { return k > 0 && element == static_cast<size_t>(k); };
@@ -60,6 +66,7 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
         reply = "Z";
       }
       if (at(faults_.garbleAtElement)) reply = std::string(1, static_cast<char>(reply[0] ^ 0x80));
+      if (at(faults_.replaceAtElement)) reply = faults_.replyInstead;
       if (!muted_) Reply(reply, nowMs);
       break;
     }
@@ -72,6 +79,8 @@ void SimParameterDevice::PowerCycle() {
   faults_.muteAtElement = 0;
   faults_.garbleAtElement = 0;
   faults_.errorAtElement = 0;
+  faults_.replaceAtElement = 0;
+  faults_.loseElement = 0;
   DropPending();
 }
 

@@ -64,6 +64,11 @@ struct Faults {
   int muteAtElement = 0;     // from this write element on (1-based) the device takes every
                              // byte as before but its replies never reach the PC
   int garbleAtElement = 0;   // the reply to this write element arrives as a corrupt byte
+  int replaceAtElement = 0;  // the reply to this write element (1-based) arrives as
+  std::string replyInstead;  // these bytes instead (empty: nothing arrives); the device
+                             // itself goes on as its own reply says
+  int loseElement = 0;       // this write element (1-based) is lost on the line: the device
+                             // never sees it and takes the next byte in its place
 };
 
 class SimParameterDevice : public SimDevice {
@@ -92,7 +97,7 @@ class SimParameterDevice : public SimDevice {
   // Between 'W','P' and the last element: every byte that comes is taken as an element.
   bool InWrite() const { return state_ == State::Writing; }
   // Switched off and on: an unfinished write is dropped, the write faults (mute, garble,
-  // error) are over and the device waits for a request.
+  // error, replaced reply, lost element) are over and the device waits for a request.
   void PowerCycle();
   int ReadRequests() const { return readRequests_; }
   // Between requests: the next byte starts a new one.
@@ -119,6 +124,7 @@ class SimParameterDevice : public SimDevice {
   std::string written_;
   bool writeCompleted_ = false;
   bool muted_ = false;  // a muteAtElement fault has struck: no reply leaves until power-cycled
+  bool elementLost_ = false;  // the loseElement fault has struck in this write
   size_t bytesFromPc_ = 0;
   int readRequests_ = 0;
   int identRequests_ = 0;

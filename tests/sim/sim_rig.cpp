@@ -54,6 +54,7 @@ void SimRigCable::Receive(uint8_t byte, uint64_t nowMs) {
 void SimRigCable::PowerOff() {
   loader_.reset();
   handedOver_ = false;
+  alarm_->PowerCycle();  // a parameter write it was taking is gone with the power
   SetPulled(true);
 }
 

@@ -8,7 +8,8 @@
 // - the telephone-line interface box ("TELcorvanta") with a communicator behind it, whose
 //   password is "6937" (its factory default);
 // - the cable can be pulled and plugged in again; the communicator is powered by it, so a
-//   loader left running by a failed upgrade ends there and the communicator starts afresh.
+//   loader left running by a failed upgrade ends there, a parameter write cut by the pull is
+//   dropped, and the communicator starts afresh.
 #pragma once
 
 #include <functional>
@@ -37,7 +38,8 @@ class SimRigCable : public SimDevice {
   // Newer generation: "x" went out to the bootloader, which `HandOver` plugs in.
   bool HandedToBootloader() const { return handedOver_; }
   void TakeBackFromBootloader() { handedOver_ = false; }
-  // Power off: whichever loader ran, the communicator starts its application next time.
+  // Power off: whichever loader ran, the communicator starts its application next time, and
+  // a parameter write it was taking is dropped.
   void PowerOff();
   std::function<void()> HandOver;
 

@@ -31,13 +31,28 @@ void SimRigBus::Build(SimAlarm::Generation generation) {
                                   Image(golden::OldLayoutDefaults(), 256));
 }
 
+void SimRigBus::BuildSingle(std::shared_ptr<SimDevice> device) {
+  single_ = std::move(device);
+  Attach(single_);
+}
+
 void SimRigBus::ListenTo(int signal) { std::signal(signal, OnToggleSignal); }
 
+bool SimRigBus::ToggleSingle() {
+  const bool pull = !single_->Pulled();
+  single_->SetPulled(pull);
+  if (auto* device = dynamic_cast<SimParameterDevice*>(single_.get()); device && pull)
+    device->PowerCycle();
+  return !pull;
+}
+
 void SimRigBus::Serve() {
-  if (!rig_) return;
-  for (; served_ != cableToggles; ++served_)
-    std::fprintf(stderr, "simulator: cable %s\n", rig_->ToggleCable() ? "plugged in" : "pulled");
-  rig_->Tick();
+  if (!rig_ && !single_) return;
+  for (; served_ != cableToggles; ++served_) {
+    const bool in = rig_ ? rig_->ToggleCable() : ToggleSingle();
+    std::fprintf(stderr, "simulator: cable %s\n", in ? "plugged in" : "pulled");
+  }
+  if (rig_) rig_->Tick();
 }
 
 SimRigBus::Status SimRigBus::ListCount(int32_t& count) {

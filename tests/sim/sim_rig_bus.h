@@ -1,5 +1,6 @@
-// sim_rig_bus.h - the simulated program's bus: a SimBus holding the bench of sim_rig.h, where a
-// signal pulls the cable out or plugs it back in.
+// sim_rig_bus.h - the simulated program's bus: a SimBus holding the bench of sim_rig.h (or one
+// device alone on the cable), where a signal pulls the cable out or plugs it back in. The
+// device is powered by the cable: a pull is its power cycle.
 //
 // The signal handler only counts; the bus serves what was counted (and lets the rig give the
 // cable back after a bootloader run) at the start of every driver call the program makes,
@@ -19,9 +20,12 @@ class SimRigBus : public SimBus {
  public:
   SimRigBus();
   void Build(SimAlarm::Generation generation);
+  // One device alone on the cable instead of the bench.
+  void BuildSingle(std::shared_ptr<SimDevice> device);
   // From now on `signal` turns the cable over (out, then in again).
   static void ListenTo(int signal);
   SimRig* Rig() { return rig_.get(); }
+  SimDevice* Single() { return single_.get(); }
 
   Status ListCount(int32_t& count) override;
   Status ListByIndex(uint32_t index, platform::d2xx::ListField field, std::string& text) override;
@@ -40,7 +44,10 @@ class SimRigBus : public SimBus {
 
  private:
   void Serve();
+  // Turns the single device's cable over; true when it is in now.
+  bool ToggleSingle();
   std::unique_ptr<SimRig> rig_;
+  std::shared_ptr<SimDevice> single_;
   std::sig_atomic_t served_;
 };
 
