@@ -126,7 +126,7 @@ TEST_F(LanguageLoader, TheHoldAndTheCloseQuestionsShowTheLoadedLanguage) {
         "[Added]\r\n19=USB: Schreiben unvollstaendig\r\n20=Nicht bestaetigt.\r\n"
         "21=Aus- und einschalten.\r\n23=Aus- und eingeschaltet?\r\n24=Nur dann Ja.\r\n"
         "25=Unvollstaendig\r\n31=Nicht fertig.\r\n32=Schliessen stoppt.\r\n"
-        "33=Stoppen und schliessen?\r\n");
+        "33=Stoppen und schliessen?\r\n39=Dann nur eine Frage.\r\n");
   Load("Deutsch.lng");
   EXPECT_EQ(f().UnfinishedWriteText(), "Nicht bestaetigt.\r\n\r\nAus- und einschalten.");
 
@@ -137,7 +137,8 @@ TEST_F(LanguageLoader, TheHoldAndTheCloseQuestionsShowTheLoadedLanguage) {
   f().Devicerestarted1.Click();
   ASSERT_FALSE(dialogs_->shown.empty());
   EXPECT_EQ(dialogs_->shown.back().caption, "Unvollstaendig");
-  EXPECT_EQ(dialogs_->shown.back().text, "Aus- und eingeschaltet?\r\n\r\nNur dann Ja.");
+  EXPECT_EQ(dialogs_->shown.back().text,
+            "Aus- und eingeschaltet?\r\n\r\nNur dann Ja.\r\n\r\nDann nur eine Frage.");
   EXPECT_TRUE(f().WriteUnfinished);  // No keeps the hold
   f().WriteUnfinished = false;
   f().ApplyUnfinishedWriteHold();
