@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,9 +97,13 @@ class CountingBus : public sim::SimBus {
   long queries = 0;
 };
 
-// Cable queries a second over `seconds` of the poll with `device` on the cable.
-double QueriesPerSecond(std::shared_ptr<sim::SimDevice> device, int seconds) {
+// Cable queries a second over `seconds` of the poll with `device` on the cable, from the end of
+// `first` (run once the poll has settled; it returns once the window is idle again).
+double QueriesPerSecond(std::shared_ptr<sim::SimDevice> device, int seconds,
+                        const std::function<void(TForm1&, platform::VirtualClock&)>& first = {}) {
   sim::SimEnvironment env;  // the virtual clock
+  QTemporaryDir programDir;  // where a write is noted in "Config.ini"
+  platform::SetProgramDir(programDir.path().toStdString());
   auto previous = platform::d2xx::InstallDriver(std::make_unique<CountingBus>());
   auto& bus = static_cast<CountingBus&>(platform::d2xx::CurrentDriver());
   bus.Attach(device);
@@ -110,12 +115,14 @@ double QueriesPerSecond(std::shared_ptr<sim::SimDevice> device, int seconds) {
     ConnectUsbLink(form);
     form.PollEnabled = form.UsbConnected;
     env.Clock().Advance(5000);  // settled: identified, or found not to answer
+    if (first) first(form, env.Clock());
     const long from = bus.queries;
     env.Clock().Advance(static_cast<uint64_t>(seconds) * 1000);
     rate = static_cast<double>(bus.queries - from) / seconds;
     Form1 = nullptr;
   }
   platform::d2xx::InstallDriver(std::move(previous));
+  platform::SetProgramDir("");
   return rate;
 }
 
@@ -131,6 +138,30 @@ TEST(UnpacedSends, ASilentDeviceCostsAboutAsManyCableQueriesAsOneThatAnswers) {
     // the first 20 ms of 1 ms ticks and the looks after it stay within twice an answer's cost.
     EXPECT_LT(unanswered, 2 * answered) << unanswered << " against " << answered;
     EXPECT_LT(unanswered, 40);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// After a read or a write nothing is due until the poll asks again: the pump rests, and the
+// cable is asked no more often than while the poll alone runs.
+TEST(UnpacedSends, AfterATransferTheCableIsAskedAsSeldomAsWhileThePollAloneRuns) {
+  for (auto menu : {&TForm1::Readparameters1, &TForm1::Writeparameters1}) {
+    const auto transfer = [menu](TForm1& form, platform::VirtualClock& clock) {
+      ASSERT_TRUE((form.*menu).Enabled());
+      (form.*menu).Click();
+      ASSERT_TRUE(clock.RunUntil(
+          [&] { return !form.RequestPending && form.Timer2.Enabled() && !form.pbPB.Visible(); },
+          30000));
+    };
+    const double poll = QueriesPerSecond(
+        std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Older), 3);
+    const double afterTransfer = QueriesPerSecond(
+        std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Older), 3, transfer);
+    EXPECT_LT(afterTransfer, 1.5 * poll) << afterTransfer << " against " << poll;
+    EXPECT_LT(afterTransfer, 40);
   }
 }
 
