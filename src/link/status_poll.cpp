@@ -122,13 +122,16 @@ void TForm1Link::Timer2Timer() {
 
   // A device that may be in a write would store the request as an element.
   if (f.PollEnabled && f.UsbConnected && f.UsbLink && !f.WriteUnfinished) {
+    // After the power-cycle confirmation the one request is 'V', which every device answers
+    // whole (the newer Alarm with "ask me with 'v'"), whatever the generation box says.
+    const bool newer = f.NewProtocol && !f.IdentAfterRestartDue;
     f.RequestPending = true;
-    f.ExpectedReplyLength = f.NewProtocol ? 34 : 13;
+    f.ExpectedReplyLength = newer ? 34 : 13;
     f.PendingRequest = "VER";
     f.Timer1.SetInterval(1);  // it may still be slowed down for the request before
     f.Timer1.SetEnabled(true);
     f.ReplyImage = ReadUsbReply(f);
-    f.LastWriteOk = f.UsbLink->WriteByte(f.NewProtocol ? 'v' : 'V');
+    f.LastWriteOk = f.UsbLink->WriteByte(newer ? 'v' : 'V');
     f.ReplyTicks.Restart();
     f.IdentAsked = true;
   }

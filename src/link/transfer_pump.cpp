@@ -138,12 +138,13 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
       // The first answer after the confirmation: whole, or the device is held again.
       if (waiting < f.ExpectedReplyLength && f.ReplyTicks.ElapsedMs() <= kLoneReplyMs) return;
       f.ReplyImage = ReadUsbReply(f);
-      if (!IsWholeIdentification(f.ReplyImage, f.NewProtocol)) {
+      if (!IsWholeIdentification(f.ReplyImage, false)) {  // asked with 'V'
         HoldAgainAfterRestart(
             "No whole identification after the power cycle: the device is held");
         return;
       }
       f.IdentAfterRestartDue = false;
+      f.NewProtocol = false;  // the reply is the older one; a newer Alarm says so in it
       StoreUnfinishedWriteMark(false);
     } else {
       // A lone "D" long after the request, where the identification was due: the device is

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "device_link_fixture.h"
-#include "parameter_layouts.h"
+#include "support/parameter_layouts.h"
 
 namespace {
 

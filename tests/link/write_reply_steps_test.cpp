@@ -12,7 +12,7 @@
 
 #include "device_link_fixture.h"
 #include "mainwindow/command_result.h"
-#include "parameter_layouts.h"
+#include "support/parameter_layouts.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 // that takes it: the older and the newer Alarm image, the Option block and the Switch block.
 #pragma once
 
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "sim/sim_devices.h"
 

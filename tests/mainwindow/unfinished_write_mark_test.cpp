@@ -1,0 +1,324 @@
+// The mark of a parameter write in "Config.ini" (UNFINISHED-WRITE) outlives the program: it is
+// on disk before the write's first byte and gone only after the device's "Z". A process killed
+// mid-write (a forked child, kill -9), a close that cannot write "Config.ini", or a key the
+// program does not recognise all start the next run holding the device: nothing is sent until
+// the technician confirms the power cycle. The window runs its real start-up in a program
+// folder of its own, against a simulated device on the virtual clock.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/command_result.h"
+#include "mainwindow/config_ini.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/text_table.h"
+#include "platform/atomic_file.h"
+#include "platform/command_line.h"
+#include "platform/program_dir.h"
+#include "sim/environment.h"
+#include "sim/sim_devices.h"
+#include "support/parameter_layouts.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+using parameter_layouts::kLayouts;
+using parameter_layouts::Layout;
+using platform::dialogs::Answer;
+
+constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
+
+// Holds the file size limit at `bytes` until destroyed: every bigger file write fails, as on a
+// full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous_;
+    full.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*handler_)(int) = nullptr;
+};
+
+class UnfinishedWriteMark : public ::testing::Test {
+ protected:
+  UnfinishedWriteMark() {
+    folder_ = dir_.path().toStdString() + "/";
+    platform::SetProgramDir(folder_);
+    platform::SetCommandLineArguments(&arguments_);
+    platform::WriteFileAtomically(folder_ + "English.lng", EnglishLanguageFileText());
+    // No log: a full disk in a test would switch it off with a message of its own.
+    platform::WriteFileAtomically(ConfigIni(), "[Setup]\r\nLOGFILE=0\r\nNEW-QRT=0\r\n");
+  }
+  ~UnfinishedWriteMark() override {
+    Form1 = nullptr;
+    form_.reset();
+    platform::SetCommandLineArguments(nullptr);
+    platform::SetProgramDir({});
+  }
+
+  sim::SimParameterDevice& Plug(const Layout& layout) {
+    device_ = layout.make();
+    env_.Bus().Attach(device_);
+    return *device_;
+  }
+  // Starts the program as the window system shows it (a window left from before is dropped
+  // as a killed process leaves it: without its close).
+  TForm1& Start() {
+    Form1 = nullptr;
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->Show();
+    form_->Activate();
+    return *form_;
+  }
+  TForm1& F() { return *form_; }
+  platform::VirtualClock& Clock() { return env_.Clock(); }
+  bool Identified(const char* kind) {
+    return Clock().RunUntil(
+        [&] { return F().Label108.Caption() == kind && F().Writeparameters1.Enabled(); }, 15000);
+  }
+  bool Idle() {
+    return Clock().RunUntil(
+        [&] {
+          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
+                 !F().pbPB.Visible();
+        },
+        120000);
+  }
+  std::string Meant(int n) {
+    std::string bytes;
+    for (int i = 1; i <= n; ++i) bytes.push_back(static_cast<char>(F().SendArray[i] & 0xFF));
+    return bytes;
+  }
+  std::string ConfigIni() const { return folder_ + "Config.ini"; }
+  bool Marked() const { return config_ini::UnfinishedWriteMarked(ConfigIni()); }
+  bool Written(const std::string& before, int n) {
+    return Meant(n) + before.substr(static_cast<size_t>(n)) == device_->Image();
+  }
+  // Nothing reaches the device in ten minutes; then the power cycle, the confirmation, and a
+  // write that stores the whole image and clears the mark.
+  void ExpectHeldThenWholeWriteAfterThePowerCycle(const Layout& layout,
+                                                  const std::string& before) {
+    EXPECT_TRUE(F().WriteUnfinished);
+    EXPECT_TRUE(Marked());
+    const size_t sent = device_->Received().size();
+    Clock().Advance(kTenMinutesMs);
+    EXPECT_EQ(device_->Received().size(), sent) << "a byte went to the device";
+    EXPECT_EQ(device_->Image(), before);
+    device_->PowerCycle();
+    dialogs_->answers = {Answer::Yes};
+    F().Devicerestarted1.Click();
+    ASSERT_TRUE(Identified(layout.kind));
+    EXPECT_FALSE(Marked());
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+    EXPECT_TRUE(Written(before, layout.elements));
+    EXPECT_FALSE(Marked());
+  }
+
+  QTemporaryDir dir_;
+  std::string folder_;
+  std::vector<std::string> arguments_;
+  sim::SimEnvironment env_;
+  ScriptedDialogs dialogs_;
+  std::shared_ptr<sim::SimParameterDevice> device_;
+  std::unique_ptr<TForm1> form_;
+};
+
+// A device that, as the write's first byte reaches it, looks whether the mark is on disk.
+class MarkWitness : public sim::SimOption {
+ public:
+  explicit MarkWitness(std::string configIni) : configIni_(std::move(configIni)) {}
+  void Receive(uint8_t byte, uint64_t nowMs) override {
+    if (byte == 'W') markedAtW = config_ini::UnfinishedWriteMarked(configIni_);
+    SimOption::Receive(byte, nowMs);
+  }
+  int markedAtW = -1;
+
+ private:
+  std::string configIni_;
+};
+
+}  // namespace
+
+TEST_F(UnfinishedWriteMark, IsOnDiskBeforeTheFirstByteAndGoneAfterTheDevicesZ) {
+  auto witness = std::make_shared<MarkWitness>(ConfigIni());
+  device_ = witness;
+  env_.Bus().Attach(device_);
+  Start();
+  ASSERT_TRUE(Identified("Option"));
+  EXPECT_FALSE(Marked());
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(witness->markedAtW, 1);
+  EXPECT_TRUE(witness->WriteCompleted());
+  EXPECT_FALSE(Marked());
+}
+
+TEST_F(UnfinishedWriteMark, AMarkThatCannotBeStoredRefusesTheWriteAndSendsNothing) {
+  const Layout& layout = kLayouts[3];
+  Plug(layout);
+  Start();
+  ASSERT_TRUE(Identified(layout.kind));
+  const size_t sent = device_->Received().size();
+  const size_t shown = dialogs_->Texts().size();
+  {
+    FullDisk full(16);
+    F().Writeparameters1.Click();
+  }
+  ASSERT_EQ(dialogs_->Texts().size(), shown + 1);
+  Clock().Advance(500);
+  EXPECT_EQ(device_->Received().size(), sent);  // not even 'W'
+  const std::string message = dialogs_->Texts().back();
+  EXPECT_EQ(message.rfind("Nothing was written", 0), 0u) << message;
+  EXPECT_NE(message.find(ConfigIni()), std::string::npos) << message;
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersNotWritten);
+  EXPECT_FALSE(F().WriteUnfinished);
+  // With the disk writable again the write goes through.
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+}
+
+// The program is killed (kill -9 by itself, in a forked child) once the device has taken
+// element 1, a middle one or the last but one. The next start holds the device.
+TEST_F(UnfinishedWriteMark, AProcessKilledMidWriteLeavesTheNextStartHolding) {
+  for (const Layout& layout : kLayouts) {
+    const int n = layout.elements;
+    for (int k : {1, n / 2, n - 1}) {
+      SCOPED_TRACE(std::string(layout.name) + ", killed at element " + std::to_string(k));
+      Plug(layout);
+      const std::string before = device_->Image();
+      Start();
+      ASSERT_TRUE(Identified(layout.kind));
+      ASSERT_FALSE(Marked());
+
+      int pipeEnds[2];
+      ASSERT_EQ(pipe(pipeEnds), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {  // the program that is killed
+        close(pipeEnds[0]);
+        F().Writeparameters1.Click();
+        Clock().RunUntil([&] { return device_->Written().size() >= static_cast<size_t>(k); },
+                         60000);
+        const std::string& taken = device_->Written();
+        [[maybe_unused]] ssize_t w = write(pipeEnds[1], taken.data(), taken.size());
+        kill(getpid(), SIGKILL);
+        _exit(1);
+      }
+      close(pipeEnds[1]);
+      std::string taken;
+      char buffer[512];
+      for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        taken.append(buffer, static_cast<size_t>(got));
+      close(pipeEnds[0]);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      ASSERT_EQ(taken.size(), static_cast<size_t>(k));
+
+      // The device is where the child left it: in its write, with k elements taken.
+      for (uint8_t byte : std::string("WP") + taken) device_->Receive(byte, Clock().TickCount());
+      device_->DropPending();
+      ASSERT_TRUE(device_->InWrite());
+      Start();
+      ExpectHeldThenWholeWriteAfterThePowerCycle(layout, before);
+      env_.Bus().Detach(device_->Serial());
+    }
+  }
+}
+
+// The write is cut (the device falls silent) and the close cannot write "Config.ini": the
+// mark set before the write stays, and the next start holds.
+TEST_F(UnfinishedWriteMark, AFailedCloseKeepsTheHold) {
+  const Layout& layout = kLayouts[1];
+  Plug(layout);
+  const std::string before = device_->Image();
+  Start();
+  ASSERT_TRUE(Identified(layout.kind));
+  device_->Fault().muteAtElement = 200;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(F().WriteUnfinished);
+  dialogs_->answers = {Answer::No};  // no settings file
+  {
+    FullDisk full(16);
+    F().Close();
+  }
+  ASSERT_FALSE(F().Visible());
+  EXPECT_NE(dialogs_->Texts().back().find("Unable to write to"), std::string::npos);
+  Start();
+  ExpectHeldThenWholeWriteAfterThePowerCycle(layout, before);
+}
+
+// Any value but an explicit 0, wherever the key stands, holds; the way out clears every line
+// of it and leaves the rest of the file as it was.
+TEST_F(UnfinishedWriteMark, AnyValueButAnExplicitZeroHolds) {
+  struct Case {
+    const char* text;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"[Setup]\r\nUNFINISHED-WRITE=1\r\n", true},
+      {"[Setup]\r\nUNFINISHED-WRITE=0\r\n", false},
+      {"[Setup]\r\nLOGFILE=0\r\n", false},
+      {"[Setup]\r\nUNFINISHED-WRITE= 0 \r\n", false},
+      {"[Setup]\r\nUNFINISHED-WRITE=\"0\"\r\n", false},
+      {"[Setup]\r\nUNFINISHED-WRITE=1 ; note\r\n", true},
+      {"[Setup]\r\nUNFINISHED-WRITE=0 ; note\r\n", true},
+      {"[Setup]\r\nUNFINISHED-WRITE=2\r\n", true},
+      {"[Setup]\r\nUNFINISHED-WRITE=yes\r\n", true},
+      {"[Setup]\r\nUNFINISHED-WRITE=\r\n", true},
+      {"[Setup]\r\nunfinished-write=1\r\n", true},
+      {"[Setup]\r\nUNFINISHED-WRITE=0\r\nUNFINISHED-WRITE=1\r\n", true},
+      {"garbage\r\n[Setup]\r\nUNFINISHED-WRITE=1\r\n", true},
+      {"\x01\xFE\xFF garbage\r[Setup]\r\nUNFINISHED-WRITE=1\r\n", true},
+      {"[setup]junk\r\nLOGFILE=0\r\n[Setup]\r\nUNFINISHED-WRITE=1\r\n", true},
+      {"UNFINISHED-WRITE=1\r\n[Setup]\r\nLOGFILE=0\r\n", true},
+      {"[Other]\r\nUNFINISHED-WRITE=1\r\n", true},
+  };
+  const Layout& layout = kLayouts[3];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Plug(layout);
+    const std::string before = device_->Image();
+    ASSERT_TRUE(platform::WriteFileAtomically(ConfigIni(), c.text));
+    Start();
+    EXPECT_EQ(F().WriteUnfinished, c.holds);
+    Clock().Advance(5000);
+    EXPECT_EQ(device_->Received().empty(), c.holds);
+    if (c.holds) {
+      ExpectHeldThenWholeWriteAfterThePowerCycle(layout, before);
+      const std::string text = platform::ReadWholeFile(ConfigIni()).value_or("");
+      // The other lines are still there.
+      if (std::string(c.text).find("garbage") != std::string::npos) {
+        EXPECT_NE(text.find("garbage"), std::string::npos);
+      }
+    }
+    dialogs_->answers = {Answer::No};
+    F().Close();
+    EXPECT_FALSE(Marked());
+    env_.Bus().Detach(device_->Serial());
+  }
+}
