@@ -229,3 +229,71 @@ TEST_F(CutWrite, CommandsSendNothingWhileHeldAndTheQuestionDefaultsToNo) {
   EXPECT_EQ(Messages().size(), 4u);  // the cut write, two refusals, the question
   EXPECT_EQ(Messages()[1], F().UnfinishedWriteText());
 }
+
+namespace {
+
+// A cell of the wrong "Yes": a layout, the fault that cut the write, and where (0: element 1,
+// 1: the last but one).
+struct WrongYesCell {
+  const Layout* layout;
+  Fault fault;
+  int where;
+};
+
+class WrongYes : public CutWrite, public ::testing::WithParamInterface<WrongYesCell> {};
+
+}  // namespace
+
+// The technician confirms the power cycle without having made it. The poll asks once; a
+// device still in its write takes that one byte as an element and answers "D" (or, with its
+// replies lost, nothing): the hold comes back at once and nothing more reaches the device.
+// At the last but one element that byte completes the write: one byte per confirmation is
+// what a wrong answer can cost, and the question says so.
+TEST_P(WrongYes, AtMostOneByteReachesTheDeviceAndTheHoldComesBackAtOnce) {
+  const Layout& layout = *GetParam().layout;
+  const int n = layout.elements;
+  const int k = GetParam().where == 0 ? 1 : n - 1;
+  auto device = layout.make();
+  Plug(device);
+  ASSERT_TRUE(Identify(layout.kind));
+  const std::string before = device->Image();
+  const std::string meant = WriteCutAt(*device, layout, GetParam().fault, k, "");
+  ASSERT_TRUE(F().WriteUnfinished);
+  ASSERT_EQ(device->Written().size(), static_cast<size_t>(k));
+
+  Dialogs().answers.push_back(Answer::Yes);  // but the device was never switched off
+  F().Devicerestarted1.Click();
+  ASSERT_NE(Dialogs().shown.back().text.find(F().MsgDeviceRestartedOneRequest), std::string::npos);
+  ASSERT_TRUE(Clock().RunUntil([&] { return F().WriteUnfinished; }, 3000));
+  EXPECT_LE(device->Written().size(), static_cast<size_t>(k) + 1);
+  const size_t sent = device->Received().size();
+  Clock().Advance(kTenMinutesMs);
+  EXPECT_EQ(device->Received().size(), sent) << "a byte went to the device";
+  EXPECT_LE(device->Written().size(), static_cast<size_t>(k) + 1);
+  const std::string withPollByte = Whole(before, meant.substr(0, n - 1) + "V");
+  EXPECT_TRUE(device->Image() == before || (k == n - 1 && device->Image() == withPollByte));
+  ASSERT_EQ(Messages().size(), 3u);  // the cut write, the question, the hold again
+  EXPECT_EQ(Messages()[2], F().UnfinishedWriteText());
+  EXPECT_EQ(F().StatusBar1.PanelText(0), kHeldStatus);
+  EXPECT_TRUE(F().Devicerestarted1.Visible());
+}
+
+namespace {
+
+std::vector<WrongYesCell> WrongYesCells() {
+  std::vector<WrongYesCell> cells;
+  for (const Layout& layout : kLayouts)
+    for (Fault fault : {Fault::GarbledAck, Fault::Silence})
+      for (int where = 0; where < 2; ++where) cells.push_back({&layout, fault, where});
+  return cells;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutsFaultsElements, WrongYes, ::testing::ValuesIn(WrongYesCells()),
+    [](const ::testing::TestParamInfo<WrongYesCell>& info) {
+      return parameter_layouts::TestName(std::string(info.param.layout->name) + "_" +
+                                         Name(info.param.fault) + "_" +
+                                         (info.param.where == 0 ? "first" : "lastButOne"));
+    });
