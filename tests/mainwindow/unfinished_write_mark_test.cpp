@@ -218,6 +218,7 @@ TEST_F(UnfinishedWriteMark, AProcessKilledMidWriteLeavesTheNextStartHolding) {
       const pid_t child = fork();
       ASSERT_GE(child, 0);
       if (child == 0) {  // the program that is killed
+        alarm(30);  // a child that hangs ends too, and the test fails instead of waiting
         close(pipeEnds[0]);
         F().Writeparameters1.Click();
         Clock().RunUntil([&] { return device_->Written().size() >= static_cast<size_t>(k); },
