@@ -83,6 +83,7 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
         page = &reading.pages[current];
       }
       page->Data[a & 0xFF] = byte;
+      page->Filled.set(a & 0xFF);
       if (!currentHasData) pageIndex.emplace(page->Address, current);
       currentHasData = true;
       ++a;

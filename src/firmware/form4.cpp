@@ -1,5 +1,6 @@
 #include "firmware/form4.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -136,6 +137,11 @@ void TForm4::Button1Click() {
     RefuseFile(f.MsgErrorFile);
     return;
   }
+  std::error_code error;
+  if (std::filesystem::is_directory(*chosen, error)) {
+    RefuseFile(f.MsgFolderNotFile);
+    return;
+  }
   std::ifstream in(*chosen, std::ios::binary | std::ios::ate);
   if (!in || in.tellg() > kMaxHexFileBytes) {
     RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
@@ -154,9 +160,7 @@ void TForm4::Button1Click() {
   // The file is checked here, so that a corrupt one never reaches the device.
   const std::string problem = HexFileProblem();
   if (!problem.empty()) {
-    Button2.SetEnabled(false);
-    Label1.SetCaption(problem);
-    platform::dialogs::ShowMessage(problem);
+    RefuseFile(problem);
     return;
   }
   Button2.SetEnabled(!f.FirmwareVersionText.empty());
@@ -169,7 +173,7 @@ void TForm4::RefuseFile(const std::string& message) {
   Button2.SetEnabled(false);
   Memo1.Clear();
   HexTextLength = 0;
-  Label1.SetCaption("--------");
+  Label1.SetCaption(message);
   platform::dialogs::ShowMessage(message);
 }
 
@@ -215,9 +219,10 @@ void TForm4::Button2Click() {
     Button2.SetEnabled(false);
     Button3.SetEnabled(false);
     auto& clock = platform::CurrentClock();
-    // After a failed upload the user power-cycles the device, which kills the cable's handle:
-    // a retry in the same window opens the cable again.
-    if (!f.NewProtocol) ReconnectDeadUsbLink(f);
+    // After a failed upgrade the user power-cycles the device, which kills the cable's handle
+    // (the loader's too): a retry in the same window opens the cable again. A device that
+    // comes back in its loader is not on the cable; the run then finds the loader itself.
+    ReconnectDeadUsbLink(f);
     if (!f.NewProtocol && f.FirmwareAbove37) {
       SendText("F");
       clock.SleepProcessingMessages(10);

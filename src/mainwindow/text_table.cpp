@@ -1136,6 +1136,8 @@ constexpr TextRow kRows[] = {
     // %1 stands for the file's path.
     {"Added", 37, "The file %1 is not a WAV file.", FIELD(MsgNotAWavFile), "", ""},
     {"Added", 38, "File \"%1\" holds no sound data", FIELD(MsgNoSoundData), "", ""},
+    {"Added", 39, "The device may hold only part of the new firmware.", FIELD(MsgFirmwarePartlyWritten), "", ""},
+    {"Added", 40, "The chosen name is a folder, not a file.", FIELD(MsgFolderNotFile), "", ""},
 };
 
 }  // namespace
