@@ -1,5 +1,6 @@
 #include "firmware/form4.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,8 +77,11 @@ bool TForm4::MayClose() {
 }
 
 std::string TForm4::HexText() const {
+  size_t length = 0;
+  for (const std::string& line : Memo1.Lines()) length += line.size() + 2;
   std::string text;
-  for (const std::string& line : Memo1.Lines()) text += line + "\r\n";
+  text.reserve(length);
+  for (const std::string& line : Memo1.Lines()) text.append(line).append("\r\n");
   return text;
 }
 
@@ -147,16 +151,29 @@ void TForm4::Button1Click() {
     RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
     return;
   }
+  // Read in one go and cut into lines: a firmware file may have a hundred thousand of them.
+  std::string bytes(static_cast<size_t>(in.tellg()), '\0');
   in.seekg(0);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    RefuseFile(f.MsgErrorFile);
+    return;
   }
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    size_t cut = end;
+    if (cut > at && bytes[cut - 1] == '\r') --cut;
+    lines.emplace_back(bytes, at, cut - at);
+    at = end + 1;
+  }
+  bytes = std::string();
+  size_t textLength = 0;
+  for (const std::string& line : lines) textLength += line.size() + 2;
   Memo1.SetLines(std::move(lines));
   Memo1.SetFocus();
-  HexTextLength = static_cast<int>(HexText().size());
+  HexTextLength = static_cast<int>(textLength);
   // The file is checked here, so that a corrupt one never reaches the device.
   const std::string problem = HexFileProblem();
   if (!problem.empty()) {
