@@ -141,9 +141,15 @@ void TForm4::Button1Click() {
     RefuseFile(f.MsgErrorFile);
     return;
   }
+  // A folder (or a device, a pipe) opens as a stream too, and would be taken as a huge file.
   std::error_code error;
-  if (std::filesystem::is_directory(*chosen, error)) {
+  const auto status = std::filesystem::status(*chosen, error);
+  if (std::filesystem::is_directory(status)) {
     RefuseFile(f.MsgFolderNotFile);
+    return;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    RefuseFile(f.MsgErrorFile);
     return;
   }
   std::ifstream in(*chosen, std::ios::binary | std::ios::ate);

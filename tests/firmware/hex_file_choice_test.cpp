@@ -1,6 +1,7 @@
 // Choosing the HEX file: a refused choice leaves nothing to write, and a large file that keeps
 // coming back to its pages loads at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -36,6 +37,7 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
   }
   std::ofstream(PathOf("bad_line.hex")) << HexRecordLine(0, 0x100, Pattern(16, 3), 1) + EndOfFile();
   std::filesystem::create_directory(PathOf("folder.hex"));
+  ASSERT_EQ(mkfifo(PathOf("pipe.hex").c_str(), 0600), 0);
   const struct {
     const char* name;
     std::string path;
@@ -46,6 +48,7 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
       {"over 4 MB", PathOf("big.hex"), &TForm1::TxtFileTooBigNotPerformed},
       {"a line whose checksum is off", PathOf("bad_line.hex"), &TForm1::MsgBadChecksumHexFile},
       {"a folder", PathOf("folder.hex"), &TForm1::MsgFolderNotFile},
+      {"a pipe, which would wait for a writer", PathOf("pipe.hex"), &TForm1::MsgErrorFile},
   };
   for (const auto& refused : refusals) {
     SCOPED_TRACE(refused.name);
