@@ -25,11 +25,12 @@ const std::vector<uint8_t> kConfig = Pattern(10, 40);
 // The start page, part of the next one and the configuration: eight requests on a loader with
 // 256-byte write blocks (version, erase, two writes, configuration, two checks, reboot).
 std::string Firmware() {
+  auto part = [](const std::vector<uint8_t>& bytes, unsigned at) {
+    return std::vector<uint8_t>(bytes.begin() + at, bytes.begin() + at + 32);
+  };
   std::string text;
-  for (unsigned at = 0; at < 256; at += 32)
-    text += DataRecord(0x1000 + at, std::vector<uint8_t>(kStart.begin() + at, kStart.begin() + at + 32));
-  text += DataRecord(0x1100, std::vector<uint8_t>(kNext.begin(), kNext.begin() + 32));
-  text += DataRecord(0x1120, std::vector<uint8_t>(kNext.begin() + 32, kNext.end()));
+  for (unsigned at = 0; at < 256; at += 32) text += DataRecord(0x1000 + at, part(kStart, at));
+  text += DataRecord(0x1100, part(kNext, 0)) + DataRecord(0x1120, part(kNext, 32));
   return text + LinearBase(0x30) + DataRecord(0, kConfig) + EndOfFile();
 }
 
@@ -223,19 +224,26 @@ TEST_F(BootReplyTest, AWindowStalledHalfASecondAtEveryStepStillFinishes) {
 // erase; one within it is written and checked whole.
 TEST_F(BootReplyTest, DeviceInformationBeyondOneWriteBlockIsRefusedBeforeTheErase) {
   const std::vector<uint8_t> info = Pattern(256, 60);
+  auto infoAt = [&](unsigned offset, unsigned count) {
+    return DataRecord(offset, std::vector<uint8_t>(info.begin() + offset,
+                                                   info.begin() + offset + count));
+  };
   for (int writeBlock : {64, 128, 256}) {
-    for (size_t length : {size_t{48}, size_t{256}}) {
-      SCOPED_TRACE(std::to_string(writeBlock) + " " + std::to_string(length));
+    // The file's device information reaches to this offset: 32 bytes, or the whole 256.
+    for (unsigned extent : {32u, 256u}) {
+      SCOPED_TRACE(std::to_string(writeBlock) + " " + std::to_string(extent));
       Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, writeBlock));
       std::string hex = Firmware();
-      hex.insert(hex.rfind(EndOfFile()),
-                 LinearBase(0x2C) + DataRecord(0, std::vector<uint8_t>(info.begin(), info.begin() + 32)) +
-                     (length > 128 ? DataRecord(0xF0, std::vector<uint8_t>(info.begin() + 0xF0, info.end()))
-                                   : std::string()));
+      hex.insert(hex.rfind(EndOfFile()), LinearBase(0x2C) + infoAt(0, 32) +
+                                             (extent == 256 ? infoAt(0xF0, 16) : std::string()));
       ShowAndLoad(hex);
       RunUpdate();
-      const bool fits = length <= static_cast<size_t>(writeBlock);
+      const bool fits = extent <= static_cast<unsigned>(writeBlock);
       ASSERT_EQ(Succeeded(), fits) << F4().Label1.Caption();
+      const auto& log = F4().Memo2.Lines();
+      const bool checked = std::find(log.begin(), log.end(),
+                                     "Device Info Checksum succesfully checked") != log.end();
+      EXPECT_EQ(checked, fits);
       if (!fits) {
         EXPECT_EQ(F4().Label1.Caption(), F1().MsgErrorColon + "\r\n" + F1().MsgWrongAddressHexFile);
         EXPECT_FALSE(boot_->Erased());
@@ -244,12 +252,8 @@ TEST_F(BootReplyTest, DeviceInformationBeyondOneWriteBlockIsRefusedBeforeTheEras
       }
       EXPECT_TRUE(HoldsWholeFirmware());
       for (uint32_t i = 0; i < 32; ++i) ASSERT_EQ(boot_->At(0x2C0000 + i), info[i]) << i;
-      if (length > 128) {
-        for (uint32_t i = 0xF0; i < 256; ++i) ASSERT_EQ(boot_->At(0x2C0000 + i), info[i]) << i;
-      }
-      const auto& log = F4().Memo2.Lines();
-      EXPECT_NE(std::find(log.begin(), log.end(), "Device Info Checksum succesfully checked"),
-                log.end());
+      for (uint32_t i = 0xF0; i < 256 && extent == 256; ++i)
+        ASSERT_EQ(boot_->At(0x2C0000 + i), info[i]) << i;
     }
   }
 }
