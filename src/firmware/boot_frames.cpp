@@ -99,10 +99,14 @@ int ParseVersionReply(const std::vector<uint8_t>& reply, BootloaderRecord& boot,
     default: return kBootUnsupportedDevice;
   }
   // Pages are written in whole write blocks and the application area erased in whole erase
-  // blocks; sizes that do not fit that (or zero) would corrupt the flash or divide by zero.
-  if (map.EraseBlockSize == 0 || map.WriteBlockSize == 0 || 256 % map.WriteBlockSize != 0)
+  // blocks from its start to the flash's end. Any other size (or zero) would leave old code at
+  // the top, or have the loader erase from its own erase block below the application area.
+  const uint32_t area = map.FlashSize - boot.AppStart;
+  if (map.EraseBlockSize == 0 || boot.AppStart % map.EraseBlockSize != 0 ||
+      area % map.EraseBlockSize != 0 || area / map.EraseBlockSize > 0xFFFF)
     return kBootUnsupportedDevice;
-  boot.EraseBlockCount = static_cast<uint16_t>((map.FlashSize - boot.AppStart) / map.EraseBlockSize);
+  if (map.WriteBlockSize == 0 || 256 % map.WriteBlockSize != 0) return kBootUnsupportedDevice;
+  boot.EraseBlockCount = static_cast<uint16_t>(area / map.EraseBlockSize);
   boot.WriteBlockSize = map.WriteBlockSize;
   return kBootOk;
 }

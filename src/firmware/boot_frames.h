@@ -49,6 +49,7 @@ int CheckReply(const std::vector<uint8_t>& request, const std::vector<uint8_t>& 
                ReplyCheck mode, uint16_t expectedSum);
 
 // Reads the 26-byte version reply. 1 for another device family, a CPU type not known, or block
-// sizes the run cannot work with.
+// sizes the run cannot work with (an erase block that does not tile the application area
+// exactly, a write block that does not divide a page).
 int ParseVersionReply(const std::vector<uint8_t>& reply, BootloaderRecord& boot,
                       BootMemoryMap& map);

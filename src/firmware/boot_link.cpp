@@ -14,6 +14,11 @@ constexpr uint64_t kByteLimitBackstopMs = 1500;
 // Dropping what waits before a request: a link whose queue cannot be asked is re-opened on
 // every try, so the flush gets its own limit.
 constexpr uint64_t kFlushLimitMs = 1000;
+// A reply that did not fit may still be on its way (a longer one than the request's, or the
+// rest of one): the next try waits until the line has been quiet this long, so that it does
+// not take those bytes for the start of its own reply. A reply's bytes follow each other at
+// line pace, a millisecond apart (the chip's latency timer is set to 1 ms).
+constexpr uint64_t kQuietMs = 30;
 
 }  // namespace
 
@@ -74,6 +79,20 @@ void BootLink::SendRequest(const BootRequest& request) {
     clock.SleepProcessingMessages(1);
 }
 
+void BootLink::DropUntilQuiet() {
+  auto& clock = platform::CurrentClock();
+  const uint64_t start = clock.TickCount();
+  uint64_t lastByte = start;
+  uint8_t dropped = 0;
+  while (clock.TickCount() - lastByte < kQuietMs && clock.TickCount() - start < kFlushLimitMs) {
+    if (WaitingBytes() > 0 && BootReadByte(dropped)) {
+      lastByte = clock.TickCount();
+      continue;
+    }
+    clock.SleepProcessingMessages(1);
+  }
+}
+
 uint8_t BootLink::AwaitByte() {
   auto& clock = platform::CurrentClock();
   ByteTimeout = false;
@@ -113,6 +132,8 @@ int BootLink::Transact(const BootRequest& request, ReplyCheck mode, uint16_t exp
     }
     byteTimer_.SetEnabled(false);
     if (code == kBootOk) return kBootOk;
+    // After silence the line is quiet already; after a reply that did not fit, maybe not.
+    if (code != kBootTimeOut && code != kBootReopenFailed && attempt < 3) DropUntilQuiet();
   }
   return kBootTooManyTries + code;
 }

@@ -53,6 +53,8 @@ class BootLink {
  private:
   // Drops what waits, writes the request and lets it leave the transmit queue.
   void SendRequest(const BootRequest& request);
+  // Drops every byte that comes until the line has been quiet for a moment (bounded).
+  void DropUntilQuiet();
   // The next reply byte within the byte time limit; throws Exc_FWTimeOut.
   uint8_t AwaitByte();
   // Bytes waiting; -1 when the link cannot be asked (none, or its device has gone).

@@ -54,6 +54,7 @@ int TForm4::BootExchange(const BootRequest& request, ReplyCheck mode, uint16_t s
 int TForm4::RunBootloaderSession() {
   TForm1& f = *Form1;
   auto& clock = platform::CurrentClock();
+  BootEraseSent = false;
   Boot.Use(f);
   Boot.OnFirstSent = [this] { Advance(ProgressBar1); };
   Boot.OnTry = nullptr;
@@ -87,7 +88,23 @@ int TForm4::RunBootloaderSession() {
   const uint32_t appStart = Bootloader.AppStart;
   const size_t startIndex = FindStartPage(PageList, appStart);
   if (startIndex == PageList.size()) return kNoStartPage;
+  const uint16_t wbs = MemoryMap.WriteBlockSize;
+  // The loader takes the device information only at its base, as one write block.
+  const uint16_t deviceInfoLength =
+      static_cast<uint16_t>(std::min<uint32_t>({wbs, MemoryMap.DeviceInfoSize, 256}));
+  // The areas beside the program memory take fewer bytes than a page. A file that sets bytes
+  // beyond what goes out there cannot be written whole: its check would pass over them.
+  for (size_t i = startIndex + 1; i < PageList.size(); ++i) {
+    const FirmwarePage& page = PageList[i];
+    size_t sent = 256;
+    if (page.Address == MemoryMap.ConfigBase) sent = MemoryMap.ConfigSize;
+    if (page.Address == MemoryMap.DeviceInfoBase) sent = deviceInfoLength;
+    if (page.Address == MemoryMap.UserIdBase && f.ServiceMode) sent = MemoryMap.UserIdSize;
+    if (!page.FilledWithin(sent)) return kHexWrongAddress;
+  }
 
+  // From here on the device may hold part of the new firmware.
+  BootEraseSent = true;
   if (int code = BootExchange(BuildEraseRequest(appStart, Bootloader.EraseBlockCount),
                               ReplyCheck::Status, 0))
     return code;
@@ -102,15 +119,12 @@ int TForm4::RunBootloaderSession() {
 
   // A page goes out in write blocks; every write block of the application area that no page
   // wrote is erased and counts as 0xFF bytes in the device's sum.
-  const uint16_t wbs = MemoryMap.WriteBlockSize;
   const uint32_t blocksPerPage = 256 / wbs;
   const uint16_t erasedBlockSum = static_cast<uint16_t>(uint32_t{wbs} / 2 * 0xFFFFu);
   uint16_t programSum = 0, userIdSum = 0, deviceInfoSum = 0, configSum = 0;
   bool userIdWritten = false, deviceInfoWritten = false;
   uint32_t programBlocks = 0;
   const FirmwarePage* configPage = nullptr;
-  const uint16_t deviceInfoLength =
-      static_cast<uint16_t>(std::min<uint32_t>({wbs, MemoryMap.DeviceInfoSize, 256}));
 
   auto writePage = [&](const FirmwarePage& page, uint16_t& sum) -> int {
     for (uint32_t b = 0; b < blocksPerPage; ++b) {
@@ -143,7 +157,6 @@ int TForm4::RunBootloaderSession() {
       userIdSum = sum;
       userIdWritten = true;
     } else if (page.Address == MemoryMap.DeviceInfoBase) {
-      // The loader takes the device information only at its base, as one write block.
       uint16_t sum = 0;
       code = BootExchange(BuildWriteRequest(page.Address, page.Data.data(), deviceInfoLength, sum),
                           ReplyCheck::Status, 0);
@@ -192,8 +205,7 @@ int TForm4::RunBootloaderSession() {
   const Check checks[] = {
       {userIdWritten, MemoryMap.UserIdBase, MemoryMap.UserIdSize, userIdSum,
        "UserID Checksum succesfully checked"},
-      // Only what was written can be checked: with a smaller write block the rest of the
-      // device information is not ours to know.
+      // What was written: every byte the file sets there (refused above otherwise).
       {deviceInfoWritten, MemoryMap.DeviceInfoBase, deviceInfoLength, deviceInfoSum,
        "Device Info Checksum succesfully checked"},
       {true, appStart, MemoryMap.FlashSize - appStart, programSum,
@@ -245,9 +257,13 @@ void TForm4::UpdateFirmware() {
     }
     Label1.SetCaption(status + "\r\n" + CodeText(code, f));
     FirmwareLog.WriteLine(Label1.Caption());
+    // Once the erase went out, nothing but the whole run tells what the device holds.
+    const std::string partly = BootEraseSent ? f.MsgFirmwarePartlyWritten + "\r\n" : "";
+    if (BootEraseSent) FirmwareLog.WriteLine(f.MsgFirmwarePartlyWritten);
     FirmwareLog.WriteLine("========================");
     FirmwareLog.WriteLine(FirmwareLogTimeStamp());
-    platform::dialogs::ShowMessage(f.MsgDisconnectLineAndPower + "\r\n" + f.MsgReconnectAndRetry);
+    platform::dialogs::ShowMessage(partly + f.MsgDisconnectLineAndPower + "\r\n" +
+                                   f.MsgReconnectAndRetry);
   }
   ShowLog();
   PageList.clear();

@@ -1,10 +1,13 @@
 #include "firmware/firmware_pages.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "firmware/intel_hex_record.h"
 
 namespace {
+
+// Pages of the 24-bit address space (bits 8-23 of an address).
+constexpr size_t kPageNumbers = 65536;
 
 bool InMemoryMap(uint32_t a, const BootMemoryMap& m) {
   return a < m.FlashSize || (a >= m.UserIdBase && a < m.UserIdBase + m.UserIdSize) ||
@@ -23,12 +26,16 @@ PageReading Failed(int code) {
 PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
                          const std::function<void()>& onRecord) {
   PageReading reading;
+  // A record reaches at most two pages, and there are 65536 pages in the 24-bit space: room
+  // for all of them at once, so that a long text is not copied as the list grows.
+  const size_t records = static_cast<size_t>(std::count(hexText.begin(), hexText.end(), ':'));
+  reading.pages.reserve(std::min<size_t>(1 + 2 * records, kPageNumbers + 1));
   reading.pages.emplace_back();
   size_t current = 0;
   bool currentHasData = false;
-  // Pages holding data by their address: a text that comes back to its pages again and again
-  // still loads at once.
-  std::unordered_map<uint32_t, size_t> pageIndex;
+  // Pages holding data by their page number: a text that comes back to its pages again and
+  // again still loads at once.
+  std::vector<int32_t> pageIndex(kPageNumbers, -1);
   bool segmentMode = false;
   uint32_t segmentBase = 0;
   uint32_t linearBase = 0;
@@ -68,8 +75,8 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
       FirmwarePage* page = &reading.pages[current];
       if ((page->Address & 0xFFFF00u) != (a & 0xFFFF00u)) {
         const uint32_t pageAddress = a & 0xFFFF00u;
-        if (auto found = pageIndex.find(pageAddress); found != pageIndex.end()) {
-          current = found->second;
+        if (const int32_t found = pageIndex[pageAddress >> 8]; found >= 0) {
+          current = static_cast<size_t>(found);
           currentHasData = true;
         } else {
           if (!InMemoryMap(a, map)) return Failed(kHexWrongAddress);
@@ -83,7 +90,8 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
         page = &reading.pages[current];
       }
       page->Data[a & 0xFF] = byte;
-      if (!currentHasData) pageIndex.emplace(page->Address, current);
+      page->Filled.set(a & 0xFF);
+      if (!currentHasData) pageIndex[page->Address >> 8] = static_cast<int32_t>(current);
       currentHasData = true;
       ++a;
     }

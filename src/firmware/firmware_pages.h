@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -13,7 +14,10 @@
 struct FirmwarePage {
   uint32_t Address = 0;  // multiple of 256
   std::array<uint8_t, 256> Data;
+  std::bitset<256> Filled;  // the offsets the HEX text set
   FirmwarePage() { Data.fill(0xFF); }
+  // True when every byte the text set lies in the page's first `length` bytes.
+  bool FilledWithin(size_t length) const { return length >= 256 || (Filled >> length).none(); }
 };
 
 // Result codes shared with the update run.

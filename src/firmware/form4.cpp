@@ -1,5 +1,7 @@
 #include "firmware/form4.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -75,8 +77,11 @@ bool TForm4::MayClose() {
 }
 
 std::string TForm4::HexText() const {
+  size_t length = 0;
+  for (const std::string& line : Memo1.Lines()) length += line.size() + 2;
   std::string text;
-  for (const std::string& line : Memo1.Lines()) text += line + "\r\n";
+  text.reserve(length);
+  for (const std::string& line : Memo1.Lines()) text.append(line).append("\r\n");
   return text;
 }
 
@@ -136,27 +141,49 @@ void TForm4::Button1Click() {
     RefuseFile(f.MsgErrorFile);
     return;
   }
+  // A folder (or a device, a pipe) opens as a stream too, and would be taken as a huge file.
+  std::error_code error;
+  const auto status = std::filesystem::status(*chosen, error);
+  if (std::filesystem::is_directory(status)) {
+    RefuseFile(f.MsgFolderNotFile);
+    return;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    RefuseFile(f.MsgErrorFile);
+    return;
+  }
   std::ifstream in(*chosen, std::ios::binary | std::ios::ate);
   if (!in || in.tellg() > kMaxHexFileBytes) {
     RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
     return;
   }
+  // Read in one go and cut into lines: a firmware file may have a hundred thousand of them.
+  std::string bytes(static_cast<size_t>(in.tellg()), '\0');
   in.seekg(0);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    RefuseFile(f.MsgErrorFile);
+    return;
   }
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    size_t cut = end;
+    if (cut > at && bytes[cut - 1] == '\r') --cut;
+    lines.emplace_back(bytes, at, cut - at);
+    at = end + 1;
+  }
+  bytes = std::string();
+  size_t textLength = 0;
+  for (const std::string& line : lines) textLength += line.size() + 2;
   Memo1.SetLines(std::move(lines));
   Memo1.SetFocus();
-  HexTextLength = static_cast<int>(HexText().size());
+  HexTextLength = static_cast<int>(textLength);
   // The file is checked here, so that a corrupt one never reaches the device.
   const std::string problem = HexFileProblem();
   if (!problem.empty()) {
-    Button2.SetEnabled(false);
-    Label1.SetCaption(problem);
-    platform::dialogs::ShowMessage(problem);
+    RefuseFile(problem);
     return;
   }
   Button2.SetEnabled(!f.FirmwareVersionText.empty());
@@ -169,7 +196,7 @@ void TForm4::RefuseFile(const std::string& message) {
   Button2.SetEnabled(false);
   Memo1.Clear();
   HexTextLength = 0;
-  Label1.SetCaption("--------");
+  Label1.SetCaption(message);
   platform::dialogs::ShowMessage(message);
 }
 
@@ -215,9 +242,10 @@ void TForm4::Button2Click() {
     Button2.SetEnabled(false);
     Button3.SetEnabled(false);
     auto& clock = platform::CurrentClock();
-    // After a failed upload the user power-cycles the device, which kills the cable's handle:
-    // a retry in the same window opens the cable again.
-    if (!f.NewProtocol) ReconnectDeadUsbLink(f);
+    // After a failed upgrade the user power-cycles the device, which kills the cable's handle
+    // (the loader's too): a retry in the same window opens the cable again. A device that
+    // comes back in its loader is not on the cable; the run then finds the loader itself.
+    ReconnectDeadUsbLink(f);
     if (!f.NewProtocol && f.FirmwareAbove37) {
       SendText("F");
       clock.SleepProcessingMessages(10);

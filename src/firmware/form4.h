@@ -79,6 +79,8 @@ class TForm4 : public ui::Form {
   BootloaderRecord Bootloader;
   BootMemoryMap MemoryMap;
   std::vector<FirmwarePage> PageList;
+  // The run has asked for the erase: a failure from then on leaves the device part-written.
+  bool BootEraseSent = false;
 
  private:
   TForm1& Main() const;

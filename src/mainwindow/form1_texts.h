@@ -83,4 +83,6 @@ class TForm1Texts {
       MsgCannotWriteLog, MsgFirmwareNotFinished, MsgFirmwareCloseStops, MsgStopUpgradeAndClose,
       MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime,
       MsgNotAWavFile, MsgNoSoundData, MsgDeviceRestartedOneRequest, MsgCannotNoteWrite;
+  // A firmware upgrade that failed after the erase; a folder chosen as a HEX file.
+  std::string MsgFirmwarePartlyWritten, MsgFolderNotFile;
 };

@@ -1139,6 +1139,8 @@ constexpr TextRow kRows[] = {
     {"Added", 39, "After Yes the program asks the device once who it is. Unless the device answers with its whole identification, the hold comes back at once: a device still in its write gets no more than that one byte.", FIELD(MsgDeviceRestartedOneRequest), "", ""},
     // %1 stands for the full name of "Config.ini".
     {"Added", 40, "Nothing was written: the start of the write could not be noted in %1. Without that note a device left half-written by a crash of the program would not be protected at the next start.", FIELD(MsgCannotNoteWrite), "", ""},
+    {"Added", 41, "The device may hold only part of the new firmware.", FIELD(MsgFirmwarePartlyWritten), "", ""},
+    {"Added", 42, "The chosen name is a folder, not a file.", FIELD(MsgFolderNotFile), "", ""},
 };
 
 }  // namespace

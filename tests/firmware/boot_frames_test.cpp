@@ -70,6 +70,13 @@ TEST(BootFrames, VersionReplyGivesTheMemoryMap) {
   ASSERT_EQ(ParseVersionReply(VersionReply(0x40, 0x74, 32, 128), boot, map), kBootOk);
   EXPECT_EQ(boot.EraseBlockCount, 960);
   EXPECT_EQ(boot.WriteBlockSize, 256);
+  // Every erase block that tiles the application area exactly, on both flash sizes.
+  for (uint8_t cpu : {0x40, 0x80})
+    for (int units = 1; units <= 128; units *= 2) {
+      ASSERT_EQ(ParseVersionReply(VersionReply(cpu, 0x74, units, 128), boot, map), kBootOk)
+          << units;
+      EXPECT_EQ(uint32_t{boot.EraseBlockCount} * map.EraseBlockSize, map.FlashSize - 0x1000);
+    }
   const struct {
     Bytes reply;
     const char* why;
@@ -79,6 +86,11 @@ TEST(BootFrames, VersionReplyGivesTheMemoryMap) {
       {VersionReply(0x40, 0x74, 0, 128), "no erase block size"},
       {VersionReply(0x40, 0x74, 32, 0), "no write block size"},
       {VersionReply(0x40, 0x74, 32, 200), "write block larger than a page"},
+      {VersionReply(0x40, 0x74, 32, 48), "write block that does not divide a page"},
+      // 288 bytes: the loader would start its erase 64 bytes below 0x1000 and stop 96 bytes
+      // short of the flash's end.
+      {VersionReply(0x40, 0x74, 144, 128), "erase block of 288 bytes"},
+      {VersionReply(0x80, 0x74, 3, 128), "erase block of 6 bytes"},
       {Bytes(5, 0), "short reply"},
   };
   for (const auto& r : refused)

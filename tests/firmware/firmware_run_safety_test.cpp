@@ -26,6 +26,16 @@ void ExpectOldFirmware(const sim::SimBootTarget& boot) {
 
 std::string CodeAt(unsigned address) { return DataRecord(address, Pattern(16, 4)); }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+
 TEST_F(BootUploadTest, AFileWithoutItsStartPageIsRefusedBeforeAnythingIsErased) {
   const struct {
     const char* name;
@@ -46,11 +56,13 @@ TEST_F(BootUploadTest, AFileWithoutItsStartPageIsRefusedBeforeAnythingIsErased) 
     }
     Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, 256));
     ShowAndLoad(file.text);
-    // Refused at load: the message, and the start button stays off.
+    // Refused at load: the message, the window empty, and the start button stays off.
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back(), F1().MsgMissingFirstPageCodeHex);
+    EXPECT_TRUE(F4().Memo1.Lines().empty());
     EXPECT_FALSE(F4().Button2.Enabled());
-    // Refused again by the run itself, should it be started all the same.
+    // Refused again by the run itself, should the text reach it all the same.
+    F4().Memo1.SetLines(SplitLines(file.text));
     EXPECT_EQ(RunUpdate(), F1().MsgErrorColon + "\r\n" + F1().MsgMissingFirstPageCodeHex);
     EXPECT_EQ(boot_->Commands(), std::vector<uint8_t>{0});  // the version request alone
     EXPECT_FALSE(boot_->Erased());

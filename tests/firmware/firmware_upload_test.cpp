@@ -226,7 +226,12 @@ TEST_F(BootUploadTest, EveryFaultEndsInItsMessage) {
     Plug(boot);
     ShowAndLoad(BootFirmware());
     EXPECT_EQ(RunUpdate(), F1().*c.head + "\r\n" + F1().*c.reason);
-    EXPECT_EQ(Messages().back(), F1().MsgDisconnectLineAndPower + "\r\n" + F1().MsgReconnectAndRetry);
+    // Past the erase the device may hold part of the new firmware, and the message says so.
+    const bool eraseSent = boot_->Erased();
+    EXPECT_EQ(eraseSent, c.fault != Fault::Silent && c.cpu != 0x33);
+    const std::string partly = eraseSent ? F1().MsgFirmwarePartlyWritten + "\r\n" : "";
+    EXPECT_EQ(Messages().back(),
+              partly + F1().MsgDisconnectLineAndPower + "\r\n" + F1().MsgReconnectAndRetry);
     EXPECT_FALSE(boot_->Rebooted());
     ExpectIdleAfterRun(true);
     if (c.cpu == 0x33) {
@@ -245,8 +250,12 @@ TEST_F(BootUploadTest, HexFilesTheDeviceCannotTake) {
   Bus().Detach("LPRrf");
   Bus().Detach("AWGA-QVW");
   Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, 256));
+  // No start page: refused when chosen, its text gone from the window, Write off.
   ShowAndLoad(DataRecord(0x2000, {1}) + EndOfFile());
-  EXPECT_EQ(RunUpdate(), F1().MsgErrorColon + "\r\n" + F1().MsgMissingFirstPageCodeHex);
+  EXPECT_EQ(Messages().back(), F1().MsgMissingFirstPageCodeHex);
+  EXPECT_EQ(F4().Label1.Caption(), F1().MsgMissingFirstPageCodeHex);
+  EXPECT_TRUE(F4().Memo1.Lines().empty());
+  EXPECT_FALSE(F4().Button2.Enabled());
 }
 
 TEST_F(BootUploadTest, TheWindowKeepsRunningDuringTheUpdate) {

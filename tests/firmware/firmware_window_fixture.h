@@ -92,6 +92,7 @@ class FirmwareWindowTest : public ::testing::Test {
 class BootUploadTest : public FirmwareWindowTest {
  protected:
   std::shared_ptr<sim::SimBootTarget> boot_;
+  std::shared_ptr<sim::SimBootEntry> entry_;  // the device's application, which starts boot_
 
   void Plug(std::shared_ptr<sim::SimBootTarget> boot) {
     if (boot_) {  // a loop's next case: the window closed, the last loader gone
@@ -102,7 +103,8 @@ class BootUploadTest : public FirmwareWindowTest {
     boot_ = boot;
     boot_->SetPulled(true);  // appears when the application starts its loader
     Bus().Attach(boot_);
-    Bus().Attach(std::make_shared<sim::SimBootEntry>(boot_));
+    entry_ = std::make_shared<sim::SimBootEntry>(boot_);
+    Bus().Attach(entry_);
     F1().NewProtocol = true;
   }
   // Runs the whole update inside the start button.

@@ -1,8 +1,10 @@
 // Choosing the HEX file: a refused choice leaves nothing to write, and a large file that keeps
 // coming back to its pages loads at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -33,6 +35,9 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
     std::ofstream big(PathOf("big.hex"), std::ios::binary);
     big << good << std::string(4 * 1024 * 1024, '\n');
   }
+  std::ofstream(PathOf("bad_line.hex")) << HexRecordLine(0, 0x100, Pattern(16, 3), 1) + EndOfFile();
+  std::filesystem::create_directory(PathOf("folder.hex"));
+  ASSERT_EQ(mkfifo(PathOf("pipe.hex").c_str(), 0600), 0);
   const struct {
     const char* name;
     std::string path;
@@ -41,6 +46,9 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
       {"wrong extension", PathOf("notes.txt"), &TForm1::MsgErrorFile},
       {"unreadable", PathOf("missing.hex"), &TForm1::MsgErrorFile},
       {"over 4 MB", PathOf("big.hex"), &TForm1::TxtFileTooBigNotPerformed},
+      {"a line whose checksum is off", PathOf("bad_line.hex"), &TForm1::MsgBadChecksumHexFile},
+      {"a folder", PathOf("folder.hex"), &TForm1::MsgFolderNotFile},
+      {"a pipe, which would wait for a writer", PathOf("pipe.hex"), &TForm1::MsgErrorFile},
   };
   for (const auto& refused : refusals) {
     SCOPED_TRACE(refused.name);
@@ -48,6 +56,7 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
     ASSERT_TRUE(F4().Button2.Enabled());
     Choose(refused.path);
     EXPECT_EQ(Messages().back(), F1().*refused.message);
+    EXPECT_EQ(F4().Label1.Caption(), F1().*refused.message);
     EXPECT_EQ(F4().Label2.Caption(), refused.path);
     EXPECT_FALSE(F4().Button2.Enabled());
     EXPECT_TRUE(F4().Memo1.Lines().empty());

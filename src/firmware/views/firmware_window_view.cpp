@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,6 +19,13 @@ QLabel* NewLabel(ui::Label& control, Qt::Alignment alignment = Qt::AlignLeft) {
   auto* label = ui::NewBound<QLabel>(control);
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
+}
+
+// The HEX file: a hundred thousand lines and more, shown from the form's own lines.
+QListView* NewHexTextList(ui::Memo& control) {
+  auto* list = new QListView;
+  ui::Bind(control, list);
+  return list;
 }
 
 QPlainTextEdit* NewMemo(ui::Memo& control) {
@@ -49,7 +57,7 @@ void BuildFirmwareWindowView(TForm4& form, QMainWindow& window) {
   layout->addWidget(NewLabel(form.Label2));
 
   auto* memos = new QHBoxLayout;
-  memos->addWidget(NewMemo(form.Memo1), 1);
+  memos->addWidget(NewHexTextList(form.Memo1), 1);
   memos->addWidget(NewMemo(form.Memo2), 1);
   layout->addLayout(memos, 1);
 

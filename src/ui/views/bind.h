@@ -10,6 +10,7 @@
 #include "ui/views/group_box_view.h"
 #include "ui/views/label_view.h"
 #include "ui/views/list_box_view.h"
+#include "ui/views/memo_list_view.h"
 #include "ui/views/memo_view.h"
 #include "ui/views/menu_item_view.h"
 #include "ui/views/page_control_view.h"
@@ -35,6 +36,7 @@ inline views::ComboBoxView* Bind(ComboBox& c, QComboBox* w) {
 inline views::ListBoxView* Bind(ListBox& c, QListWidget* w) { return new views::ListBoxView(c, w); }
 inline views::EditView* Bind(Edit& c, QLineEdit* w) { return new views::EditView(c, w); }
 inline views::MemoView* Bind(Memo& c, QPlainTextEdit* w) { return new views::MemoView(c, w); }
+inline views::MemoListView* Bind(Memo& c, QListView* w) { return new views::MemoListView(c, w); }
 inline views::LabelView* Bind(Label& c, QLabel* w) { return new views::LabelView(c, w); }
 inline views::GroupBoxView* Bind(GroupBox& c, QGroupBox* w) {
   return new views::GroupBoxView(c, w);

@@ -14,6 +14,9 @@ MemoView::MemoView(Memo& control, QPlainTextEdit* widget)
   Start();
 }
 
+MemoView::MemoView(Memo& control, QObject* widget, const QMetaObject& widgetType)
+    : ControlView(control, widget, widgetType) {}
+
 void MemoView::Refresh() {
   auto* widget = TargetAs<QPlainTextEdit>();
   const auto& control = *static_cast<Memo*>(BoundControl());

@@ -17,6 +17,8 @@ class MemoView : public ControlView {
   MemoView(Memo& control, QPlainTextEdit* widget);
 
  protected:
+  // For a memo over another kind of widget; the derived constructor calls Start.
+  MemoView(Memo& control, QObject* widget, const QMetaObject& widgetType);
   void Refresh() override;
   bool FilterTargetEvent(QEvent* event) override;
 };
