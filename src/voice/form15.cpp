@@ -8,6 +8,7 @@
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "voice/side_files.h"
 #include "voice/voice_coding.h"
 #include "voice/voice_link.h"
 
@@ -138,10 +139,6 @@ void TForm15::buttenable() {
     b->SetEnabled(true);
 }
 
-std::string TForm15::HexFileName(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() - std::min<size_t>(3, wavPath.size())) + "TXT";
-}
-
 void TForm15::WriteMessage(int row) {
   TForm1& f = *Form1;
   const Message& m = Messages()[row];
@@ -194,6 +191,6 @@ void TForm15::WriteMessage(int row) {
     buttenable();
     return;
   }
-  hexPath_ = HexFileName(path);
+  hexPath_ = voice::HexSideFilePath(path);
   StartUpload(row);
 }

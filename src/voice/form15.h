@@ -89,9 +89,6 @@ class TForm15 : public ui::Form {
   void buttdisable();
   void buttenable();
 
-  // The hex side file of a WAV path: its last three characters replaced by "TXT".
-  static std::string HexFileName(const std::string& wavPath);
-
  private:
   // The result of a write, in the main window's status bar and in this window.
   void ShowResult(const std::string& text);

@@ -86,6 +86,7 @@ void TForm8::FormClose() {
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
   if (Timer2.Enabled()) EndTransfer();
+  ReportSideFileWrite();
   voice::WriteVoicePaths(f, kSlots);
   voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
@@ -139,6 +140,8 @@ void TForm8::buttdisable() {
 }
 
 void TForm8::buttenable() {
+  // The write is over: the side file written meanwhile has had all the time it needs.
+  ReportSideFileWrite();
   Label10.SetVisible(false);
   Label12.SetVisible(false);
   Label13.SetVisible(false);
@@ -150,8 +153,4 @@ void TForm8::buttenable() {
     LuxButton1.SetEnabled(true);
     LuxButton1.SetColor(controls::clBtnFace);
   }
-}
-
-std::string TForm8::SideFileName(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() - std::min<size_t>(3, wavPath.size())) + "TXT";
 }

@@ -5,6 +5,7 @@
 
 #include "link/hex_text.h"
 #include "platform/atomic_file.h"
+#include "voice/side_files.h"
 #include "voice/wav_file.h"
 
 namespace {
@@ -113,18 +114,10 @@ int HexSideFileLineCount(std::size_t packedLength) {
   return static_cast<int>((packedLength + kLineBytes - 1) / kLineBytes) + 1;
 }
 
-std::string PackedFilePath(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() < 4 ? 0 : wavPath.size() - 4) + "k.TXT";
-}
-
-std::string HexSideFilePath(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() < 3 ? 0 : wavPath.size() - 3) + "TXT";
-}
-
 VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance) {
   VoiceCodingResult result;
-  const std::string packedPath = PackedFilePath(wavPath);
-  const std::string hexPath = HexSideFilePath(wavPath);
+  const std::string packedPath = voice::PackedFilePath(wavPath);
+  const std::string hexPath = voice::HexSideFilePath(wavPath);
   // A file chosen under a side file's name would be overwritten by its own coding.
   if (voice::IsOwnSideFile(packedPath, wavPath) || voice::IsOwnSideFile(hexPath, wavPath)) {
     result.Error = "The file " + wavPath + " is not a WAV file.";

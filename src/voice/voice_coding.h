@@ -30,11 +30,6 @@ std::string HexSideFileText(std::string_view packed);
 // Data lines of that file, the repeated last line included.
 int HexSideFileLineCount(std::size_t packedLength);
 
-// hello.wav -> hellok.TXT
-std::string PackedFilePath(const std::string& wavPath);
-// hello.wav -> hello.TXT (the newer devices' side file has the same name)
-std::string HexSideFilePath(const std::string& wavPath);
-
 struct VoiceCodingResult {
   int BytesRead = 0;
   int CodedCount = 0;
