@@ -2,6 +2,7 @@
 // a message up to the start of its upload.
 #include "voice/form15.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -145,10 +146,10 @@ void TForm15::WriteMessage(int row) {
   const std::string path = voice::VoicePath(f, m.pathNumber);
   f.WriteLog(m.writeLog);
   LabelResult.SetCaption("");
-  RestartUploadWait();
+  UploadTicks.Restart();
   CapacityLines = m.capacityLines;
   buttdisable();
-  platform::CurrentClock().SleepProcessingMessages(10);
+  platform::CurrentClock().SleepProcessingMessages(std::max(10, voice::QuietLineWaitMs(lastEndMs_)));
 
   // A tolerance that is no whole number from 0 to 7, a file that cannot be coded: the
   // message, and the window stays usable.

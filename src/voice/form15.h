@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,6 @@ class TForm15 : public ui::Form {
   int AudioDeviceIndex = 0;
   int CapacityLines = 0;
   platform::TickWait UploadTicks;  // since the last reply, in 16 ms ticks
-  bool OverflowPushed = false;     // the fill line of a long silence has gone out
   std::string LengthText;
 
   // Codes the WAV file at `path` with `tolerance` into its packed and hex side files.
@@ -96,13 +96,17 @@ class TForm15 : public ui::Form {
   void SendLine(const std::string& line, int pauseMs);
   void SendFill(int count, int pauseMs, bool logOverflow);
   void EndUpload();
-  void RestartUploadWait();
+  // The upload ends as not written: `logText` to the log, `message` (the communication error
+  // when empty) to the user, the window usable again.
+  void Failed(const std::string& logText, const std::string& message = "");
 
   // The hex side file's lines while an upload reads it; `hexOpen_` while it is open.
   std::vector<std::string> hexLines_;
   size_t hexNext_ = 0;
   bool hexOpen_ = false;
   std::string hexPath_;
+  int linesSent_ = 0;  // lines (data or fill) sent in this upload
+  std::optional<uint64_t> lastEndMs_;  // when the last upload ended
 };
 
 // Created at start-up (null before).

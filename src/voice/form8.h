@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/button.h"
@@ -125,6 +126,7 @@ class TForm8 : public ui::Form {
   std::array<Slot, kSlots> slots_;
   std::string sideFile_;
   voice::SideFileWrite sideWrite_;
+  std::optional<uint64_t> lastEndMs_;  // when the last transfer ended
 };
 
 // Created at start-up (null before).

@@ -65,7 +65,7 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
   UploadTicks.Restart();
   Capacity = f.NewProtocol ? kCommunicatorCapacity : kVoiceModuleCapacity;
   buttdisable();
-  platform::CurrentClock().SleepProcessingMessages(10);
+  platform::CurrentClock().SleepProcessingMessages(std::max(10, voice::QuietLineWaitMs(lastEndMs_)));
   buttdisable();
   bool accepted = false;
   try {
@@ -305,6 +305,7 @@ void TForm8::Failed(const std::string& logText) {
 }
 
 void TForm8::EndTransfer() {
+  lastEndMs_ = platform::CurrentClock().TickCount();
   Timer2.SetEnabled(false);
   ProgressBar1.SetVisible(false);
 }

@@ -24,6 +24,13 @@ bool SendVoiceByte(TForm1& f, uint8_t byte) {
   return f.LastWriteOk;
 }
 
+int QuietLineWaitMs(std::optional<uint64_t> lastEndMs) {
+  constexpr uint64_t kQuietLineMs = 1600;
+  const uint64_t now = platform::CurrentClock().TickCount();
+  if (!lastEndMs || now < *lastEndMs || now - *lastEndMs >= kQuietLineMs) return 0;
+  return static_cast<int>(kQuietLineMs - (now - *lastEndMs));
+}
+
 void HoldMainLink(TForm1& f) {
   f.PollEnabled = false;
   f.Timer1.SetEnabled(false);
