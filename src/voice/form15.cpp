@@ -51,9 +51,10 @@ TForm15::TForm15() : ui::Form("Form15", "Dozozu settings") {
   ComboBox2.SetText("0");
   ProgressBar1.SetVisible(false);
   CompressVoiceMessage = [](const std::string& path, int tolerance) {
-    const VoiceCodingResult result = ::CompressVoiceMessage(path, tolerance);
+    VoiceCodingResult result = CodeVoiceFile(path, tolerance);
     if (!result.Error.empty()) throw std::runtime_error(result.Error);
-    return VoiceCodingCounts{result.BytesRead, result.CodedCount, result.LineCount};
+    return VoiceCodingCounts{result.BytesRead, result.CodedCount, result.LineCount,
+                             std::move(result.Packed), std::move(result.HexText)};
   };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -85,6 +86,7 @@ void TForm15::FormClose() {
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
   EndUpload();
+  sideWrite_.ReportFailures();
   voice::WriteVoicePaths(f, kMessages);
   voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
@@ -135,6 +137,8 @@ void TForm15::buttdisable() {
 }
 
 void TForm15::buttenable() {
+  // The write is over: the side files written meanwhile have had all the time they need.
+  sideWrite_.ReportFailures();
   for (ui::Button* b : {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7,
                         &Button8, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4})
     b->SetEnabled(true);
@@ -173,6 +177,10 @@ void TForm15::WriteMessage(int row) {
     buttenable();
     return;
   }
+  // Written beside the WAV file while the upload runs (refused too, the files are left).
+  sideWrite_.Start({{voice::PackedFilePath(path), std::move(counts.packed)},
+                    {voice::HexSideFilePath(path), counts.hexText}});
+  hexLines_ = SplitHexLines(counts.hexText);
   const double ratio =
       counts.codedCount > 0 ? static_cast<double>(counts.bytesRead) / counts.codedCount : 0.0;
   Label13.SetCaption("Compr: " + std::to_string(static_cast<int64_t>(ratio * 100)) + "%");
@@ -192,6 +200,5 @@ void TForm15::WriteMessage(int row) {
     buttenable();
     return;
   }
-  hexPath_ = voice::HexSideFilePath(path);
   StartUpload(row);
 }

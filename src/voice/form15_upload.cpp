@@ -1,7 +1,8 @@
 // The upload to the older voice module: 'N', 'M' and the message's digit, then one 64-byte
 // data line of the hex side file per request ("A" first, "O" next), byte pairs swapped, fill
 // once the lines are used up, until the module's "K" says the message memory is full. Each
-// line goes out on the first tick of Timer2 after its request; the time-out and the fill line
+// line goes out on the first tick of Timer2 after its request (the lines the coding made at the
+// click, never read back from the file); the time-out and the fill line
 // pushed after a long silence are measured on the clock. The message is written only when
 // the module answered every line as its step expects: "O" to each line before the last of
 // the message's memory, "K" to that last one.
@@ -24,8 +25,9 @@ constexpr int kTimeoutTicks = 500;
 constexpr int kOverflowPushTick = 495;
 constexpr int kFinishPauseMs = 500;
 
-// The side file's text lines (CR LF or LF ends; no piece after the last end).
-std::vector<std::string> SplitLines(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> SplitHexLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -38,8 +40,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   }
   return lines;
 }
-
-}  // namespace
 
 void TForm15::ShowResult(const std::string& text) {
   ShowCommandResult(*Form1, text, ResultAbout::VoiceMessage);
@@ -99,7 +99,6 @@ void TForm15::EndUpload() {
   lastEndMs_ = platform::CurrentClock().TickCount();
   Timer2.SetEnabled(false);
   linesSent_ = 0;
-  hexLines_.clear();
   hexNext_ = 0;
   hexOpen_ = false;
 }
@@ -132,12 +131,6 @@ void TForm15::Timer2Timer() {
     ProgressBar1.SetRange(0, CapacityLines + 1);
     ProgressBar1.SetPosition(1);
     ProgressBar1.SetVisible(true);
-    try {
-      hexLines_ = SplitLines(voice::ReadWholeFile(hexPath_));
-    } catch (const std::exception& error) {
-      Failed("Cannot read " + hexPath_, error.what());
-      return;
-    }
     hexOpen_ = true;
     hexNext_ = 0;
     const std::string line = hexNext_ < hexLines_.size() ? hexLines_[hexNext_] : std::string();
@@ -176,7 +169,7 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(true);
 }
 
-void TForm15::Failed(const std::string& logText, const std::string& message) {
+void TForm15::Failed(const std::string& logText) {
   TForm1& f = *Form1;
   f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
   f.WriteLog(logText);
@@ -184,5 +177,5 @@ void TForm15::Failed(const std::string& logText, const std::string& message) {
   ProgressBar1.SetVisible(false);
   buttenable();
   ShowResult(f.TxtVoiceMessageNotWritten);
-  platform::dialogs::ShowMessage(message.empty() ? f.MsgRemoteCommError : message);
+  platform::dialogs::ShowMessage(f.MsgRemoteCommError);
 }

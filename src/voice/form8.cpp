@@ -86,7 +86,7 @@ void TForm8::FormClose() {
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
   if (Timer2.Enabled()) EndTransfer();
-  ReportSideFileWrite();
+  sideWrite_.ReportFailures();
   voice::WriteVoicePaths(f, kSlots);
   voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
@@ -141,7 +141,7 @@ void TForm8::buttdisable() {
 
 void TForm8::buttenable() {
   // The write is over: the side file written meanwhile has had all the time it needs.
-  ReportSideFileWrite();
+  sideWrite_.ReportFailures();
   Label10.SetVisible(false);
   Label12.SetVisible(false);
   Label13.SetVisible(false);

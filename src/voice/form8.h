@@ -115,7 +115,6 @@ class TForm8 : public ui::Form {
   void EndTransfer();
   void Finish();
   void RefuseTooBig(int n, const std::string& path);
-  void ReportSideFileWrite();
 
   // What the device may say next: "A" to the command; "O" to a block that is not the last
   // ("E" from the communicator at any step); to the last block "K" from the communicator,

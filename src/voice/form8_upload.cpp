@@ -5,7 +5,6 @@
 // after its reply; the time-out is measured on the clock. A message is written only when
 // every block was answered as its step expects; any other reply ends the transfer as not
 // written. "Write all" steps the slots.
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -117,7 +116,7 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   }
   // Written beside the WAV file while the transfer runs; replaced whole, never written
   // through, so a link planted under the name is not followed.
-  sideWrite_.Start(sideFile_, HexLine + "\r\n");
+  sideWrite_.Start({{sideFile_, HexLine + "\r\n"}});
 
   Label12.SetCaption(f.NewProtocol ? "Msg#" + std::to_string(n - 1) + ":"
                                    : caption.substr(0, std::min<size_t>(2, caption.size())) + ":");
@@ -139,12 +138,6 @@ void TForm8::RefuseTooBig(int n, const std::string& path) {
   platform::dialogs::ShowMessage(f.TxtFileTooBigNotPerformed);
   f.WriteLog("Error write msg" + std::to_string(n) + ": " + path + " file is too big");
   buttenable();
-}
-
-void TForm8::ReportSideFileWrite() {
-  const std::optional<bool> written = sideWrite_.Collect();
-  if (written && !*written)
-    platform::dialogs::ShowMessage("Cannot write file \"" + sideWrite_.Path() + "\"");
 }
 
 void TForm8::StartTransfer(int n) {

@@ -1,22 +1,28 @@
 #include "voice/side_file_write.h"
 
 #include "platform/atomic_file.h"
+#include "platform/dialogs.h"
 
 namespace voice {
 
-SideFileWrite::~SideFileWrite() { Collect(); }
+SideFileWrite::~SideFileWrite() {
+  if (pending_.valid()) pending_.wait();
+}
 
-void SideFileWrite::Start(std::string path, std::string bytes) {
-  Collect();
-  path_ = path;
-  pending_ = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
-    return platform::WriteFileAtomically(path, bytes);
+void SideFileWrite::Start(std::vector<SideFile> files) {
+  if (pending_.valid()) pending_.wait();
+  pending_ = std::async(std::launch::async, [files = std::move(files)] {
+    std::vector<std::string> failed;
+    for (const SideFile& file : files)
+      if (!platform::WriteFileAtomically(file.path, file.bytes)) failed.push_back(file.path);
+    return failed;
   });
 }
 
-std::optional<bool> SideFileWrite::Collect() {
-  if (!pending_.valid()) return std::nullopt;
-  return pending_.get();
+void SideFileWrite::ReportFailures() {
+  if (!pending_.valid()) return;
+  for (const std::string& path : pending_.get())
+    platform::dialogs::ShowMessage("Cannot write file \"" + path + "\"");
 }
 
 }  // namespace voice

@@ -1,15 +1,20 @@
-// side_file_write.h - a side file written on a worker thread, so that the disk (an fsync can
+// side_file_write.h - side files written on a worker thread, so that the disk (an fsync can
 // take tens of milliseconds) never holds the window while a transfer waits for the device.
-// The side file is a record of what was sent, not part of the transfer: the window asks for
-// the outcome when the transfer is over and reports a failure then. The write replaces the
-// file whole, so a failed one leaves the older file as it was.
+// The side files are a record of what is sent, not part of the transfer: the window asks for
+// the outcome when the transfer is over and reports a failure then. Each file is replaced
+// whole, so a failed write leaves the older file as it was.
 #pragma once
 
 #include <future>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace voice {
+
+struct SideFile {
+  std::string path;
+  std::string bytes;
+};
 
 class SideFileWrite {
  public:
@@ -18,16 +23,15 @@ class SideFileWrite {
   SideFileWrite(const SideFileWrite&) = delete;
   SideFileWrite& operator=(const SideFileWrite&) = delete;
 
-  // Starts writing `bytes` to `path` (after the write started before has ended).
-  void Start(std::string path, std::string bytes);
-  // Waits for the write started last and forgets it: null when none was pending, else
-  // whether the file was written.
-  std::optional<bool> Collect();
-  const std::string& Path() const { return path_; }
+  // Starts writing the files, in order (after the write started before has ended).
+  void Start(std::vector<SideFile> files);
+  // Waits for the write started last and forgets it; shows "Cannot write file" for each
+  // file that could not be written. Nothing when no write was pending.
+  void ReportFailures();
 
  private:
-  std::future<bool> pending_;
-  std::string path_;
+  // The paths that could not be written.
+  std::future<std::vector<std::string>> pending_;
 };
 
 }  // namespace voice

@@ -76,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(Paths, VoicePreparedBytes,
                          ::testing::Values(VoicePath::Communicator, VoicePath::NewerModule),
                          [](const auto& info) { return std::string(VoicePathName(info.param)); });
 
+// The older window sends the lines its coding made at the click, whatever happens to the hex
+// side file before the module asks for them.
+TEST_F(VoiceSideFiles, TheOlderWindowSendsTheLinesCodedAtTheClick) {
+  Use(VoicePath::OlderModule);
+  std::string sound;
+  for (int i = 0; i < 700; ++i) sound.push_back(static_cast<char>(0x40 + (i * 13) % 90));
+  wav_bytes::WriteFile(PathIn("m.wav"), wav_bytes::Wav(sound, {1, 1, 11025, 8}));
+  F().VoicePath2 = PathIn("m.wav");
+  form15_->Button4.UserClick();  // H1
+  ASSERT_TRUE(form15_->Timer2.Enabled());
+  WriteFile("m.TXT", "");
+  ASSERT_EQ(FinishUpload(), Written());
+  // The module holds the coded data lines, each line's byte pairs swapped, then silence.
+  const VoiceCodingResult coded = CodeVoiceFile(PathIn("m.wav"), 0);
+  ASSERT_EQ(coded.Error, "");
+  const std::vector<std::string> lines = SplitHexLines(coded.HexText);
+  std::string data;  // the data lines: every other line (the last one stands twice)
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) data += lines[i];
+  std::string bytes;
+  for (size_t i = 0; i + 1 < data.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(data.substr(i, 2), nullptr, 16)));
+  EXPECT_TRUE(module_->Blocks(kOlderDigit) == OlderBlocks(bytes));
+  EXPECT_TRUE(Messages().empty());
+}
+
 // A side file that cannot be written (a full disk) is reported once the upload is over; the
 // device still gets the message and the older side file stays as it was.
 TEST_F(VoiceSideFiles, ASideFileThatCannotBeWrittenIsReportedAndTheOlderOneKept) {

@@ -108,9 +108,8 @@ class VoicePathTest : public VoiceTest {
         const std::string line = HexLine(data.substr(64 * i, 64));
         side += line + "\r\n" + (i + 1 < lines ? "\r\n" : line + "\r\n");
       }
-      std::ofstream(FilePath("h1.TXT"), std::ios::binary) << side;
-      form15_->CompressVoiceMessage = [lines](const std::string&, int) {
-        return VoiceCodingCounts{1000, 500, static_cast<int>(lines) + 1};
+      form15_->CompressVoiceMessage = [lines, side](const std::string&, int) {
+        return VoiceCodingCounts{1000, 500, static_cast<int>(lines) + 1, "", side};
       };
       F().VoicePath2 = FilePath("h1.wav");
       wav_bytes::WriteFile(F().VoicePath2, wav_bytes::Wav("x"));
