@@ -82,6 +82,7 @@ void TForm15::FormShow() {
 
 void TForm15::FormClose() {
   TForm1& f = *Form1;
+  ++closes_;
   ProgressBar1.SetVisible(false);
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
@@ -153,7 +154,9 @@ void TForm15::WriteMessage(int row) {
   UploadTicks.Restart();
   CapacityLines = m.capacityLines;
   buttdisable();
-  platform::CurrentClock().SleepProcessingMessages(std::max(10, voice::QuietLineWaitMs(lastEndMs_)));
+  const int closes = closes_;
+  voice::PauseBeforeCommand(lastEndMs_);
+  if (closes != closes_) return;  // closed meanwhile: nothing is sent
 
   // A tolerance that is no whole number from 0 to 7, a file that cannot be coded: the
   // message, and the window stays usable.

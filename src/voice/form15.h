@@ -112,6 +112,7 @@ class TForm15 : public ui::Form {
   voice::SideFileWrite sideWrite_;
   int linesSent_ = 0;  // lines (data or fill) sent in this upload
   std::optional<uint64_t> lastEndMs_;  // when the last upload ended
+  int closes_ = 0;                     // how often the window was closed
 };
 
 // The lines of a hex side file's text (CR LF or LF ends; no piece after the last end).

@@ -77,6 +77,7 @@ void TForm8::FormShow() {
 
 void TForm8::FormClose() {
   TForm1& f = *Form1;
+  ++closes_;
   Timer3.SetEnabled(false);
   WriteAllRunning = false;
   WriteAllSlot = 0;

@@ -126,6 +126,7 @@ class TForm8 : public ui::Form {
   std::string sideFile_;
   voice::SideFileWrite sideWrite_;
   std::optional<uint64_t> lastEndMs_;  // when the last transfer ended
+  int closes_ = 0;                     // how often the window was closed
 };
 
 // Created at start-up (null before).

@@ -64,7 +64,9 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
   UploadTicks.Restart();
   Capacity = f.NewProtocol ? kCommunicatorCapacity : kVoiceModuleCapacity;
   buttdisable();
-  platform::CurrentClock().SleepProcessingMessages(std::max(10, voice::QuietLineWaitMs(lastEndMs_)));
+  const int closes = closes_;
+  voice::PauseBeforeCommand(lastEndMs_);
+  if (closes != closes_) return;  // closed meanwhile: nothing is sent
   buttdisable();
   bool accepted = false;
   try {

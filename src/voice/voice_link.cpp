@@ -1,5 +1,6 @@
 #include "voice/voice_link.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -24,11 +25,14 @@ bool SendVoiceByte(TForm1& f, uint8_t byte) {
   return f.LastWriteOk;
 }
 
-int QuietLineWaitMs(std::optional<uint64_t> lastEndMs) {
+void PauseBeforeCommand(std::optional<uint64_t> lastEndMs) {
   constexpr uint64_t kQuietLineMs = 1600;
-  const uint64_t now = platform::CurrentClock().TickCount();
-  if (!lastEndMs || now < *lastEndMs || now - *lastEndMs >= kQuietLineMs) return 0;
-  return static_cast<int>(kQuietLineMs - (now - *lastEndMs));
+  auto& clock = platform::CurrentClock();
+  const uint64_t now = clock.TickCount();
+  uint64_t wait = 10;
+  if (lastEndMs && now >= *lastEndMs && now - *lastEndMs < kQuietLineMs)
+    wait = std::max<uint64_t>(wait, kQuietLineMs - (now - *lastEndMs));
+  clock.SleepProcessingMessages(static_cast<int>(wait));
 }
 
 void HoldMainLink(TForm1& f) {

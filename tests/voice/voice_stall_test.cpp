@@ -3,7 +3,10 @@
 // the window is never held long by an upload: the side file is written beside the transfer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include "platform/timer.h"
 
 #include "voice_upload_paths.h"
 
@@ -44,6 +47,27 @@ TEST_P(VoiceStall, NoStepOfAnUploadHoldsTheWindow) {
   ASSERT_EQ(RunUpload(data, 600000), Written());
   EXPECT_TRUE(HoldsWhole(data));
   EXPECT_LE(Clock().LongestHoldMs(), 20u);
+}
+
+// Right after an upload the next command waits until the device can no longer be waiting for a
+// block; a window closed during that wait sends nothing.
+TEST_F(VoicePathTest, AWindowClosedBeforeItsCommandWentOutSendsNothing) {
+  Use(VoicePath::Communicator);
+  form8_->Show();
+  ASSERT_EQ(RunUpload(Message(40, 1)), Written());
+  const size_t sent = Device().Received().size();
+  platform::Timer closer(100, true);
+  closer.OnTimer = [&] {
+    closer.SetEnabled(false);
+    form8_->Close();
+  };
+  StartUpload(Message(40, 2));
+  EXPECT_FALSE(form8_->Visible());
+  EXPECT_FALSE(form8_->Timer2.Enabled());
+  Clock().Advance(3000);
+  // Only the poll, back after the window, has spoken since.
+  const auto& wire = Device().Received();
+  EXPECT_EQ(std::count(wire.begin() + static_cast<long>(sent), wire.end(), 'W'), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, VoiceStall,
