@@ -153,7 +153,9 @@ TEST_F(Form15Test, AFileNamedLikeItsOwnSideFileIsRefusedAndLeftAsItWas) {
 
 TEST_F(Form15Test, NoCableGivesTheNotConnectedMessage) {
   const std::string wav = Wav("h3.wav", "x");
-  W().CompressVoiceMessage = [](const std::string&, int) { return VoiceCodingCounts{100, 50, 2, "", ""}; };
+  W().CompressVoiceMessage = [](const std::string&, int) {
+    return VoiceCodingCounts{100, 50, 2, "", ""};
+  };
   F().VoicePath4 = wav;
   W().Button8.UserClick();
   EXPECT_TRUE(WindowIdle());

@@ -130,7 +130,8 @@ TEST(WavRobustness, CompressingADamagedFileSaysWhyAndWritesNothing) {
     WriteFile(path, c % 2 ? in.Bytes(in.Size(0, 80)) : HugeSizes(in, ValidWav(in)));
     const VoiceCodingResult result = CompressVoiceMessage(path, in.Int(0, 7));
     if (!result.Error.empty()) {
-      EXPECT_FALSE(QFile::exists(QString::fromStdString(voice::PackedFilePath(path)))) << "case " << c;
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(voice::PackedFilePath(path))))
+          << "case " << c;
     }
     QFile::remove(QString::fromStdString(voice::PackedFilePath(path)));
     QFile::remove(QString::fromStdString(voice::HexSideFilePath(path)));
