@@ -94,11 +94,15 @@ void TForm1Link::Timer2Timer() {
     f.Communicator1.SetVisible(false);
     if (f.LogEnabled && !kind.empty()) WriteIdentificationRecord(f);
     f.alker1.Click();
-    return;
+    // Once the window has closed (the user dismissed it and it gave the poll back), the bar
+    // is put back now, not at the next tick.
+    if (!f.VoiceModuleDismissed || !f.PollEnabled) return;
   }
   SetMenus(f, true);
-  // A module whose window was closed keeps its command, for the user to open it again.
-  f.alker1.SetVisible(f.UsbConnected && kind == "Dozozu");
+  // A module whose window was closed keeps its command, for the user to open it again; the
+  // window clears the kind so that the module is identified afresh, and the menu stays.
+  f.alker1.SetVisible(f.UsbConnected &&
+                      (kind == "Dozozu" || (kind.empty() && f.VoiceModuleDismissed)));
   // The voice module's own menu stands for it: the device menu (renamed after the module,
   // every item off) would be a second menu of the same name.
   f.Communicator1.SetVisible(!f.alker1.Visible());

@@ -2,12 +2,14 @@
 // a message up to the start of its upload.
 #include "voice/form15.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "voice/side_files.h"
 #include "voice/voice_coding.h"
 #include "voice/voice_link.h"
 
@@ -49,9 +51,10 @@ TForm15::TForm15() : ui::Form("Form15", "Dozozu settings") {
   ComboBox2.SetText("0");
   ProgressBar1.SetVisible(false);
   CompressVoiceMessage = [](const std::string& path, int tolerance) {
-    const VoiceCodingResult result = ::CompressVoiceMessage(path, tolerance);
+    VoiceCodingResult result = CodeVoiceFile(path, tolerance);
     if (!result.Error.empty()) throw std::runtime_error(result.Error);
-    return VoiceCodingCounts{result.BytesRead, result.CodedCount, result.LineCount};
+    return VoiceCodingCounts{result.BytesRead, result.CodedCount, result.LineCount,
+                             std::move(result.Packed), std::move(result.HexText)};
   };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
@@ -79,10 +82,12 @@ void TForm15::FormShow() {
 
 void TForm15::FormClose() {
   TForm1& f = *Form1;
+  ++closes_;
   ProgressBar1.SetVisible(false);
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
   EndUpload();
+  sideWrite_.ReportFailures();
   voice::WriteVoicePaths(f, kMessages);
   voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
@@ -133,13 +138,11 @@ void TForm15::buttdisable() {
 }
 
 void TForm15::buttenable() {
+  // The write is over: the side files written meanwhile have had all the time they need.
+  sideWrite_.ReportFailures();
   for (ui::Button* b : {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7,
                         &Button8, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4})
     b->SetEnabled(true);
-}
-
-std::string TForm15::HexFileName(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() - std::min<size_t>(3, wavPath.size())) + "TXT";
 }
 
 void TForm15::WriteMessage(int row) {
@@ -148,10 +151,12 @@ void TForm15::WriteMessage(int row) {
   const std::string path = voice::VoicePath(f, m.pathNumber);
   f.WriteLog(m.writeLog);
   LabelResult.SetCaption("");
-  RestartUploadWait();
+  UploadTicks.Restart();
   CapacityLines = m.capacityLines;
   buttdisable();
-  platform::CurrentClock().SleepProcessingMessages(10);
+  const int closes = closes_;
+  voice::PauseBeforeCommand(lastEndMs_);
+  if (closes != closes_) return;  // closed meanwhile: nothing is sent
 
   // A tolerance that is no whole number from 0 to 7, a file that cannot be coded: the
   // message, and the window stays usable.
@@ -175,6 +180,10 @@ void TForm15::WriteMessage(int row) {
     buttenable();
     return;
   }
+  // Written beside the WAV file while the upload runs (refused too, the files are left).
+  sideWrite_.Start({{voice::PackedFilePath(path), std::move(counts.packed)},
+                    {voice::HexSideFilePath(path), counts.hexText}});
+  hexLines_ = SplitHexLines(counts.hexText);
   const double ratio =
       counts.codedCount > 0 ? static_cast<double>(counts.bytesRead) / counts.codedCount : 0.0;
   Label13.SetCaption("Compr: " + std::to_string(static_cast<int64_t>(ratio * 100)) + "%");
@@ -194,6 +203,5 @@ void TForm15::WriteMessage(int row) {
     buttenable();
     return;
   }
-  hexPath_ = HexFileName(path);
   StartUpload(row);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@
 #include "ui/lists.h"
 #include "ui/text_controls.h"
 #include "voice/preview_player.h"
+#include "voice/side_file_write.h"
 
-// What the coding of a message reports: bytes read, the coded count and the data lines of its
-// hex side file (the repeated last line included).
+// What the coding of a message gives: bytes read, the coded count, the data lines of its hex
+// side file (the repeated last line included), and the two side files' contents. The upload
+// sends the hex side file's lines from here; the files on disk are a record of them.
 struct VoiceCodingCounts {
   int bytesRead = 0;
   int codedCount = 0;
   int lineCount = 0;
+  std::string packed;
+  std::string hexText;
 };
 
 class TForm15 : public ui::Form {
@@ -53,10 +58,9 @@ class TForm15 : public ui::Form {
   int AudioDeviceIndex = 0;
   int CapacityLines = 0;
   platform::TickWait UploadTicks;  // since the last reply, in 16 ms ticks
-  bool OverflowPushed = false;     // the fill line of a long silence has gone out
   std::string LengthText;
 
-  // Codes the WAV file at `path` with `tolerance` into its packed and hex side files.
+  // Codes the WAV file at `path` with `tolerance` (writes nothing).
   std::function<VoiceCodingCounts(const std::string& path, int tolerance)> CompressVoiceMessage;
 
   // One row per message: its controls and what its write uses.
@@ -89,9 +93,6 @@ class TForm15 : public ui::Form {
   void buttdisable();
   void buttenable();
 
-  // The hex side file of a WAV path: its last three characters replaced by "TXT".
-  static std::string HexFileName(const std::string& wavPath);
-
  private:
   // The result of a write, in the main window's status bar and in this window.
   void ShowResult(const std::string& text);
@@ -99,14 +100,23 @@ class TForm15 : public ui::Form {
   void SendLine(const std::string& line, int pauseMs);
   void SendFill(int count, int pauseMs, bool logOverflow);
   void EndUpload();
-  void RestartUploadWait();
+  // The upload ends as not written: `logText` to the log, the communication error to the
+  // user, the window usable again.
+  void Failed(const std::string& logText);
 
-  // The hex side file's lines while an upload reads it; `hexOpen_` while it is open.
+  // The hex side file's lines as the coding made them; `hexOpen_` once "A" has started
+  // sending them.
   std::vector<std::string> hexLines_;
   size_t hexNext_ = 0;
   bool hexOpen_ = false;
-  std::string hexPath_;
+  voice::SideFileWrite sideWrite_;
+  int linesSent_ = 0;  // lines (data or fill) sent in this upload
+  std::optional<uint64_t> lastEndMs_;  // when the last upload ended
+  int closes_ = 0;                     // how often the window was closed
 };
+
+// The lines of a hex side file's text (CR LF or LF ends; no piece after the last end).
+std::vector<std::string> SplitHexLines(const std::string& text);
 
 // Created at start-up (null before).
 extern TForm15* Form15;

@@ -1,8 +1,11 @@
 // The upload to the older voice module: 'N', 'M' and the message's digit, then one 64-byte
 // data line of the hex side file per request ("A" first, "O" next), byte pairs swapped, fill
 // once the lines are used up, until the module's "K" says the message memory is full. Each
-// line goes out on the first tick of Timer2 after its request; the time-out and the fill line
-// pushed after a long silence are measured on the clock.
+// line goes out on the first tick of Timer2 after its request (the lines the coding made at the
+// click, never read back from the file); the time-out and the fill line
+// pushed after a long silence are measured on the clock. The message is written only when
+// the module answered every line as its step expects: "O" to each line before the last of
+// the message's memory, "K" to that last one.
 #include <stdexcept>
 
 #include "link/hex_text.h"
@@ -22,8 +25,9 @@ constexpr int kTimeoutTicks = 500;
 constexpr int kOverflowPushTick = 495;
 constexpr int kFinishPauseMs = 500;
 
-// The side file's text lines (CR LF or LF ends; no piece after the last end).
-std::vector<std::string> SplitLines(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> SplitHexLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -36,8 +40,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   }
   return lines;
 }
-
-}  // namespace
 
 void TForm15::ShowResult(const std::string& text) {
   ShowCommandResult(*Form1, text, ResultAbout::VoiceMessage);
@@ -65,7 +67,7 @@ void TForm15::StartUpload(int row) {
   clock.Sleep(2);
   voice::SendVoiceByte(f, static_cast<uint8_t>(Messages()[row].digit));
   clock.Sleep(5);
-  RestartUploadWait();  // the time-out runs from the command
+  UploadTicks.Restart();  // the time-out runs from the command
   Timer2.SetEnabled(true);
 }
 
@@ -93,14 +95,10 @@ void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
   }
 }
 
-void TForm15::RestartUploadWait() {
-  UploadTicks.Restart();
-  OverflowPushed = false;
-}
-
 void TForm15::EndUpload() {
+  lastEndMs_ = platform::CurrentClock().TickCount();
   Timer2.SetEnabled(false);
-  hexLines_.clear();
+  linesSent_ = 0;
   hexNext_ = 0;
   hexOpen_ = false;
 }
@@ -110,38 +108,38 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   if (UploadTicks.Beyond(kTimeoutTicks)) {
-    ShowResult(f.TxtVoiceMessageNotWritten);
-    platform::dialogs::ShowMessage(f.MsgRemoteCommError);
-    buttenable();
-    ProgressBar1.SetVisible(false);
-    EndUpload();
+    Failed("Timeout during Voice message upload");
     return;
   }
-  if (f.ReplyImage == "A") {
-    RestartUploadWait();
+  if (f.ReplyImage.empty()) {
+    if (UploadTicks.Ticks() >= kOverflowPushTick) {
+      // The module may wait for the rest of a block that lost bytes on the way: the fill line
+      // ends its block, and what it then holds is out of step, so the upload has failed.
+      SendFill(kLineBytes, 1, true);
+      Failed("Timeout during Voice message upload");
+      return;
+    }
+    Timer2.SetEnabled(true);
+    return;
+  }
+  // One letter answers one line: "A" the command, "O" every line but the last of the
+  // message's memory, "K" that last one. Anything else, or two letters at once, means the
+  // module and the window are out of step.
+  const char letter = f.ReplyImage.size() == 1 ? f.ReplyImage[0] : '\0';
+  const bool started = linesSent_ > 0;
+  if (letter == 'A' && !started) {
     ProgressBar1.SetRange(0, CapacityLines + 1);
     ProgressBar1.SetPosition(1);
     ProgressBar1.SetVisible(true);
-    try {
-      hexLines_ = SplitLines(voice::ReadWholeFile(hexPath_));
-    } catch (const std::exception& error) {
-      EndUpload();
-      ProgressBar1.SetVisible(false);
-      buttenable();
-      ShowResult(f.TxtVoiceMessageNotWritten);
-      platform::dialogs::ShowMessage(error.what());
-      return;
-    }
     hexOpen_ = true;
     hexNext_ = 0;
     const std::string line = hexNext_ < hexLines_.size() ? hexLines_[hexNext_] : std::string();
     ++hexNext_;
     SendLine(line, 1);
+    ++linesSent_;
     f.WriteLog("Write address of message to Dozozu module (A)");
     Label10.SetCaption(Label10.Caption() + LengthText);
-  } else if (f.ReplyImage == "O" && hexOpen_) {
-    // An "O" before any "A" has nothing to answer with and is ignored like noise.
-    RestartUploadWait();
+  } else if (letter == 'O' && started && linesSent_ < CapacityLines) {
     hexNext_ += 2;  // the empty line after the previous data line, then the next data line
     const std::string line =
         hexNext_ - 1 < hexLines_.size() ? hexLines_[hexNext_ - 1] : std::string();
@@ -152,7 +150,8 @@ void TForm15::Timer2Timer() {
     } else {
       SendFill(kLineBytes, 0, false);
     }
-  } else if (f.ReplyImage == "K") {
+    ++linesSent_;
+  } else if (letter == 'K' && linesSent_ == CapacityLines) {
     ProgressBar1.SetPosition(CapacityLines);
     f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
     f.WriteLog("Receive end of memory in Dozozu module (K)");
@@ -162,10 +161,21 @@ void TForm15::Timer2Timer() {
     buttenable();
     ProgressBar1.SetVisible(false);
     return;
+  } else {
+    Failed("Unexpected reply during Voice message upload");
+    return;
   }
-  if (!OverflowPushed && UploadTicks.Ticks() >= kOverflowPushTick) {
-    OverflowPushed = true;
-    SendFill(kLineBytes, 1, true);
-  }
+  UploadTicks.Restart();
   Timer2.SetEnabled(true);
+}
+
+void TForm15::Failed(const std::string& logText) {
+  TForm1& f = *Form1;
+  f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+  f.WriteLog(logText);
+  EndUpload();
+  ProgressBar1.SetVisible(false);
+  buttenable();
+  ShowResult(f.TxtVoiceMessageNotWritten);
+  platform::dialogs::ShowMessage(f.MsgRemoteCommError);
 }

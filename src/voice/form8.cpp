@@ -77,6 +77,7 @@ void TForm8::FormShow() {
 
 void TForm8::FormClose() {
   TForm1& f = *Form1;
+  ++closes_;
   Timer3.SetEnabled(false);
   WriteAllRunning = false;
   WriteAllSlot = 0;
@@ -86,6 +87,7 @@ void TForm8::FormClose() {
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
   if (Timer2.Enabled()) EndTransfer();
+  sideWrite_.ReportFailures();
   voice::WriteVoicePaths(f, kSlots);
   voice::ReleaseMainLink(f);
   f.Label108.SetCaption("");
@@ -139,6 +141,8 @@ void TForm8::buttdisable() {
 }
 
 void TForm8::buttenable() {
+  // The write is over: the side file written meanwhile has had all the time it needs.
+  sideWrite_.ReportFailures();
   Label10.SetVisible(false);
   Label12.SetVisible(false);
   Label13.SetVisible(false);
@@ -150,8 +154,4 @@ void TForm8::buttenable() {
     LuxButton1.SetEnabled(true);
     LuxButton1.SetColor(controls::clBtnFace);
   }
-}
-
-std::string TForm8::SideFileName(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() - std::min<size_t>(3, wavPath.size())) + "TXT";
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/button.h"
@@ -19,6 +20,7 @@
 #include "ui/lists.h"
 #include "ui/text_controls.h"
 #include "voice/preview_player.h"
+#include "voice/side_file_write.h"
 
 class TForm8 : public ui::Form {
  public:
@@ -67,7 +69,7 @@ class TForm8 : public ui::Form {
   int Capacity = 0;
   int SentCount = 0;
   platform::TickWait UploadTicks;  // since the last reply, in 16 ms ticks
-  std::string HexLine;
+  std::string HexLine;             // the message as hex digits, prepared at the click
   int WriteAllSlot = 0;
   bool WriteAllRunning = false;
 
@@ -98,9 +100,6 @@ class TForm8 : public ui::Form {
   // Prepares slot n's message from `path` and, when it fits, starts its transfer.
   void UploadMessage(int n, const std::string& path, const std::string& caption);
 
-  // The side file of a WAV path: its last three characters replaced by "TXT".
-  static std::string SideFileName(const std::string& wavPath);
-
  private:
   // The result of a write, in the main window's status bar and in this window.
   void ShowResult(const std::string& text);
@@ -108,12 +107,26 @@ class TForm8 : public ui::Form {
   void StartTransfer(int n);
   void SendMessageBytes(int count);
   void SendFillBlock();
+  // The device's reply `letter` in the step the transfer is in: the next block, the end, or
+  // a failure when the step does not expect it.
+  void TakeReply(char letter);
+  void Written(const std::string& logText);
+  void Failed(const std::string& logText);
   void EndTransfer();
   void Finish();
   void RefuseTooBig(int n, const std::string& path);
 
+  // What the device may say next: "A" to the command; "O" to a block that is not the last
+  // ("E" from the communicator at any step); to the last block "K" from the communicator,
+  // "O" or "K" from the voice module. `Ending`: the module has been sent the first of the
+  // two fill blocks that close a message, and may answer "K" when its memory is full.
+  enum class Awaiting { Start, Next, Ending, Last };
+  Awaiting awaiting_ = Awaiting::Start;
   std::array<Slot, kSlots> slots_;
   std::string sideFile_;
+  voice::SideFileWrite sideWrite_;
+  std::optional<uint64_t> lastEndMs_;  // when the last transfer ended
+  int closes_ = 0;                     // how often the window was closed
 };
 
 // Created at start-up (null before).

@@ -1,20 +1,22 @@
-// The transfer side of the newer voice window: a slot's WAV data becomes its hex side file,
-// then goes out in 16-byte blocks, each released by a one-letter reply of the target ("A"
-// first, "O" next, "K" done, "E" error from the communicator). Each block goes out on the
-// first tick of Timer2 after its reply; the time-out is measured on the clock. "Write all"
-// steps the slots.
-#include <fstream>
+// The transfer side of the newer voice window: a slot's WAV data becomes the message bytes
+// (kept as hex digits, and written to the hex side file beside the WAV file), then goes out
+// in 16-byte blocks, each released by a one-letter reply of the target ("A" first, "O" next,
+// "K" done, "E" error from the communicator). Each block goes out on the first tick of Timer2
+// after its reply; the time-out is measured on the clock. A message is written only when
+// every block was answered as its step expects; any other reply ends the transfer as not
+// written. "Write all" steps the slots.
 #include <stdexcept>
+#include <string_view>
 
 #include "controls/colors.h"
 #include "link/hex_text.h"
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
-#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "voice/form8.h"
+#include "voice/side_files.h"
 #include "voice/voice_link.h"
 #include "voice/wav_file.h"
 
@@ -25,8 +27,6 @@ constexpr int kTimeoutTicks = 100;
 constexpr int kFinishPauseMs = 500;
 constexpr uint8_t kFill = 0xFF;  // never a message byte for the voice module
 constexpr char kSilence = static_cast<char>(0x80);  // the middle of an 8-bit sample
-
-std::string Hex2(uint8_t byte) { return CharToHex2(std::string(1, static_cast<char>(byte))); }
 
 // The text with its "%1" replaced by the file's path.
 std::string WithPath(std::string text, const std::string& path) {
@@ -64,7 +64,9 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
   UploadTicks.Restart();
   Capacity = f.NewProtocol ? kCommunicatorCapacity : kVoiceModuleCapacity;
   buttdisable();
-  platform::CurrentClock().SleepProcessingMessages(10);
+  const int closes = closes_;
+  voice::PauseBeforeCommand(lastEndMs_);
+  if (closes != closes_) return;  // closed meanwhile: nothing is sent
   buttdisable();
   bool accepted = false;
   try {
@@ -80,7 +82,7 @@ void TForm8::UploadMessage(int n, const std::string& path, const std::string& ca
 
 bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& caption) {
   TForm1& f = *Form1;
-  sideFile_ = SideFileName(path);
+  sideFile_ = voice::HexSideFilePath(path);
   if (voice::IsOwnSideFile(sideFile_, path))
     throw std::runtime_error(WithPath(f.MsgNotAWavFile, path));
   const std::string bytes = voice::ReadWholeFile(path);
@@ -104,20 +106,22 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   if (!f.NewProtocol)
     wav.append((available + kBlock - 1) / kBlock * kBlock + 1 - available, kSilence);
   MessageLength = static_cast<int>(wav.size());
-  std::string line;
-  line.reserve(wav.size() * 2);
+  // The bytes sent are these, prepared now: the side file is a record of them, never read back.
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  HexLine.resize(wav.size() * 2);
   for (size_t i = 0; i < wav.size(); ++i) {
     uint8_t byte = static_cast<uint8_t>(wav[i]);
     // The voice module takes 0xFF as the end of a message.
     if (!f.NewProtocol && byte == 0xFF) byte = 0xFE;
-    line += Hex2(byte);
+    HexLine[2 * i] = kDigits[byte >> 4];
+    HexLine[2 * i + 1] = kDigits[byte & 15];
   }
-  // Replaced whole, never written through: a link planted under the name is not followed.
-  if (!platform::WriteFileAtomically(sideFile_, line + "\r\n"))
-    throw std::runtime_error("Cannot write file \"" + sideFile_ + "\"");
+  // Written beside the WAV file while the transfer runs; replaced whole, never written
+  // through, so a link planted under the name is not followed.
+  sideWrite_.Start({{sideFile_, HexLine + "\r\n"}});
 
   Label12.SetCaption(f.NewProtocol ? "Msg#" + std::to_string(n - 1) + ":"
-                                   : caption.substr(0, 2) + ":");
+                                   : caption.substr(0, std::min<size_t>(2, caption.size())) + ":");
   const int64_t length = MessageLength;
   const std::string percent = std::to_string(length * 100 / Capacity);
   const std::string tenths = LastTwoDigits(static_cast<int>(length * 60 / Capacity));
@@ -166,6 +170,7 @@ void TForm8::StartTransfer(int n) {
       return;
     }
   }
+  awaiting_ = Awaiting::Start;
   UploadTicks.Restart();  // the time-out runs from the command
   Timer2.SetEnabled(true);
 }
@@ -175,8 +180,11 @@ void TForm8::SendMessageBytes(int count) {
   for (int i = 0; i < count; ++i) {
     ++SentCount;
     uint8_t byte = kFill;
-    if (SentCount <= MessageLength) byte = HexToByte(HexLine.substr(2 * (SentCount - 1), 2));
-    else if (f.NewProtocol) byte = 0x80;  // a first block longer than the message: silence
+    const size_t at = 2 * static_cast<size_t>(SentCount - 1);
+    if (SentCount <= MessageLength && at + 2 <= HexLine.size())
+      byte = HexToByte(std::string_view(HexLine).substr(at, 2));
+    else if (f.NewProtocol)
+      byte = 0x80;  // a first block longer than the message: silence
     voice::SendVoiceByte(f, byte);
   }
 }
@@ -199,98 +207,102 @@ void TForm8::Timer2Timer() {
 
   if (UploadTicks.Beyond(kTimeoutTicks)) {
     if (!f.NewProtocol) voice::SendVoiceByte(f, kFill);
-    buttenable();
-    EndTransfer();
-    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
-    f.WriteLog("Timeout during Voice message upload");
-    ShowResult(f.TxtVoiceMessageNotWritten);
-    platform::dialogs::ShowMessage(f.NewProtocol
-                                       ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
-                                       : f.MsgRemoteCommError);
+    Failed("Timeout during Voice message upload");
     return;
   }
   if (f.ReplyImage.empty()) {
     Timer2.SetEnabled(true);
     return;
   }
-  if (f.ReplyImage == "A") {
+  // One letter answers one step; two at once never come from a device that waits for its
+  // block before it answers again.
+  if (f.ReplyImage.size() != 1) {
+    Failed("Unexpected reply during Voice message upload");
+    return;
+  }
+  TakeReply(f.ReplyImage[0]);
+}
+
+void TForm8::TakeReply(char letter) {
+  TForm1& f = *Form1;
+  if (f.NewProtocol && letter == 'E') {
+    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+    f.WriteLog("Error reported by QRT-D5 device");
+    ShowResult(f.TxtVoiceMessageNotWritten);
+    Finish();
+    platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
+    return;
+  }
+  const bool last = awaiting_ == Awaiting::Last;
+  if (letter == 'A' && awaiting_ == Awaiting::Start) {
     f.WriteLog("");
     f.WriteLog("");
     ProgressBar1.SetRange(0, MessageLength);
     ProgressBar1.SetPosition(1);
     ProgressBar1.SetVisible(true);
-    UploadTicks.Restart();
-    try {
-      const std::string side = voice::ReadWholeFile(sideFile_);
-      HexLine = side.substr(0, side.find_first_of("\r\n"));
-    } catch (const std::exception& error) {
-      EndTransfer();
-      buttenable();
-      ShowResult(f.TxtVoiceMessageNotWritten);
-      platform::dialogs::ShowMessage(error.what());
-      return;
-    }
-    f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
     SendMessageBytes(kBlock);
-  }
-  if (f.ReplyImage == "K") {
-    ProgressBar1.SetPosition(ProgressBar1.Max());
-    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
-    f.WriteLog("Voice message uploaded");
-    ShowResult(f.TxtVoiceMessageWritten);
-    Finish();
-    return;
-  }
-  if (f.NewProtocol) {
-    if (f.ReplyImage == "O") {
+    awaiting_ = f.NewProtocol && SentCount >= MessageLength ? Awaiting::Last : Awaiting::Next;
+  } else if (letter == 'O' && awaiting_ == Awaiting::Next) {
+    if (f.NewProtocol) {
       SendMessageBytes(std::min(kBlock, MessageLength - SentCount));
-      UploadTicks.Restart();
-    } else if (f.ReplyImage == "E") {
-      f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
-      f.WriteLog("Error reported by QRT-D5 device");
-      ShowResult(f.TxtVoiceMessageNotWritten);
-      Finish();
-      platform::dialogs::ShowMessage(f.MsgRemoteCommError + f.MsgPleaseReconnectDevice);
-      return;
-    }
-    Timer2.SetEnabled(true);
-    return;
-  }
-  if (f.ReplyImage == "O") {
-    // Whole blocks of message bytes while more than a block is left, then fill blocks: the
-    // message's silent tail (see PrepareMessage) is what stays behind.
-    if (SentCount >= MessageLength - kBlock) {
-      SendFillBlock();
+      if (SentCount >= MessageLength) awaiting_ = Awaiting::Last;
     } else {
-      SendMessageBytes(kBlock);
+      // Whole blocks of message bytes while more than a block is left, then two fill
+      // blocks: the message's silent tail (see PrepareMessage) is what stays behind.
+      if (SentCount >= MessageLength - kBlock) {
+        SendFillBlock();
+      } else {
+        SendMessageBytes(kBlock);
+      }
+      if (SentCount >= Capacity - kBlock || SentCount >= MessageLength + kBlock - 1)
+        awaiting_ = Awaiting::Ending;
     }
-    UploadTicks.Restart();
-  }
-  if (SentCount >= Capacity - kBlock) {
+  } else if (letter == 'O' && awaiting_ == Awaiting::Ending) {
     SendFillBlock();
-    ProgressBar1.SetPosition(ProgressBar1.Max());
-    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
-    f.WriteLog("Maximum capacity of memory for voice message - " + std::to_string(Capacity + 1));
-    ShowResult(f.TxtVoiceMessageWritten);
-    Finish();
+    awaiting_ = Awaiting::Last;
+  } else if (letter == 'K' && (last || awaiting_ == Awaiting::Ending)) {
+    // The message is whole: the communicator has taken its length, the module its end mark.
+    Written(f.NewProtocol ? "Voice message uploaded"
+                          : "Maximum capacity of memory for voice message - " +
+                                std::to_string(Capacity + 1));
+    return;
+  } else if (letter == 'O' && last && !f.NewProtocol) {
+    Written(SentCount >= Capacity - kBlock ? "Maximum capacity of memory for voice message - " +
+                                                 std::to_string(Capacity + 1)
+                                           : "End of source file");
+    return;
+  } else {
+    Failed(std::string("Unexpected reply '") + letter + "' during Voice message upload");
     return;
   }
-  if (SentCount >= MessageLength + kBlock - 1) {
-    SendFillBlock();
-    ProgressBar1.SetPosition(ProgressBar1.Max());
-    f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
-    f.WriteLog("End of source file");
-    ShowResult(f.TxtVoiceMessageWritten);
-    Finish();
-    return;
-  }
+  UploadTicks.Restart();
   Timer2.SetEnabled(true);
 }
 
+void TForm8::Written(const std::string& logText) {
+  TForm1& f = *Form1;
+  ProgressBar1.SetPosition(ProgressBar1.Max());
+  f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+  f.WriteLog(logText);
+  ShowResult(f.TxtVoiceMessageWritten);
+  Finish();
+}
+
+void TForm8::Failed(const std::string& logText) {
+  TForm1& f = *Form1;
+  buttenable();
+  EndTransfer();
+  f.WriteLog("Counter: " + std::to_string(ProgressBar1.Position()));
+  f.WriteLog(logText);
+  ShowResult(f.TxtVoiceMessageNotWritten);
+  platform::dialogs::ShowMessage(f.NewProtocol ? f.MsgRemoteCommError + f.MsgPleaseReconnectDevice
+                                               : f.MsgRemoteCommError);
+}
+
 void TForm8::EndTransfer() {
+  lastEndMs_ = platform::CurrentClock().TickCount();
   Timer2.SetEnabled(false);
   ProgressBar1.SetVisible(false);
-  HexLine.clear();
 }
 
 void TForm8::Finish() {

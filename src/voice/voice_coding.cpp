@@ -5,6 +5,7 @@
 
 #include "link/hex_text.h"
 #include "platform/atomic_file.h"
+#include "voice/side_files.h"
 #include "voice/wav_file.h"
 
 namespace {
@@ -113,20 +114,11 @@ int HexSideFileLineCount(std::size_t packedLength) {
   return static_cast<int>((packedLength + kLineBytes - 1) / kLineBytes) + 1;
 }
 
-std::string PackedFilePath(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() < 4 ? 0 : wavPath.size() - 4) + "k.TXT";
-}
-
-std::string HexSideFilePath(const std::string& wavPath) {
-  return wavPath.substr(0, wavPath.size() < 3 ? 0 : wavPath.size() - 3) + "TXT";
-}
-
-VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance) {
+VoiceCodingResult CodeVoiceFile(const std::string& wavPath, int tolerance) {
   VoiceCodingResult result;
-  const std::string packedPath = PackedFilePath(wavPath);
-  const std::string hexPath = HexSideFilePath(wavPath);
   // A file chosen under a side file's name would be overwritten by its own coding.
-  if (voice::IsOwnSideFile(packedPath, wavPath) || voice::IsOwnSideFile(hexPath, wavPath)) {
+  if (voice::IsOwnSideFile(voice::PackedFilePath(wavPath), wavPath) ||
+      voice::IsOwnSideFile(voice::HexSideFilePath(wavPath), wavPath)) {
     result.Error = "The file " + wavPath + " is not a WAV file.";
     return result;
   }
@@ -141,16 +133,25 @@ VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance
     return result;
   }
   const CodedVoiceMessage coded = CodeVoiceMessage(*bytes, tolerance);
-  if (!platform::WriteFileAtomically(packedPath, coded.packed)) {
-    result.Error = "The file " + packedPath + " can not be written.";
-    return result;
-  }
-  if (!platform::WriteFileAtomically(hexPath, HexSideFileText(coded.packed))) {
-    result.Error = "The file " + hexPath + " can not be written.";
-    return result;
-  }
   result.BytesRead = coded.bytesRead;
   result.CodedCount = coded.codedCount;
   result.LineCount = HexSideFileLineCount(coded.packed.size());
+  result.Packed = coded.packed;
+  result.HexText = HexSideFileText(coded.packed);
+  return result;
+}
+
+VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance) {
+  VoiceCodingResult result = CodeVoiceFile(wavPath, tolerance);
+  if (!result.Error.empty()) return result;
+  for (const auto& [path, bytes] :
+       {std::pair{voice::PackedFilePath(wavPath), &result.Packed},
+        std::pair{voice::HexSideFilePath(wavPath), &result.HexText}}) {
+    if (!platform::WriteFileAtomically(path, *bytes)) {
+      VoiceCodingResult failed;
+      failed.Error = "The file " + path + " can not be written.";
+      return failed;
+    }
+  }
   return result;
 }

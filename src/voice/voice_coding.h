@@ -30,18 +30,18 @@ std::string HexSideFileText(std::string_view packed);
 // Data lines of that file, the repeated last line included.
 int HexSideFileLineCount(std::size_t packedLength);
 
-// hello.wav -> hellok.TXT
-std::string PackedFilePath(const std::string& wavPath);
-// hello.wav -> hello.TXT (the newer devices' side file has the same name)
-std::string HexSideFilePath(const std::string& wavPath);
-
 struct VoiceCodingResult {
   int BytesRead = 0;
   int CodedCount = 0;
   int LineCount = 0;
-  std::string Error;  // empty on success; else the message to show, and no file was touched
+  std::string Packed;   // the packed file's bytes
+  std::string HexText;  // the hex side file's text
+  std::string Error;    // empty on success; else the message to show, and no file was touched
 };
 
-// Reads and checks the WAV file (8-bit mono, 11 kHz), codes it with the tolerance and
-// writes the packed file and the hex side file anew; a failed write leaves the old files.
+// Reads and checks the WAV file (8-bit mono, 11 kHz) and codes it with the tolerance; writes
+// nothing.
+VoiceCodingResult CodeVoiceFile(const std::string& wavPath, int tolerance);
+// The same, and writes the packed file and the hex side file anew; a failed write leaves the
+// old files.
 VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance);

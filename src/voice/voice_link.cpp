@@ -1,5 +1,6 @@
 #include "voice/voice_link.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +23,16 @@ bool VoiceLinkReady(TForm1& f, const std::string& notConnected) {
 bool SendVoiceByte(TForm1& f, uint8_t byte) {
   f.LastWriteOk = f.UsbLink && f.UsbLink->WriteByte(byte);
   return f.LastWriteOk;
+}
+
+void PauseBeforeCommand(std::optional<uint64_t> lastEndMs) {
+  constexpr uint64_t kQuietLineMs = 1600;
+  auto& clock = platform::CurrentClock();
+  const uint64_t now = clock.TickCount();
+  uint64_t wait = 10;
+  if (lastEndMs && now >= *lastEndMs && now - *lastEndMs < kQuietLineMs)
+    wait = std::max<uint64_t>(wait, kQuietLineMs - (now - *lastEndMs));
+  clock.SleepProcessingMessages(static_cast<int>(wait));
 }
 
 void HoldMainLink(TForm1& f) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TForm1;
@@ -15,6 +16,12 @@ namespace voice {
 bool VoiceLinkReady(TForm1& f, const std::string& notConnected);
 // One byte to the cable; stores the result in LastWriteOk.
 bool SendVoiceByte(TForm1& f, uint8_t byte);
+// The pause before an upload's command, window messages handled meanwhile: 10 ms, or longer
+// when the window's last upload ended at `lastEndMs` (none: no upload yet) less than 100 ticks
+// ago. A device whose upload ended without its final reply (or that goes on taking blocks
+// after a message's end mark) may still wait for a block and would take the command as sound:
+// the line stays quiet as long as an upload gives the device to answer.
+void PauseBeforeCommand(std::optional<uint64_t> lastEndMs);
 
 // While a voice window is shown it has the cable to itself: the main window's status poll
 // and transfer pump are stopped, and a reply still on its way to an identification request

@@ -74,8 +74,7 @@ TEST(TransferPace, ASlowDeviceNeverGetsAUnitBeforeItsReply) {
       const auto out = transfer_runs::Run(kind, Pace{false, latency, 30});
       EXPECT_TRUE(out.ended);
       EXPECT_TRUE(out.exact);
-      // The module's message ends with a fill block right behind the last one, at any pace.
-      EXPECT_EQ(out.bytesBeforeReply, kind == Kind::VoiceToModule ? 16 : 0);
+      EXPECT_EQ(out.bytesBeforeReply, 0);
     }
   }
 }

@@ -4,14 +4,13 @@
 // minutes and then looks at what the device holds; after the device has been switched off and
 // on, the next write must store the whole image.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 
 #include "device_link_fixture.h"
+#include "support/full_disk.h"
 #include "support/parameter_layouts.h"
 
 namespace {
@@ -37,28 +36,6 @@ const char* Name(Fault fault) {
   }
   return "";
 }
-
-// Holds the file size limit at `bytes` until destroyed (a full disk for every bigger file).
-class FullDisk {
- public:
-  explicit FullDisk(off_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = previous_;
-    full.rlim_cur = static_cast<rlim_t>(bytes);
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*handler_)(int) = nullptr;
-};
 
 class CutWrite : public DeviceLinkTest {
  protected:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "sim/sim_parameter_device.h"
@@ -49,6 +51,32 @@ struct VoiceFaults {
                             // (1-based); the module has no error letter and answers "X"
   size_t pullAfter = 0;     // the cable is pulled as the PC's byte number `pullAfter` of the
                             // upload arrives (counted from the upload's first command byte)
+  // Line faults, counted afresh in each upload (from its first command byte):
+  int replaceReply = 0;     // the upload's reply number `replaceReply` (1-based) reaches the
+  std::string replaceWith;  // PC as `replaceWith` (empty: it is lost)
+  size_t loseByte = 0;      // the PC's byte number `loseByte` never reaches the device
+  double noise = 0;         // the chance that a reply reaches the PC as another byte
+  uint32_t noiseSeed = 1;   // (half of the time another reply letter, else any byte)
+};
+
+// The line of a voice upload as its faults make it: the device's replies on their way to the
+// PC, and the PC's bytes on their way to the device.
+class VoiceLine {
+ public:
+  explicit VoiceLine(const VoiceFaults& faults) : faults_(faults) {}
+  // The PC's first command byte of an upload is on the line.
+  void NewUpload();
+  // Whether the PC's next byte of the upload is lost on the way.
+  bool LoseNext() { return ++bytes_ == faults_.loseByte; }
+  // What reaches the PC of the device's reply `letter`.
+  std::string Reply(char letter);
+
+ private:
+  const VoiceFaults& faults_;
+  size_t bytes_ = 0;
+  int replies_ = 0;
+  std::mt19937 noise_;
+  uint32_t seeded_ = 0;
 };
 
 // The voice module ("Dozozu"): kind letter 'L' to the identification request, and the upload
@@ -57,7 +85,8 @@ struct VoiceFaults {
 //   each; the message ends at its first 0xFF byte; "K" when the slot's memory is full;
 // - older module: 'N', 'M', message digit '1'..'4'; "A", then a 64-byte block per request,
 //   "O" after each, "K" after the message's capacity of blocks.
-// A pause of more than 200 ms in the middle of a block ends the upload on the module's side.
+// The module waits up to 1 s for a block it asked for; a block or command that stops for more
+// than 200 ms, or no block within that second, ends the upload on the module's side.
 class SimVoiceModule : public SimParameterDevice {
  public:
   static constexpr size_t kNewerSlotMemory = 65536;
@@ -72,6 +101,8 @@ class SimVoiceModule : public SimParameterDevice {
   // Older module: every byte of the blocks of message digit '1'..'4', as they came.
   const std::string& Blocks(char digit) const { return blocks_.at(digit - '1'); }
   int BlockCount() const { return blockCount_; }
+  // Newer module: the last upload's message has had its 0xFF end mark.
+  bool Ended() const { return ended_; }
   VoiceFaults& VoiceFault() { return voiceFaults_; }
   // The older module's capacity of 64-byte blocks for message digit '1'..'4'.
   static size_t OlderCapacity(char digit);
@@ -93,13 +124,15 @@ class SimVoiceModule : public SimParameterDevice {
   std::array<std::string, 8> slotBlocks_;
   std::array<std::string, 4> blocks_;
   VoiceFaults voiceFaults_;
+  VoiceLine line_{voiceFaults_};
 };
 
 // The newer communicator with its own message memory: 'W', 'm', message number 0..7, length
 // low and high byte (below 48000); "A", then the message in blocks of 16 bytes (the first
 // always 16 long), "O" after each block and "K" after the last. A bad number or length gets
-// "E" at once. A pause of more than 200 ms in the middle of a message ends the upload on the
-// communicator's side (the PC has gone, as after a pulled cable).
+// "E" at once. The communicator waits up to 1 s for a block it asked for; a block or command
+// that stops for more than 200 ms, or no block within that second, ends the upload on its
+// side (the PC has gone, as after a pulled cable).
 class SimMessageAlarm : public SimAlarm {
  public:
   static constexpr size_t kMemory = 48000;
@@ -127,6 +160,7 @@ class SimMessageAlarm : public SimAlarm {
   uint64_t lastByteMs_ = 0;
   std::array<std::string, 8> messages_;
   VoiceFaults voiceFaults_;
+  VoiceLine line_{voiceFaults_};
 };
 
 }  // namespace sim

@@ -5,11 +5,37 @@
 namespace sim {
 namespace {
 
-constexpr uint64_t kBlockGapMs = 200;
+constexpr uint64_t kBlockGapMs = 200;      // inside a block or a command
+constexpr uint64_t kRequestWaitMs = 1000;  // for a block the device asked for
 constexpr size_t kNewerBlock = 16;
 constexpr size_t kOlderBlock = 64;
 
 }  // namespace
+
+void VoiceLine::NewUpload() {
+  bytes_ = 0;
+  replies_ = 0;
+}
+
+std::string VoiceLine::Reply(char letter) {
+  ++replies_;
+  if (faults_.replaceReply == replies_) return faults_.replaceWith;
+  if (faults_.noise <= 0) return std::string(1, letter);
+  if (seeded_ != faults_.noiseSeed) {
+    seeded_ = faults_.noiseSeed;
+    noise_.seed(seeded_);
+  }
+  if (std::uniform_real_distribution<double>(0, 1)(noise_) >= faults_.noise)
+    return std::string(1, letter);
+  static constexpr char kLetters[] = "AOKEX";
+  char other = letter;
+  while (other == letter) {
+    other = std::uniform_int_distribution<int>(0, 1)(noise_)
+                ? kLetters[std::uniform_int_distribution<int>(0, 4)(noise_)]
+                : static_cast<char>(std::uniform_int_distribution<int>(0, 255)(noise_));
+  }
+  return std::string(1, other);
+}
 
 size_t SimVoiceModule::OlderCapacity(char digit) {
   switch (digit) {
@@ -20,15 +46,20 @@ size_t SimVoiceModule::OlderCapacity(char digit) {
 }
 
 void SimVoiceModule::Answer(const char* letter, uint64_t nowMs) {
-  if (!voiceFaults_.silent) SendAfter(letter, nowMs, ReplyDelay());
+  if (!voiceFaults_.silent) SendAfter(line_.Reply(letter[0]), nowMs, ReplyDelay());
 }
 
 void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
-  const bool inBlocks = upload_ == Upload::Newer || upload_ == Upload::Older;
-  if (inBlocks && nowMs - lastByteMs_ > kBlockGapMs) {
+  const bool waitingForBlock =
+      (upload_ == Upload::Newer || upload_ == Upload::Older) && block_.empty();
+  if (upload_ != Upload::None &&
+      nowMs - lastByteMs_ > (waitingForBlock ? kRequestWaitMs : kBlockGapMs)) {
     upload_ = Upload::None;  // the PC has stopped sending
     block_.clear();
   }
+  const bool command = upload_ == Upload::None && (byte == 'M' || byte == 'N');
+  if (command) line_.NewUpload();
+  if ((upload_ != Upload::None || command) && line_.LoseNext()) return;
   lastByteMs_ = nowMs;
   if (upload_ != Upload::None || byte == 'M' || byte == 'N') {
     ++uploadBytes_;
@@ -112,15 +143,19 @@ void SimVoiceModule::BlockDone(uint64_t nowMs) {
 SimMessageAlarm::SimMessageAlarm() : SimAlarm(Generation::Newer) {}
 
 void SimMessageAlarm::Answer(const char* letter, uint64_t nowMs) {
-  if (!voiceFaults_.silent) SendAfter(letter, nowMs, ReplyDelay());
+  if (!voiceFaults_.silent) SendAfter(line_.Reply(letter[0]), nowMs, ReplyDelay());
 }
 
 void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {
   // A lone 'W' may still be a parameter write; a message header or body that stops is over.
-  if ((receiving_ || header_.size() > 1) && nowMs - lastByteMs_ > kBlockGapMs) {
+  const uint64_t limit = receiving_ && inBlock_ == 0 ? kRequestWaitMs : kBlockGapMs;
+  if ((receiving_ || header_.size() > 1) && nowMs - lastByteMs_ > limit) {
     receiving_ = false;  // the PC has stopped sending
     header_.clear();
   }
+  const bool command = !receiving_ && header_.empty() && byte == 'W';
+  if (command) line_.NewUpload();
+  if ((receiving_ || !header_.empty() || command) && line_.LoseNext()) return;
   lastByteMs_ = nowMs;
   if (receiving_ || !header_.empty() || byte == 'W') {
     ++uploadBytes_;

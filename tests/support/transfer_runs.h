@@ -376,9 +376,8 @@ inline Outcome OlderVoiceWindow(const Pace& pace, const Sizes& sizes, const Arra
       sent += {line[static_cast<size_t>(i) + 1], line[static_cast<size_t>(i)]};
   }
   const std::string wav = w.File("h1.wav", std::string(500, '\x80'));
-  w.File("h1.TXT", side);
   window.CompressVoiceMessage = [&](const std::string&, int) {
-    return VoiceCodingCounts{30000, 10000, sizes.voiceLines};
+    return VoiceCodingCounts{30000, 10000, sizes.voiceLines, "", side};
   };
   w.form->VoicePath2 = wav;
   platform::Timer::SetClassicPace(pace.classic);

@@ -60,8 +60,10 @@ TEST_F(Form15Test, EachDataLineGoesOnceSwappedThenFillUntilTheModuleIsFull) {
   // The side files the coding leaves: three data lines, the last one written twice.
   const std::string wav = Wav("h1.wav", std::string(500, '\x80'));
   const std::string d1 = DataLine(1), d2 = DataLine(65), d3 = DataLine(3, 2) + std::string(124, 'F');
-  WriteFile("h1.TXT", d1 + "\r\n\r\n" + d2 + "\r\n\r\n" + d3 + "\r\n" + d3 + "\r\n");
-  W().CompressVoiceMessage = [](const std::string&, int) { return VoiceCodingCounts{30000, 10000, 4}; };
+  const std::string side = d1 + "\r\n\r\n" + d2 + "\r\n\r\n" + d3 + "\r\n" + d3 + "\r\n";
+  W().CompressVoiceMessage = [&](const std::string&, int) {
+    return VoiceCodingCounts{30000, 10000, 4, "packed", side};
+  };
   F().VoicePath2 = wav;
   W().Button4.UserClick();  // H1: digit '1', 288 blocks
   ASSERT_TRUE(Clock().RunUntil([&] { return WindowIdle(); }, 60000));
@@ -89,9 +91,8 @@ TEST_F(Form15Test, AMessageTooBigForItsMemoryIsRefusedPerItsOwnLimit) {
                  Case{0, 943, false}}) {
     PlugQuiet(std::make_shared<sim::SimVoiceModule>());
     const std::string wav = Wav("m.wav", "x");
-    WriteFile("m.TXT", DataLine(0) + "\r\n" + DataLine(0) + "\r\n");
     W().CompressVoiceMessage = [&](const std::string&, int) {
-      return VoiceCodingCounts{100, 50, c.lines};
+      return VoiceCodingCounts{100, 50, c.lines, "", DataLine(0) + "\r\n" + DataLine(0) + "\r\n"};
     };
     voice::VoicePath(F(), TForm15::Messages()[c.row].pathNumber) = wav;
     (W().*TForm15::Messages()[c.row].write).UserClick();
@@ -110,8 +111,9 @@ TEST_F(Form15Test, SilenceGetsTheFillPushThenTheTimeOutMessage) {
   auto& module = PlugQuiet(std::make_shared<sim::SimVoiceModule>());
   module.VoiceFault().silent = true;
   const std::string wav = Wav("h2.wav", "x");
-  WriteFile("h2.TXT", DataLine(0) + "\r\n" + DataLine(0) + "\r\n");
-  W().CompressVoiceMessage = [](const std::string&, int) { return VoiceCodingCounts{100, 50, 2}; };
+  W().CompressVoiceMessage = [](const std::string&, int) {
+    return VoiceCodingCounts{100, 50, 2, "", DataLine(0) + "\r\n" + DataLine(0) + "\r\n"};
+  };
   F().VoicePath3 = wav;
   W().Button6.UserClick();
   ASSERT_TRUE(Clock().RunUntil([&] { return WindowIdle(); }, 60000));
@@ -151,7 +153,9 @@ TEST_F(Form15Test, AFileNamedLikeItsOwnSideFileIsRefusedAndLeftAsItWas) {
 
 TEST_F(Form15Test, NoCableGivesTheNotConnectedMessage) {
   const std::string wav = Wav("h3.wav", "x");
-  W().CompressVoiceMessage = [](const std::string&, int) { return VoiceCodingCounts{100, 50, 2}; };
+  W().CompressVoiceMessage = [](const std::string&, int) {
+    return VoiceCodingCounts{100, 50, 2, "", ""};
+  };
   F().VoicePath4 = wav;
   W().Button8.UserClick();
   EXPECT_TRUE(WindowIdle());

@@ -241,6 +241,22 @@ struct Fault {
   bool reconnect;  // the message asks to reconnect the device
 };
 
+sim::VoiceFaults Silent() {
+  sim::VoiceFaults faults;
+  faults.silent = true;
+  return faults;
+}
+sim::VoiceFaults ErrorAtBlock(int block) {
+  sim::VoiceFaults faults;
+  faults.errorAtBlock = block;
+  return faults;
+}
+sim::VoiceFaults PullAfter(size_t bytes) {
+  sim::VoiceFaults faults;
+  faults.pullAfter = bytes;
+  return faults;
+}
+
 class Form8FaultTest : public Form8Test, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(Form8FaultTest, EndsInItsMessageAndAnIdleWindow) {
@@ -265,12 +281,12 @@ TEST_P(Form8FaultTest, EndsInItsMessageAndAnIdleWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, Form8FaultTest,
-    ::testing::Values(Fault{"ModuleSilent", false, {true, 0, 0}, false},
-                      Fault{"ModuleGarbledReply", false, {false, 3, 0}, false},
-                      Fault{"ModuleCablePulled", false, {false, 0, 40}, false},
-                      Fault{"CommunicatorSilent", true, {true, 0, 0}, true},
-                      Fault{"CommunicatorError", true, {false, 2, 0}, true},
-                      Fault{"CommunicatorCablePulled", true, {false, 0, 40}, true}),
+    ::testing::Values(Fault{"ModuleSilent", false, Silent(), false},
+                      Fault{"ModuleGarbledReply", false, ErrorAtBlock(3), false},
+                      Fault{"ModuleCablePulled", false, PullAfter(40), false},
+                      Fault{"CommunicatorSilent", true, Silent(), true},
+                      Fault{"CommunicatorError", true, ErrorAtBlock(2), true},
+                      Fault{"CommunicatorCablePulled", true, PullAfter(40), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/wav_bytes.h"
+#include "voice/side_files.h"
 #include "voice/voice_coding.h"
 
 using namespace wav_bytes;
@@ -118,9 +119,33 @@ TEST(VoiceCoding, HexSideFileLines) {
   EXPECT_EQ(HexSideFileText(odd), line + "\r\n" + line + "\r\n");
 }
 
-TEST(VoiceCoding, SideFileNames) {
-  EXPECT_EQ(PackedFilePath("/m/hello.wav"), "/m/hellok.TXT");
-  EXPECT_EQ(HexSideFilePath("/m/hello.wav"), "/m/hello.TXT");
+// Side files sit beside the voice file whatever its name; a three-letter extension gives way
+// to "TXT".
+TEST(VoiceCoding, SideFilesSitBesideTheVoiceFileWhateverItsName) {
+  const struct {
+    const char* wav;
+    const char* hex;
+    const char* packed;
+  } cases[] = {
+      {"/m/hello.wav", "/m/hello.TXT", "/m/hellok.TXT"},
+      {"/m/HELLO.WAV", "/m/HELLO.TXT", "/m/HELLOk.TXT"},
+      {"/m/a.wav", "/m/a.TXT", "/m/ak.TXT"},
+      {"/m/usb/ab", "/m/usb/ab.TXT", "/m/usb/abk.TXT"},
+      {"/m/usb/abc", "/m/usb/abc.TXT", "/m/usb/abck.TXT"},
+      {"/m/usb/a", "/m/usb/a.TXT", "/m/usb/ak.TXT"},
+      {"/m/usb/a.b", "/m/usb/a.b.TXT", "/m/usb/a.bk.TXT"},
+      {"/m/usb/.wav", "/m/usb/.wav.TXT", "/m/usb/.wavk.TXT"},
+      {"/m/usb/take.wave", "/m/usb/take.wave.TXT", "/m/usb/take.wavek.TXT"},
+      {"/m/v.1/voice", "/m/v.1/voice.TXT", "/m/v.1/voicek.TXT"},
+      {"ab", "ab.TXT", "abk.TXT"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(voice::HexSideFilePath(c.wav), c.hex) << c.wav;
+    EXPECT_EQ(voice::PackedFilePath(c.wav), c.packed) << c.wav;
+    const std::string folder = std::filesystem::path(c.wav).parent_path().string();
+    EXPECT_EQ(std::filesystem::path(c.hex).parent_path().string(), folder) << c.wav;
+    EXPECT_EQ(std::filesystem::path(c.packed).parent_path().string(), folder) << c.wav;
+  }
 }
 
 class CompressFiles : public ::testing::Test {

@@ -109,9 +109,8 @@ TEST_F(VoiceReconnectTest, TheOlderWindowWritesAgainAfterAPowerCycle) {
   PlugQuiet(module);
   F().NewProtocol = false;
   const std::string wav = Wav("h1.wav", std::string(500, '\x80'));
-  WriteFile("h1.TXT", DataLine() + "\r\n");
   form15_->CompressVoiceMessage = [](const std::string&, int) {
-    return VoiceCodingCounts{30000, 10000, 4};
+    return VoiceCodingCounts{30000, 10000, 4, "", DataLine() + "\r\n"};
   };
   F().VoicePath2 = wav;
   module->VoiceFault().pullAfter = 100;

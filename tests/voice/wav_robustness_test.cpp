@@ -10,6 +10,7 @@
 
 #include "support/fuzz_input.h"
 #include "support/wav_bytes.h"
+#include "voice/side_files.h"
 #include "voice/voice_coding.h"
 #include "voice/wav_file.h"
 
@@ -129,10 +130,11 @@ TEST(WavRobustness, CompressingADamagedFileSaysWhyAndWritesNothing) {
     WriteFile(path, c % 2 ? in.Bytes(in.Size(0, 80)) : HugeSizes(in, ValidWav(in)));
     const VoiceCodingResult result = CompressVoiceMessage(path, in.Int(0, 7));
     if (!result.Error.empty()) {
-      EXPECT_FALSE(QFile::exists(QString::fromStdString(PackedFilePath(path)))) << "case " << c;
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(voice::PackedFilePath(path))))
+          << "case " << c;
     }
-    QFile::remove(QString::fromStdString(PackedFilePath(path)));
-    QFile::remove(QString::fromStdString(HexSideFilePath(path)));
+    QFile::remove(QString::fromStdString(voice::PackedFilePath(path)));
+    QFile::remove(QString::fromStdString(voice::HexSideFilePath(path)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "ui/views/bind.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
+#include "voice/views/elided_label.h"
 
 namespace {
 
@@ -48,9 +50,12 @@ void AddRow(QGridLayout* grid, int row, QWidget* caption, ui::Edit& edit, ui::Bu
   grid->addWidget(NewButton(write), 2 * row + 1, 3);
 }
 
+// The status of a write on one line (its labels and progress bar keep their room while
+// hidden) and the result of the last write on the next: the window keeps its size whatever
+// they show.
 QWidget* Footer(ui::Label& deviceCaption, ui::ComboBox& devices, ui::Label& description,
                 ui::Label& firmware, std::initializer_list<ui::Label*> status,
-                ui::ProgressBar& progress) {
+                ui::Label& result, ui::ProgressBar& progress) {
   auto* footer = new QWidget;
   auto* layout = new QGridLayout(footer);
   layout->addWidget(NewLabel(deviceCaption), 0, 0);
@@ -59,11 +64,22 @@ QWidget* Footer(ui::Label& deviceCaption, ui::ComboBox& devices, ui::Label& desc
   layout->addWidget(combo, 0, 1);
   layout->addWidget(NewLabel(description), 1, 0, 1, 2);
   layout->addWidget(NewLabel(firmware), 2, 0, 1, 2);
-  int row = 3;
-  for (ui::Label* label : status) layout->addWidget(NewLabel(*label), row++, 0, 1, 2);
+  auto* statusRow = new QHBoxLayout;
+  for (ui::Label* label : status) {
+    auto* line = new ElidedLabel;
+    ui::Bind(*label, line);
+    statusRow->addWidget(line, 1);
+  }
   auto* bar = new QProgressBar;
+  QSizePolicy barPolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  barPolicy.setRetainSizeWhenHidden(true);
+  bar->setSizePolicy(barPolicy);
   ui::Bind(progress, bar);
-  layout->addWidget(bar, row, 0, 1, 2);
+  statusRow->addWidget(bar, 2);
+  layout->addLayout(statusRow, 3, 0, 1, 2);
+  auto* resultLine = new ElidedLabel;
+  ui::Bind(result, resultLine);
+  layout->addWidget(resultLine, 4, 0, 1, 2);
   return footer;
 }
 
@@ -93,7 +109,7 @@ void BuildForm8View(TForm8& form, QMainWindow& window) {
   writeAll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // its own size
   layout->addWidget(writeAll, 0, Qt::AlignLeft);
   layout->addWidget(Footer(form.Label6, form.ComboBox1, form.Label11, form.Label16,
-                           {&form.Label12, &form.Label10, &form.Label13, &form.LabelResult},
+                           {&form.Label12, &form.Label10, &form.Label13}, form.LabelResult,
                            form.ProgressBar1));
   window.setCentralWidget(central);
 }
@@ -126,7 +142,7 @@ void BuildForm15View(TForm15& form, QMainWindow& window) {
   ratioLayout->addWidget(tolerance, 0, 1);
   layout->addWidget(ratio);
   layout->addWidget(Footer(form.Label6, form.ComboBox1, form.Label11, form.Label16,
-                           {&form.Label13, &form.Label10, &form.Label12, &form.LabelResult},
+                           {&form.Label13, &form.Label10, &form.Label12}, form.LabelResult,
                            form.ProgressBar1));
   window.setCentralWidget(central);
 }
