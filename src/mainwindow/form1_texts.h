@@ -83,4 +83,7 @@ class TForm1Texts {
       MsgCannotWriteLog, MsgFirmwareNotFinished, MsgFirmwareCloseStops, MsgStopUpgradeAndClose,
       MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime,
       MsgNotAWavFile, MsgNoSoundData;
+  // Remote programming: a report that could not be written whole, a box that did not come
+  // back, a hang-up that could not be sent.
+  std::string MsgCannotWriteReport, MsgRemoteBoxLost, TxtLineMayBeHeld;
 };

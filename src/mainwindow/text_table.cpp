@@ -1136,6 +1136,9 @@ constexpr TextRow kRows[] = {
     // %1 stands for the file's path.
     {"Added", 37, "The file %1 is not a WAV file.", FIELD(MsgNotAWavFile), "", ""},
     {"Added", 38, "File \"%1\" holds no sound data", FIELD(MsgNoSoundData), "", ""},
+    {"Added", 39, "The remote report could not be written whole - an earlier report of that name is kept:", FIELD(MsgCannotWriteReport), "", " "},
+    {"Added", 40, "The Vantrelo was disconnected and did not come back: the remote connection has been ended.", FIELD(MsgRemoteBoxLost), "", ""},
+    {"Added", 41, "Remote: the telephone line may still be held - it is hung up when the Vantrelo is connected again", FIELD(TxtLineMayBeHeld), "", ""},
 };
 
 }  // namespace

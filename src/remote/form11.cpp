@@ -85,7 +85,7 @@ TForm11::TForm11() : ui::Form("Form11", "Reading of selected parameters from the
 }
 
 bool TForm11::OpenReport() {
-  report_.Close();
+  CloseReport(report_);
   const auto path = SafeReportPath(Edit1.Text());
   if (!path) return false;
   if (!report_.Create(*path)) {
@@ -122,7 +122,7 @@ void TForm11::FormShow() {
 void TForm11::CheckBox2Click() {
   if (!ReadFormReady) return;
   if (!CheckBox2.Checked()) {
-    report_.Close();
+    CloseReport(report_);
     return;
   }
   if (!SafeReportPath(Edit1.Text())) {
@@ -491,7 +491,7 @@ void TForm11::FormClose() {
     c->SetEnabled(true);
   if (CheckBox2.Checked() && report_.IsOpen()) {
     Report("End of report " + ShortDateText() + "-" + ShortTimeText());
-    report_.Close();
+    CloseReport(report_);
   }
   if (!Form1 || !Form1->RemoteConnected) return;
   if (cancelled) EndRemoteSession(*Form1);
