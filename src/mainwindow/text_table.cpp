@@ -1138,7 +1138,7 @@ constexpr TextRow kRows[] = {
     {"Added", 38, "File \"%1\" holds no sound data", FIELD(MsgNoSoundData), "", ""},
     {"Added", 39, "The remote report could not be written whole - an earlier report of that name is kept:", FIELD(MsgCannotWriteReport), "", " "},
     {"Added", 40, "The Vantrelo was disconnected and did not come back: the remote connection has been ended.", FIELD(MsgRemoteBoxLost), "", ""},
-    {"Added", 41, "Remote: the telephone line may still be held - it is hung up when the Vantrelo is connected again", FIELD(TxtLineMayBeHeld), "", ""},
+    {"Added", 41, "Remote line may still be held - connect the Vantrelo to hang up", FIELD(TxtLineMayBeHeld), "", ""},
 };
 
 }  // namespace

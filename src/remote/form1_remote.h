@@ -81,6 +81,10 @@ class TForm1Remote {
   // Re-opening a box whose link failed (pulled for a moment), tried for a few seconds.
   remote::StepTimer BoxReopenSteps;
   std::function<void()> AfterHangUp;
+  // The box whose line the last call took and no hang-up has reached since; and the box owed a
+  // hang-up that could not be sent (pulled at the time): the line may still be held there.
+  std::string LineHeldOn;
+  std::string HangUpOwedTo;
   std::optional<platform::BusyCursor> RemoteCursor;
   std::optional<platform::BusyCursor> HangUpCursor;
 
