@@ -12,7 +12,6 @@
 #include "remote/form10.h"
 #include "remote/interface_box.h"
 #include "remote/parameter_snapshot.h"
-#include "remote/read_groups.h"
 #include "remote/remote_script.h"
 #include "remote/remote_session.h"
 #include "remote/report_file_name.h"

@@ -184,3 +184,28 @@ TEST_F(RemoteCompareTest, AfterAFailedReadEitherSideLeavesEveryControlAndTheNext
     }
   }
 }
+
+// A read of the emergency numbers alone sets their controls only: taking the new side again
+// leaves the lists that share item 252 (in the group not read) as they were.
+TEST_F(RemoteCompareTest, UsingTheNewSideTakesOnlyTheGroupsRead) {
+  F().NewGeneration = false;
+  const int delay = F().ComboBox60.ItemIndex();
+  ASSERT_NE(delay, F().ComboBox88.ItemIndex());
+  std::string image = DeviceImage();
+  for (int i = 81; i <= 96; ++i) image[static_cast<size_t>(i - 1)] = static_cast<char>(i <= 83 ? 5 : 255);
+  auto box = ConnectedTo(image);
+  Read().RunModalLoop = [this] {
+    Read().CheckBox1.SetChecked(false);
+    Read().CheckBox4.SetChecked(false);
+    Read().Button1.UserClick();
+    Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+  };
+  F().readdata1.Click();
+  ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(F().Edit8.Text(), "555");
+  F().Edit8.SetText("12");
+  CompareWith([&] { Compare().Button2.UserClick(); });
+  EXPECT_EQ(F().Edit8.Text(), "555");
+  EXPECT_EQ(F().ComboBox60.ItemIndex(), delay);
+  EXPECT_EQ(BuildTimeScript(F()).back().command, "ATDE02" + std::to_string(delay) + "\r\n");
+}
