@@ -166,7 +166,9 @@ void TForm1Link::Timer2Timer() {
     if (f.LogEnabled && !f.Label108.Caption().empty()) WriteIdentificationRecord(f);
     f.LastDeviceKind = f.Label108.Caption();
   }
-  f.StatusBar1.SetPanelText(4, f.RemoteConnected ? f.TxtRemote : f.TxtLocal);
+  f.StatusBar1.SetPanelText(4, f.RemoteConnected          ? f.TxtRemote
+                               : f.HangUpOwedTo.empty() ? f.TxtLocal
+                                                        : f.TxtLineMayBeHeld);
   ApplyUnfinishedWriteHold();
   f.Timer2.SetInterval(kPollPeriodMs);
   f.IdentReceived = false;

@@ -85,4 +85,7 @@ class TForm1Texts {
       MsgNotAWavFile, MsgNoSoundData, MsgDeviceRestartedOneRequest, MsgCannotNoteWrite;
   // A firmware upgrade that failed after the erase; a folder chosen as a HEX file.
   std::string MsgFirmwarePartlyWritten, MsgFolderNotFile;
+  // Remote programming: a report that could not be written whole, a box that did not come
+  // back, a hang-up that could not be sent.
+  std::string MsgCannotWriteReport, MsgRemoteBoxLost, TxtLineMayBeHeld;
 };

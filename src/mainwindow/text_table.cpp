@@ -1141,6 +1141,9 @@ constexpr TextRow kRows[] = {
     {"Added", 40, "Nothing was written: the start of the write could not be noted in %1. Without that note a device left half-written by a crash of the program would not be protected at the next start.", FIELD(MsgCannotNoteWrite), "", ""},
     {"Added", 41, "The device may hold only part of the new firmware.", FIELD(MsgFirmwarePartlyWritten), "", ""},
     {"Added", 42, "The chosen name is a folder, not a file.", FIELD(MsgFolderNotFile), "", ""},
+    {"Added", 43, "The remote report could not be written whole - an earlier report of that name is kept:", FIELD(MsgCannotWriteReport), "", " "},
+    {"Added", 44, "The Vantrelo was disconnected and did not come back: the remote connection has been ended.", FIELD(MsgRemoteBoxLost), "", ""},
+    {"Added", 45, "Remote line may still be held - connect the Vantrelo to hang up", FIELD(TxtLineMayBeHeld), "", ""},
 };
 
 }  // namespace

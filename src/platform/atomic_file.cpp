@@ -89,7 +89,8 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 bool WriteAllTo(int fd, std::string_view bytes) { return WriteAll(fd, bytes); }
 
-int CreatePrivateFile(const std::string& path) {
+int CreatePrivateTemporary(const std::string& path, std::string& temporary) {
+  temporary.clear();
   if (path.empty()) return -1;
   RemoveStaleTemporaries(path);
   std::string pattern = path + std::string(kTemporaryInfix) + "XXXXXX";
@@ -98,31 +99,50 @@ int CreatePrivateFile(const std::string& path) {
   // mkstemp creates exclusively (O_EXCL) with mode 0600.
   int fd = mkstemp(name.data());
   if (fd < 0) return -1;
-  if (fchmod(fd, 0600) != 0 || rename(name.data(), path.c_str()) != 0) {
+  if (fchmod(fd, 0600) != 0) {
     close(fd);
     unlink(name.data());
+    return -1;
+  }
+  temporary = name.data();
+  return fd;
+}
+
+bool ReplaceWithTemporary(int fd, const std::string& temporary, const std::string& path) {
+  bool ok = fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  if (ok) SyncFolderOf(path);
+  return ok;
+}
+
+int CreatePrivateFile(const std::string& path) {
+  std::string temporary;
+  int fd = CreatePrivateTemporary(path, temporary);
+  if (fd < 0) return -1;
+  if (rename(temporary.c_str(), path.c_str()) != 0) {
+    close(fd);
+    unlink(temporary.c_str());
     return -1;
   }
   return fd;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  RemoveStaleTemporaries(path);
-  std::string pattern = path + std::string(kTemporaryInfix) + "XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return false;
+  std::string temporary;
   // The new file keeps the old one's permissions, or gets the usual ones for a new file.
   struct stat old {};
-  mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(name.data(), path.c_str()) == 0;
-  if (!ok) unlink(name.data());
-  if (ok) SyncFolderOf(path);
-  return ok;
+  const mode_t mode =
+      stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+  int fd = CreatePrivateTemporary(path, temporary);
+  if (fd < 0) return false;
+  if (fchmod(fd, mode) != 0 || !WriteAll(fd, bytes)) {
+    close(fd);
+    unlink(temporary.c_str());
+    return false;
+  }
+  return ReplaceWithTemporary(fd, temporary, path);
 }
 
 }  // namespace platform

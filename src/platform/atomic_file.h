@@ -26,6 +26,14 @@ void RemoveStaleTemporaries(const std::string& path);
 // making and renaming) are removed first. For files written bit by bit (logs, reports); the
 // caller closes the descriptor.
 int CreatePrivateFile(const std::string& path);
+// Makes an empty file beside `path` ("<path>.tmp-XXXXXX"), exclusively and readable by the
+// user only, after removing the temporaries earlier writes of `path` left. Returns a
+// descriptor open for writing (-1 on failure) and the file's name in `temporary`.
+int CreatePrivateTemporary(const std::string& path, std::string& temporary);
+// Puts the temporary made by CreatePrivateTemporary (open on `fd`) in place of `path`: synced,
+// closed and renamed over it. On any failure the temporary is removed and a file of that
+// name stays as it was; false. `fd` is closed either way.
+bool ReplaceWithTemporary(int fd, const std::string& temporary, const std::string& path);
 // Writes all of `bytes` to `fd`; false on any failure.
 bool WriteAllTo(int fd, std::string_view bytes);
 

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "remote/form10.h"
 #include "remote/form1_remote.h"
+#include "remote/hang_up_box.h"
 #include "remote/remote_script.h"
 #include "remote/remote_session.h"
 
@@ -169,6 +170,7 @@ bool DialPhase(TForm1& f) {
       return true;
     }
     Lamp(remote::kButtonFace, &f.MsgConnecting);
+    LineReset(f);
   } else if (line == expected) {
     f.RemoteRetries = 0;
     Lamp(remote::kButtonFace);

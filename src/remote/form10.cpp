@@ -140,6 +140,8 @@ void TForm10::Button2Click() {
   f.N8.SetCaption(serial);
   f.N8.SetVisible(true);
   f.N8.SetEnabled(true);
+  // The box is reached again: a hang-up it is owed goes out (Connect waits for it).
+  SendOwedHangUp();
   Label6.SetCaption(f.MsgPleasFillTelephoneNumberContinue);
   Label6.SetVisible(true);
   Panel2.SetVisible(true);
@@ -205,6 +207,8 @@ void TForm10::Button4Click() {
   });
   f.ReplyImage.clear();
   f.Dialling = true;
+  if (f.SelectedBox >= 0 && f.SelectedBox < TForm1Remote::kBoxSlots)
+    f.LineHeldOn = f.BoxSerials[static_cast<size_t>(f.SelectedBox)];
   Button4.SetEnabled(false);
   f.WriteLog("dial: " + Edit1.Text());
 }

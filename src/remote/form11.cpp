@@ -4,7 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "controls/colors.h"
 #include "link/alarm_image_codec.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
@@ -12,6 +11,7 @@
 #include "remote/block_digits.h"
 #include "remote/form10.h"
 #include "remote/interface_box.h"
+#include "remote/parameter_snapshot.h"
 #include "remote/remote_script.h"
 #include "remote/remote_session.h"
 #include "remote/report_file_name.h"
@@ -85,7 +85,7 @@ TForm11::TForm11() : ui::Form("Form11", "Reading of selected parameters from the
 }
 
 bool TForm11::OpenReport() {
-  report_.Close();
+  CloseReport(report_);
   const auto path = SafeReportPath(Edit1.Text());
   if (!path) return false;
   if (!report_.Create(*path)) {
@@ -122,7 +122,7 @@ void TForm11::FormShow() {
 void TForm11::CheckBox2Click() {
   if (!ReadFormReady) return;
   if (!CheckBox2.Checked()) {
-    report_.Close();
+    CloseReport(report_);
     return;
   }
   if (!SafeReportPath(Edit1.Text())) {
@@ -180,6 +180,9 @@ void TForm11::Button1Click() {
     platform::dialogs::ShowMessage(f.MsgNothingSelectedReading);
     return;
   }
+  // "Return previous value" gives back exactly these controls, whatever becomes of the read.
+  f.ControlsBeforeRead = std::make_shared<const ParameterSnapshot>(ParameterSnapshot::Take(f));
+  f.GroupsRead = {};
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &Edit1, &Button1})
     c->SetEnabled(false);
@@ -463,21 +466,9 @@ void TForm11::NextBlock(TForm1& f) {
 // once, so a read that fails on the way leaves them as they were; and only the controls of the
 // groups read, the others keep their values exactly.
 void TForm11::ApplyReadImage(TForm1& f) {
-  if (readGroups_[0] && static_cast<unsigned char>(f.ReplyImage[15]) != 85) {
-    // The communicator's own image is not valid: nothing of it reaches the controls, and
-    // neither do the factory defaults.
-    platform::dialogs::ShowMessage(f.MsgErrorDataReadingEEPROM);
-    return;
-  }
+  if (!ApplyReadGroups(f, f.ReplyImage, readGroups_)) return;
   f.ImageLength = kImageItems;
-  DecodeAlarmImageItems(f, f.ReplyImage, [this](int item) {
-    const int group = item <= 80 || item >= 241 ? 1 : item <= 176 ? 2 : 3;
-    return readGroups_[static_cast<size_t>(group - 1)];
-  });
-  if (readGroups_[0]) {
-    f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? controls::clGreen : controls::clRed);
-    f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? controls::clLime : controls::clRed);
-  }
+  f.GroupsRead = readGroups_;
   f.PreviousImage = startImage_;
   f.NewImage = f.ReplyImage;
 }
@@ -491,7 +482,7 @@ void TForm11::FormClose() {
     c->SetEnabled(true);
   if (CheckBox2.Checked() && report_.IsOpen()) {
     Report("End of report " + ShortDateText() + "-" + ShortTimeText());
-    report_.Close();
+    CloseReport(report_);
   }
   if (!Form1 || !Form1->RemoteConnected) return;
   if (cancelled) EndRemoteSession(*Form1);

@@ -9,6 +9,7 @@
 
 #include "platform/busy_cursor.h"
 #include "platform/timer.h"
+#include "remote/read_groups.h"
 #include "remote/report_file.h"
 #include "remote/step_timer.h"
 #include "ui/buttons.h"
@@ -91,7 +92,7 @@ class TForm11 : public ui::Form {
   // The image before the read; the compare images are set from it and the working image only
   // when the read is complete.
   std::string startImage_;
-  std::array<bool, 3> readGroups_{};  // groups 1..3 ticked when the read started
+  ReadGroups readGroups_{};  // groups 1..3 ticked when the read started
   bool reading_ = false;
   std::optional<platform::BusyCursor> busy_;
 };

@@ -16,6 +16,7 @@
 #include "ui/menu_item.h"
 
 class TForm1;
+class ParameterSnapshot;
 
 class TForm1Remote {
  public:
@@ -67,6 +68,11 @@ class TForm1Remote {
   // Remote write counters (acknowledgement cycles, resends of an unacknowledged command).
   int DtmfAckTicks = 0;
   int RemoteWriteRepeats = 0;
+  // The last remote read: the parameter controls as they stood when it began ("Return previous
+  // value" puts them back) and the groups it took into them (all that "Use new reading value"
+  // may take of NewImage). None before a read.
+  std::shared_ptr<const ParameterSnapshot> ControlsBeforeRead;
+  std::array<bool, 3> GroupsRead{};
 
   // Pauses of the connection runner (dial and keep-alive) and of the hang-up, on the window
   // timer rather than in sleeps; what runs after the hang-up; the hourglass meanwhile.
@@ -75,6 +81,10 @@ class TForm1Remote {
   // Re-opening a box whose link failed (pulled for a moment), tried for a few seconds.
   remote::StepTimer BoxReopenSteps;
   std::function<void()> AfterHangUp;
+  // The box whose line the last call took and no hang-up has reached since; and the box owed a
+  // hang-up that could not be sent (pulled at the time): the line may still be held there.
+  std::string LineHeldOn;
+  std::string HangUpOwedTo;
   std::optional<platform::BusyCursor> RemoteCursor;
   std::optional<platform::BusyCursor> HangUpCursor;
 

@@ -6,6 +6,8 @@
 #include "platform/dialogs.h"
 #include "remote/image_compare.h"
 #include "remote/parameter_names.h"
+#include "remote/parameter_snapshot.h"
+#include "remote/read_groups.h"
 
 TForm7* Form7 = nullptr;
 
@@ -92,9 +94,37 @@ bool TForm7::TakeImage(const std::string& image, const char* logLine) {
   return true;
 }
 
-void TForm7::Button3Click() { TakeImage(Form1->PreviousImage, "Return previous parameters"); }
+// After a remote read the controls from before it come back as they were kept, never decoded
+// from the image of them: that would change what the image cannot hold, and a list that shares
+// its item with another.
+void TForm7::Button3Click() {
+  TForm1& f = *Form1;
+  if (!f.ControlsBeforeRead) {
+    TakeImage(f.PreviousImage, "Return previous parameters");
+    return;
+  }
+  f.WriteLog("Return previous parameters");
+  f.ControlsBeforeRead->Restore(f);
+  f.NewImage = f.PreviousImage;
+  f.GroupsRead = {};
+  Close();
+}
 
-void TForm7::Button2Click() { TakeImage(Form1->NewImage, "Use new reading parameters"); }
+// After a remote read only what it read is taken: the controls of the groups not read (or of
+// a read that did not finish) keep their values.
+void TForm7::Button2Click() {
+  TForm1& f = *Form1;
+  if (!f.ControlsBeforeRead) {
+    TakeImage(f.NewImage, "Use new reading parameters");
+    return;
+  }
+  if (!ApplyReadGroups(f, f.NewImage, f.GroupsRead)) return;
+  f.WriteLog("Use new reading parameters");
+  f.PreviousImage = f.NewImage;
+  f.ControlsBeforeRead = std::make_shared<const ParameterSnapshot>(ParameterSnapshot::Take(f));
+  f.GroupsRead = {};
+  Close();
+}
 
 void TForm7::Button4Click() { Close(); }
 

@@ -37,8 +37,9 @@ class TForm7 : public ui::Form {
  private:
   void ListDifferences(bool importantOnly);
   // Puts `image` into the main window's controls, makes it both sides of the comparison and
-  // closes. An image that does not decode (wrong length, no validity marker) is refused with
-  // a message: nothing changes and the window stays open.
+  // closes: for images that no remote read left, with no controls kept to put back. An image
+  // that does not decode (wrong length, no validity marker) is refused with a message: nothing
+  // changes and the window stays open.
   bool TakeImage(const std::string& image, const char* logLine);
 
   // The two images as compared at the last show, normalised.

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "remote/form1_remote.h"
 #include "remote/hang_up_box.h"
+#include "remote/remote_session.h"
 
 namespace {
 
@@ -36,10 +37,12 @@ bool Reopen(TForm1Remote& form) {
   if (form.SelectedBox < 0 || form.SelectedBox >= TForm1Remote::kBoxSlots) return false;
   try {
     form.BoxLink = OpenInterfaceBox(form.BoxSerials[static_cast<size_t>(form.SelectedBox)]);
-    return true;
   } catch (const TFT232Exception&) {
     return false;
   }
+  // A hang-up that could not reach the box goes out now.
+  SendOwedHangUp();
+  return true;
 }
 
 int DtmfValue(const std::string& digit) {
@@ -97,11 +100,13 @@ std::string BoxReceive(TForm1Remote& form) {
   // Only a link that failed is opened anew (an empty queue is no error): the broken one is
   // closed first, since the box cannot be opened twice. A box that is not back yet is tried
   // again on the step timer; meanwhile there is no link, and sends and receives do nothing.
+  // One that stays away ends the call: nothing more can go over it.
   if (failed && form.SelectedBox >= 0 && form.SelectedBox < TForm1Remote::kBoxSlots) {
     form.BoxLink.reset();
     if (!Reopen(form))
-      form.BoxReopenSteps.Poll(kReopenEveryMs, kReopenForMs, [&form] { return Reopen(form); },
-                               [] {}, [] {});
+      form.BoxReopenSteps.Poll(
+          kReopenEveryMs, kReopenForMs, [&form] { return Reopen(form); }, [] {},
+          [&form] { EndLostRemoteSession(static_cast<TForm1&>(form)); });
   }
   return text;
 }

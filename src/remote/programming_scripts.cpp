@@ -64,13 +64,18 @@ Value Radio(std::initializer_list<std::pair<const ui::RadioButton*, const char*>
   return std::nullopt;
 }
 
+// The characters a telephone number record of the communicator holds.
+constexpr size_t kNumberRecordChars = 16;
+
 // Flag, digits and the closing "B" unless the text is longer than `limit` (0: no limit).
 // A number with a character the box cannot dial has no value: sent without it, the number
-// would reach the communicator altered, or emptied.
+// would reach the communicator altered, or emptied. So has one longer than the record (a
+// settings file can hold it): the communicator would keep only its first 16 characters.
 Value PhoneNumber(const ui::Edit& edit, const ui::CheckBox& flag, size_t limit) {
   const std::string& text = edit.Text();
   if (text.empty()) return Flag(flag) + "B";
   if (text.find_first_not_of("0123456789*#PRF") != std::string::npos) return std::nullopt;
+  if (text.size() > kNumberRecordChars) return std::nullopt;
   const bool tooLong = limit > 0 && text.size() > limit;
   return Flag(flag) + PhoneToDtmf(text) + (tooLong ? "" : "B");
 }

@@ -23,7 +23,8 @@ std::string PhoneToDtmf(std::string_view text);
 // The seven write groups, in the order they are written. A builder reads the controls only
 // and follows the window's generation (NewGeneration). A parameter without a sendable value
 // (its radio buttons all unticked, its list without a selection, an empty text, characters
-// the box cannot dial) is never sent; its programming code is added to `unsendable`.
+// the box cannot dial, a telephone number longer than the communicator's 16-character record)
+// is never sent; its programming code is added to `unsendable`.
 RemoteScript BuildNumbersScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
 RemoteScript BuildBasicScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);
 RemoteScript BuildTimeScript(const TForm1& form, std::vector<std::string>* unsendable = nullptr);

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "platform/dialogs.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
@@ -75,12 +77,23 @@ void EndRemoteSession(TForm1& form) {
 
   form.RemoteConnected = false;
   // The status bar says so at once, not at the next poll.
-  form.StatusBar1.SetPanelText(4, form.TxtLocal);
+  ShowLineState(form);
   form.LuxGroupBox21.SetVisible(true);
   form.Timer2.SetEnabled(true);
   form.Timer1.SetEnabled(true);
   form.WriteLog("disconnect Vantrelo: " + ShortDateText() + "-" + ShortTimeText());
   form.WriteLog(">>> Remote programing ended <<<");
+}
+
+void EndLostRemoteSession(TForm1& form) {
+  if (!form.RemoteConnected && !form.Dialling) return;
+  const bool writing = Form12 && Form12->Writing();
+  EndRemoteSession(form);
+  if (writing) ShowCommandResult(form, form.TxtRemoteWriteFailed);
+  platform::dialogs::ShowMessage(form.MsgRemoteBoxLost);
+  // A read or write window has nothing left to do.
+  if (Form11 && Form11->Visible()) Form11->Close();
+  if (Form12 && Form12->Visible()) Form12->Close();
 }
 
 void PauseKeepAlive(TForm1& form) {

@@ -9,6 +9,9 @@ class TForm1;
 void StartRemoteSession(TForm1& form);
 // Hangs up and returns the main window to the cable.
 void EndRemoteSession(TForm1& form);
+// The box was pulled and did not come back in time: a call up or being dialled ends (a read or
+// write window under way closes), and a message says why.
+void EndLostRemoteSession(TForm1& form);
 // Stops the keep-alive before a window loads its own script.
 void PauseKeepAlive(TForm1& form);
 // Reloads and restarts the keep-alive when that window closes (waits 2 s for the line).

@@ -1,22 +1,20 @@
 #include "remote/report_file.h"
 
-#include <unistd.h>
-
-#include "platform/atomic_file.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
 
 ReportFile::~ReportFile() { Close(); }
 
 bool ReportFile::Create(const std::string& path) {
   Close();
-  fd_ = platform::CreatePrivateFile(path);
-  return fd_ >= 0;
+  return file_.Create(path);
 }
 
-void ReportFile::Line(const std::string& text) {
-  if (fd_ >= 0) platform::WriteAllTo(fd_, text + "\r\n");
-}
+void ReportFile::Line(const std::string& text) { file_.Write(text + "\r\n"); }
 
-void ReportFile::Close() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
+bool ReportFile::Close() { return !file_.IsOpen() || file_.Commit(); }
+
+void CloseReport(ReportFile& report) {
+  const std::string path = report.Path();
+  if (!report.Close() && Form1) platform::dialogs::ShowMessage(Form1->MsgCannotWriteReport + path);
 }

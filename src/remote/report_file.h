@@ -1,24 +1,36 @@
-// report_file.h - a remote read or write report while it is written: created anew under its
-// name and readable by the user only (it records the call), each line on disk at once.
+// report_file.h - a remote read or write report while it is written. Its lines go to a file
+// beside its name, readable by the user only and each on disk at once; only the closed report
+// takes the name. One that cannot be written whole (a full disk) leaves an earlier report of
+// that name as it was.
 #pragma once
 
 #include <string>
 
+#include "platform/owner_only_replacement.h"
+
 class ReportFile {
  public:
   ReportFile() = default;
+  // A report still open takes its name, as at a close.
   ~ReportFile();
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
 
-  // Replaces whatever the name held (a planted link is replaced, not followed); false when the
-  // file cannot be created.
+  // Starts the report that is to replace whatever the name holds (a planted link is replaced,
+  // not followed); false when it cannot be made.
   bool Create(const std::string& path);
   // `text` and CR LF; nothing when closed.
   void Line(const std::string& text);
-  void Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  // Puts the report in place under its name. False when it could not be written whole: the
+  // earlier file of the name is kept. True when none was open.
+  bool Close();
+  bool IsOpen() const { return file_.IsOpen(); }
+  const std::string& Path() const { return file_.Path(); }
 
  private:
-  int fd_ = -1;
+  platform::OwnerOnlyReplacement file_;
 };
+
+// Closes `report`; one that could not be written whole is named in a message, which says that
+// the earlier report of that name is kept.
+void CloseReport(ReportFile& report);

@@ -34,6 +34,4 @@ void WriteReport::Finish() {
   Close();
 }
 
-void WriteReport::Close() {
-  file_.Close();
-}
+void WriteReport::Close() { CloseReport(file_); }

@@ -9,9 +9,8 @@
 
 class WriteReport {
  public:
-  // Creates the file anew (an old one, or a link, is replaced; readable by the user only) and
-  // writes the two header lines.
-  // False when it cannot be created.
+  // Starts the report (readable by the user only; it replaces an old one, or a link, when it
+  // is closed) and writes the two header lines. False when it cannot be created.
   bool Create(const std::string& path, const std::string& telephoneNumber,
               const std::string& parallelNumber, bool gsm);
   // One line; "> " + a command is written with the password masked.
@@ -19,6 +18,8 @@ class WriteReport {
   void Sent(const std::string& command);
   // Writes "End of report ..." and closes; nothing when it is not open.
   void Finish();
+  // Puts the report in place under its name; one that could not be written whole is named in
+  // a message and the earlier report of that name is kept.
   void Close();
   bool IsOpen() const { return file_.IsOpen(); }
 

@@ -198,3 +198,104 @@ TEST_F(ConnectionTest, TheStatusBarShowsLocalAsSoonAsTheCallEnds) {
     Bus().Detach(box->Serial());
   }
 }
+
+// A box pulled during a call and not put back: once it has not come back within its few
+// seconds, the call ends with a message, long before the keep-alive's own time-outs would.
+TEST_F(ConnectionTest, ABoxThatStaysAwayEndsTheCallWithAMessage) {
+  auto box = PlugBox();
+  DialWith("5", "4321");
+  ASSERT_TRUE(F().RemoteConnected);
+  Clock().RunFor(3000);
+  box->SetPulled(true);
+  const uint64_t pulledAt = Clock().TickCount();
+  ASSERT_TRUE(Clock().RunUntil([&] { return !F().RemoteConnected; }, 120000));
+  // At most a keep-alive rest (15 s) before the box is looked at, then its re-open window.
+  EXPECT_LT(Clock().TickCount() - pulledAt, 22000u);
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgRemoteBoxLost});
+  EXPECT_TRUE(F().Connect1.Enabled());
+  EXPECT_FALSE(F().readdata1.Enabled());
+  EXPECT_FALSE(F().Writedata1.Enabled());
+  Clock().RunFor(5000);
+  EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLineMayBeHeld) << "the call was never hung up";
+}
+
+// A call ended while its box is pulled: the hang-up reaches nothing. When the box is back
+// within its few seconds it gets the hang-up then; after longer, at the next Select, before the
+// next call's reset. Meanwhile the status bar says the line may still be held.
+TEST_F(ConnectionTest, AHangUpThatCouldNotReachThePulledBoxGoesOutWhenItIsBack) {
+  const std::vector<std::string> kHangUp = {"ATDE9", "ATDE9", "ATH", "AT@BASIC"};
+  int n = 0;
+  for (const char* how : {"cancel of a read", "disconnect", "cancel of the dial"}) {
+    for (int awayMs : {1000, 3000, 12000}) {
+      const std::string name = std::string(how) + " " + std::to_string(awayMs);
+      auto box = PlugBox("TEL" + std::to_string(++n));
+      const std::string cancel = how;
+      if (cancel == "cancel of the dial") {
+        Dial().RunModalLoop = [&, this] {
+          Dial().ComboBox1.UserSelect(0);
+          Dial().Button2.UserClick();
+          Dial().Edit1.UserKeyPress('5');
+          Dial().Edit2.SetText("4321");
+          Dial().Button4.UserClick();
+          Clock().RunUntil([&] { return box->LoggedIn(); }, 60000);
+          box->SetPulled(true);
+          Dial().Button3.UserClick();
+        };
+        F().Connect1.Click();
+      } else {
+        DialWith("5", "4321");
+        ASSERT_TRUE(F().RemoteConnected) << name;
+        Clock().RunFor(20000);  // the keep-alive rests: the pull is not seen before the cancel
+        if (cancel == "disconnect") {
+          box->SetPulled(true);
+          F().Unconnect1.Click();
+        } else {
+          Read().RunModalLoop = [&, this] {
+            Read().Button1.UserClick();
+            Clock().RunUntil([&] { return box->BlockRequests() >= 1; }, 60000);
+            box->SetPulled(true);
+            Clock().RunFor(500);
+            Read().Button2.UserClick();
+          };
+          F().readdata1.Click();
+        }
+      }
+      ASSERT_TRUE(box->OffHook()) << name;
+      EXPECT_FALSE(F().RemoteConnected) << name;
+      const size_t before = box->Commands().size();
+      Clock().RunFor(static_cast<uint64_t>(awayMs));
+      box->SetPulled(false);
+      Clock().RunFor(30000);
+      if (awayMs < 5000) {
+        EXPECT_FALSE(box->OffHook()) << name;
+        EXPECT_FALSE(box->LoggedIn()) << name;
+        EXPECT_EQ(std::vector<std::string>(box->Commands().begin() + static_cast<long>(before),
+                                           box->Commands().end()),
+                  kHangUp)
+            << name;
+        EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLocal) << name;
+        F().Timer2.OnTimer();  // the status poll agrees
+        EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLocal) << name;
+      } else {
+        EXPECT_TRUE(box->OffHook()) << name << ": not reached yet";
+        EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLineMayBeHeld) << name;
+        F().Timer2.OnTimer();
+        EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLineMayBeHeld) << name;
+        // The next call hangs up first, then starts with its reset.
+        DialWith("5", "4321");
+        ASSERT_TRUE(F().RemoteConnected) << name;
+        std::vector<std::string> next(box->Commands().begin() + static_cast<long>(before),
+                                      box->Commands().begin() + static_cast<long>(before) + 5);
+        EXPECT_EQ(next, (std::vector<std::string>{"ATDE9", "ATDE9", "ATH", "AT@BASIC", "AT@RESET"}))
+            << name;
+        F().Unconnect1.Click();
+        Clock().RunFor(4000);
+        EXPECT_FALSE(box->OffHook()) << name;
+        EXPECT_EQ(F().StatusBar1.PanelText(4), F().TxtLocal) << name;
+      }
+      Bus().Detach(box->Serial());
+      F().BoxLink.reset();
+      F().BoxOpen = false;
+    }
+  }
+}

@@ -72,11 +72,11 @@ TEST_F(ProgrammingScripts, TelephoneNumbersOfTheNewerGeneration) {
   for (auto* c : flags) c->SetChecked(false);
   F().Edit36.SetText("0P12*3R#");
   F().CheckBox41.SetChecked(true);
-  F().Edit37.SetText("12345678901234567");  // 17: no closing B
+  F().Edit37.SetText("123456789012345P");  // 16 characters, 17 digits dialled
   F().Edit39.SetText("1234567890123456");   // 16
   F().CheckBox70.SetChecked(true);           // empty, ticked
   EXPECT_EQ(Commands(BuildNumbersScript(F())),
-            Expected({"1110*012**3*##B", "12012345678901234567", "1301234567890123456B", "140B",
+            Expected({"1110*012**3*##B", "120123456789012345*0B", "1301234567890123456B", "140B",
                       "150B", "220B", "210B", "230B", "240B", "250B", "260B", "270B", "280B",
                       "290B", "2*1B"}));
 }
@@ -91,11 +91,11 @@ TEST_F(ProgrammingScripts, TelephoneNumbersOfTheOlderGeneration) {
   for (auto* e : edits) e->SetText("");
   for (auto* c : flags) c->SetChecked(false);
   F().Edit8.SetText("1234567890123456");   // 16 on the first number: no B
-  F().Edit9.SetText("12345678901234567");  // the others always end in B
+  F().Edit9.SetText("1234567890123456");   // the others always end in B
   F().Edit14.SetText("P5");
   F().CheckBox15.SetChecked(true);
   EXPECT_EQ(Commands(BuildNumbersScript(F())),
-            Expected({"1101234567890123456", "12012345678901234567B", "130B", "140B", "150B",
+            Expected({"1101234567890123456", "1201234567890123456B", "130B", "140B", "150B",
                       "160B", "221*05B", "210B", "230B"}));
 }
 
@@ -304,6 +304,28 @@ TEST_F(ProgrammingScripts, ANumberTheBoxCannotDialIsNamedNotSentAltered) {
     std::vector<std::string> unsendable;
     EXPECT_EQ(Commands(BuildNumbersScript(F(), &unsendable)).at(0), "ATDE1110*012**3*##*#B\r\n");
     EXPECT_TRUE(unsendable.empty()) << "a dialable number still goes out";
+  }
+}
+
+// The communicator keeps 16 characters of a number: a longer one (a settings file can hold it)
+// is named, never sent to be cut there, in either generation and whatever its place.
+TEST_F(ProgrammingScripts, ANumberLongerThanItsRecordIsNamedNotSentToBeCut) {
+  struct Case { bool newer; ui::Edit& edit; const char* code; };
+  for (const Case& c : {Case{false, F().Edit8, "11"}, Case{false, F().Edit16, "23"},
+                        Case{true, F().Edit36, "11"}, Case{true, F().Edit65, "2*"}}) {
+    F().NewGeneration = c.newer;
+    for (const char* text : {"12345678901234567", "1234567890123456789012345", "P234567890123456#"}) {
+      c.edit.SetText(text);
+      std::vector<std::string> unsendable;
+      for (const auto& command : Commands(BuildNumbersScript(F(), &unsendable)))
+        EXPECT_FALSE(command.starts_with(std::string("ATDE") + c.code)) << text << " " << command;
+      EXPECT_EQ(unsendable, std::vector<std::string>{c.code}) << text;
+    }
+    c.edit.SetText("1234567890123456");
+    std::vector<std::string> unsendable;
+    BuildNumbersScript(F(), &unsendable);
+    EXPECT_TRUE(unsendable.empty()) << "16 characters fit";
+    c.edit.SetText("");
   }
 }
 

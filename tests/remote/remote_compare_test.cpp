@@ -1,7 +1,9 @@
 // A remote read through the simulated interface box, then the compare window over the images
 // the read left: it lists what the communicator holds differently, and either side can be
 // taken into the main window's controls.
+#include "mainwindow/settings_file.h"
 #include "remote/form7.h"
+#include "remote/programming_scripts.h"
 #include "remote_fixture.h"
 #include "support/golden_images.h"
 
@@ -46,6 +48,15 @@ class RemoteCompareTest : public RemoteTest {
     F().readdata1.Click();
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     return box;
+  }
+
+  // The commands of every write group, as the controls give them now.
+  std::vector<std::string> AllWriteCommands() {
+    std::vector<std::string> commands;
+    for (auto build : {BuildNumbersScript, BuildBasicScript, BuildTimeScript, BuildSystemScript,
+                       BuildLiftScript, BuildHandsFreeScript, BuildOptionScript})
+      for (const auto& line : build(F(), nullptr)) commands.push_back(line.command);
+    return commands;
   }
 
   // Opens the compare window from the menu; `inside` runs while it is shown.
@@ -106,4 +117,95 @@ TEST_F(RemoteCompareTest, TakingThePreviousSideRestoresTheControlsFromBeforeTheR
   EXPECT_EQ(F().PreviousImage, F().NewImage);
   EXPECT_TRUE(F().RemoteConnected) << "comparing leaves the connection alone";
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+// The older layout reads item 252 into two lists that the factory defaults (and a settings file)
+// may set apart. A read that fails in group 2 has set no control: "Return previous value" gives
+// back the controls as they were kept, "Use new reading value" takes nothing, and the next write
+// sends exactly the commands it would have sent before the read.
+TEST_F(RemoteCompareTest, AfterAFailedReadEitherSideLeavesEveryControlAndTheNextWriteAsBefore) {
+  enum class Start { FactoryDefaults, LoadedFile };
+  for (Start start : {Start::FactoryDefaults, Start::LoadedFile}) {
+    for (bool takeNew : {false, true}) {
+      const size_t shown = Messages().size();
+      F().SetDefaultParameters();
+      F().NewGeneration = false;
+      if (start == Start::LoadedFile) {
+        F().ComboBox60.SetItemIndex(5);
+        F().ComboBox88.SetItemIndex(12);
+        F().SettingsFileName = (folder_ / "lists_apart.GDL").string();
+        SaveSettingsFile(F());
+        F().SetDefaultParameters();
+        LoadSettingsFile(F());
+      }
+      const int delay = F().ComboBox60.ItemIndex();
+      ASSERT_NE(delay, F().ComboBox88.ItemIndex());
+      const std::string records = EncodeSettingsFile(F());
+      const std::vector<std::string> commands = AllWriteCommands();
+
+      auto box = ConnectedTo(DeviceImage());
+      Read().RunModalLoop = [&, this] {
+        Read().Button1.UserClick();
+        Clock().RunUntil([&] { return box->BlockRequests() >= 7; }, 900000);  // group 2
+        box->fault = sim::SimInterfaceBox::Fault::BadChecksum;
+        box->faultCount = 0;
+        Clock().RunUntil([&] { return !Read().Visible(); }, 3'600'000);
+        if (Read().Visible()) Read().Button2.UserClick();
+      };
+      F().readdata1.Click();
+      box->fault = sim::SimInterfaceBox::Fault::None;
+      ASSERT_EQ(Messages().size(), shown + 1) << ::testing::PrintToString(Messages());
+      ASSERT_TRUE(F().RemoteConnected);
+      EXPECT_TRUE(EncodeSettingsFile(F()) == records) << "a failed read sets no control";
+
+      CompareWith([&] { (takeNew ? Compare().Button2 : Compare().Button3).UserClick(); });
+      EXPECT_FALSE(Compare().Visible());
+      EXPECT_EQ(F().ComboBox60.ItemIndex(), delay) << takeNew;
+      EXPECT_TRUE(EncodeSettingsFile(F()) == records) << "every control as before, " << takeNew;
+      EXPECT_EQ(AllWriteCommands(), commands) << takeNew;
+
+      // The time parameters' code 02 reaches the communicator as it stood before the read.
+      Clock().Advance(3000);
+      Write().RunModalLoop = [&, this] {
+        for (ui::CheckBox* b : Write().GroupBoxes())
+          if (b) b->SetChecked(b == &Write().CheckBox2);
+        Write().Button1.UserClick();
+        Clock().RunUntil([&] { return !Write().Visible(); }, 3'600'000);
+        if (Write().Visible()) Write().Button2.UserClick();
+      };
+      F().Writedata1.Click();
+      const std::string expected = (delay < 10 ? "0" : "") + std::to_string(delay);
+      ASSERT_EQ(box->Values().count("02"), 1u) << ::testing::PrintToString(Messages());
+      EXPECT_EQ(box->Values().at("02"), expected) << takeNew;
+
+      F().Unconnect1.Click();
+      Clock().Advance(4000);
+      Bus().Detach(box->Serial());
+    }
+  }
+}
+
+// A read of the emergency numbers alone sets their controls only: taking the new side again
+// leaves the lists that share item 252 (in the group not read) as they were.
+TEST_F(RemoteCompareTest, UsingTheNewSideTakesOnlyTheGroupsRead) {
+  F().NewGeneration = false;
+  const int delay = F().ComboBox60.ItemIndex();
+  ASSERT_NE(delay, F().ComboBox88.ItemIndex());
+  std::string image = DeviceImage();
+  for (int i = 81; i <= 96; ++i) image[static_cast<size_t>(i - 1)] = static_cast<char>(i <= 83 ? 5 : 255);
+  auto box = ConnectedTo(image);
+  Read().RunModalLoop = [this] {
+    Read().CheckBox1.SetChecked(false);
+    Read().CheckBox4.SetChecked(false);
+    Read().Button1.UserClick();
+    Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+  };
+  F().readdata1.Click();
+  ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(F().Edit8.Text(), "555");
+  F().Edit8.SetText("12");
+  CompareWith([&] { Compare().Button2.UserClick(); });
+  EXPECT_EQ(F().Edit8.Text(), "555");
+  EXPECT_EQ(F().ComboBox60.ItemIndex(), delay);
+  EXPECT_EQ(BuildTimeScript(F()).back().command, "ATDE02" + std::to_string(delay) + "\r\n");
 }

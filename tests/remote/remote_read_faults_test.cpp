@@ -110,9 +110,6 @@ class RemoteReadFaultTest : public RemoteTest,
 TEST_P(RemoteReadFaultTest, ControlsHoldTheirOwnOrVerifiedValuesAndAWriteSendsWhatTheyShow) {
   const auto [groups, trouble] = GetParam();
   F().NewGeneration = false;
-  // The older layout keeps one delay for both lists (item 252): the factory defaults differ
-  // there, and any image taken into the controls makes them agree.
-  F().ComboBox60.SetItemIndex(F().ComboBox88.ItemIndex());
   const std::vector<std::string> verified = VerifiedRecords();
   auto box = Connected();
   // A settings file can put a number the image cannot hold into a group not being read.

@@ -226,24 +226,30 @@ TEST_F(RemoteWriteTest, TheReportTakesOnlyAPlainFileName) {
   EXPECT_NE(FileContents(folder_ / "mine.TXT").find("End of report"), std::string::npos);
 }
 
-// The box's cable pulled mid-write: the window gives up with a message after its bounded
-// resends, and nothing crashes.
-TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteWithAMessage) {
+// The box's cable pulled mid-write and not put back: once the box has not come back within its
+// few seconds, the call ends and the window closes with a message, rather than writing on
+// against no connection; nothing crashes.
+TEST_F(RemoteWriteTest, APulledBoxEndsTheWriteAndTheCallWithAMessage) {
   auto box = Connected();
   OlderLayoutFixture(F());
+  uint64_t pulledAt = 0, closedAt = 0;
   Write().RunModalLoop = [&, this] {
     StartWriting(&TForm12::CheckBox8);
     ASSERT_TRUE(Clock().RunUntil([&] { return box->ProgrammedCodes().size() >= 3; }, 600000));
     Bus().Detach(box->Serial());
+    pulledAt = Clock().TickCount();
     Clock().RunUntil([&] { return !Write().Visible(); }, 3'600'000);
+    closedAt = Clock().TickCount();
     if (Write().Visible()) Write().Button2.UserClick();
   };
   F().Writedata1.Click();
   EXPECT_FALSE(Write().Visible());
+  EXPECT_LT(closedAt - pulledAt, 12000u);
   EXPECT_LE(box->ProgrammedCodes().size(), 4u);
-  ASSERT_FALSE(Messages().empty());
-  EXPECT_EQ(Messages().front(), F().MsgCannotConnectCommunicator + " '" + F().MsgTimeoutRepeat + "'");
+  EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgRemoteBoxLost});
   EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Remote write failed");
+  EXPECT_FALSE(F().RemoteConnected);
+  EXPECT_TRUE(F().Connect1.Enabled());
   EXPECT_TRUE(Write().Button1.Enabled());
 }
 
