@@ -2,10 +2,18 @@
 // and the blend colour of image lists.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
+#include "controls/container_file.h"
 #include "controls/containers.h"
+#include "controls/library_file.h"
 #include "platform/program_dir.h"
 #include "render_helpers.h"
 #include "support/unique_temp_dir.h"
@@ -110,6 +118,76 @@ TEST(BitmapStorage, ModuleAndBitmapFilesAreNamedAfterTheListAndTheIdent) {
     if (c.loads) {
       EXPECT_EQ(item->Bitmap().pixel(4, 2) | 0xFF000000, 0xFF0000FFu) << c.name;
     }
+  }
+  platform::SetProgramDir("");
+  std::filesystem::remove_all(dir);
+}
+
+// Runs read on its own thread; a read that waits on the named pipe file is released by a writer
+// that opens and closes the pipe, and fails the test.
+template <typename Read>
+void WithoutWaiting(const std::filesystem::path& file, Read read, const std::string& name) {
+  auto pending = std::async(std::launch::async, read);
+  if (pending.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+    pending.get();
+    return;
+  }
+  ADD_FAILURE() << name << ": waited on the named pipe";
+  const int writer = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) close(writer);
+  pending.get();
+}
+
+TEST(BitmapStorage, OnlyRegularFilesOfASaneSizeAreRead) {
+  const std::filesystem::path dir = MakeUniqueTempDir("quendra_storage_");
+  platform::SetProgramDir(dir.string());
+  const QImage picture = Solid(5, 3, 0xFF0000FF);
+  picture.save(QString::fromStdString((dir / "real.bmp").string()), "BMP");
+  TLuxBitmapList container;
+  container.Add()->SetBitmap(picture);
+  container.SaveToFile((dir / "real.lux").string());
+  // Each kind of file stands for the item of ident 1 (bitmap and module files, "<name>1.bmp")
+  // and for the container file "<name>.lux".
+  struct File { const char* name; std::function<void(const std::filesystem::path&)> make; bool loads; };
+  const File files[] = {
+      {"Lnk", [&](const auto& p) { std::filesystem::create_symlink(dir / "real.bmp", p); }, true},
+      {"Zer", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
+      {"Pip", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+      {"Big", [](const auto& p) {  // sparse: no disk space used
+         std::ofstream(p, std::ios::binary).close();
+         std::filesystem::resize_file(p, kMaxLibraryFileSize + 1);
+       }, false},
+      {"Dir", [](const auto& p) { std::filesystem::create_directory(p); }, false},
+  };
+  for (const File& f : files) {
+    const std::string base = f.name;
+    const std::filesystem::path bitmapFile = dir / (base + "1.bmp"), containerFile = dir / (base + ".lux");
+    f.make(bitmapFile);
+    if (base == "Lnk") std::filesystem::create_symlink(dir / "real.lux", containerFile);
+    else f.make(containerFile);
+    for (int storage : {kStorageModuleFile, kStorageBitmapFile, kStorageContainerFile}) {
+      const std::string name = base + " in storage " + std::to_string(storage);
+      TLuxBitmapList list;
+      list.SetFileName(base + ".lux");
+      list.SetStorage(storage);
+      auto* item = list.Add();
+      item->SetIdent(storage == kStorageContainerFile ? 0 : 1);
+      WithoutWaiting(storage == kStorageContainerFile ? containerFile : bitmapFile, [&] {
+        if (f.loads) {
+          ASSERT_FALSE(item->Bitmap().isNull()) << name;
+          EXPECT_EQ(item->Bitmap().pixel(4, 2) | 0xFF000000, 0xFF0000FFu) << name;
+        } else if (storage == kStorageModuleFile) {
+          EXPECT_TRUE(item->Bitmap().isNull()) << name;  // as a module that does not load
+        } else {
+          EXPECT_THROW(item->Bitmap(), EReadError) << name;  // as a corrupt bitmap file
+        }
+      }, name);
+    }
+    // A wave file is read the same way (a bitmap is no WAV either).
+    WithoutWaiting(bitmapFile, [&] {
+      TLuxWave wave;
+      EXPECT_THROW(wave.LoadFromFile(bitmapFile.string()), EInvalidWave) << base;
+    }, base + " as a wave");
   }
   platform::SetProgramDir("");
   std::filesystem::remove_all(dir);
