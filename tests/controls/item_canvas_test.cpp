@@ -217,4 +217,24 @@ TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
   }
 }
 
+TEST(ImageStrip, APixelThatTheBlendTurnsIntoTheSeeThroughColourStillShows) {
+  const QRgb key = 0xFF7F007F;  // half red and half blue
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(key);
+  image.setPixel(1, 0, 0xFFFF0000);
+  for (bool masked : {false, true}) {
+    TLuxImageList list;
+    auto* item = list.Add();
+    item->SetWidth(2);
+    item->SetHeight(2);
+    item->SetMasked(masked);
+    item->Add(image);
+    item->BlendColor = clBlue;
+    const QImage blended = Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); });
+    EXPECT_EQ(At(blended, 2, 1), key) << masked;        // red mixed with blue: shown
+    EXPECT_EQ(At(blended, 1, 1), kBackdrop) << masked;  // the see-through pixels stay so
+    EXPECT_EQ(At(blended, 2, 2), kBackdrop) << masked;
+  }
+}
+
 }  // namespace
