@@ -174,7 +174,7 @@ TColor TLuxImageListItem::TransparentColor(int index) const {
 
 std::unique_ptr<ItemPainter> TLuxImageListItem::StripCanvas() {
   if (strip_.isNull()) return nullptr;
-  return std::make_unique<ItemPainter>(strip_, [this] { Changed(); });
+  return std::make_unique<ItemPainter>(strip_, Lifetime(), [this] { Changed(); });
 }
 
 void TLuxImageListItem::Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags, bool blend) const {

@@ -60,7 +60,7 @@ const QImage& TLuxBitmapListItem::Bitmap() {
 
 std::unique_ptr<ItemPainter> TLuxBitmapListItem::BitmapCanvas() {
   if (Bitmap().isNull()) return nullptr;
-  return std::make_unique<ItemPainter>(bitmap_, [this] { Changed(); });
+  return std::make_unique<ItemPainter>(bitmap_, Lifetime(), [this] { Changed(); });
 }
 
 void TLuxBitmapListItem::SetBitmap(const QImage& bitmap) {

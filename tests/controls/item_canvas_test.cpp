@@ -70,6 +70,51 @@ TEST(ItemCanvas, DrawsIntoAnImageStrip) {
   EXPECT_EQ(list.ItemCanvas(1), nullptr);
 }
 
+TEST(ItemCanvas, ACanvasMayOutliveItsItemOrItsPicture) {
+  const QImage picture = Solid(4, 4, 0xFFFFFFFF);
+  // Bitmap lists and image strips alike; each case ends the item or replaces its picture while
+  // the canvas is open, and the close must leave the item as that made it.
+  struct Case { const char* name; std::function<void(TLuxCustomImageList&)> meanwhile; bool itemLeft; };
+  const Case cases[] = {
+      {"item deleted", [](TLuxCustomImageList& list) { list.Delete(0); }, false},
+      {"list cleared", [](TLuxCustomImageList& list) { list.Clear(); }, false},
+      {"picture replaced", [&](TLuxCustomImageList& list) {
+         if (auto* bitmaps = dynamic_cast<TLuxBitmapList*>(&list)) bitmaps->Item(0)->SetBitmap(Solid(4, 4, 0xFF0000FF));
+         else static_cast<TLuxImageList&>(list).Item(0)->SetWidth(1);  // a new cell size empties the strip
+       }, true},
+  };
+  for (const Case& c : cases) {
+    TLuxBitmapList bitmaps;
+    bitmaps.Add()->SetBitmap(picture);
+    TLuxImageList images;
+    auto* strip = images.Add();
+    strip->SetWidth(4);
+    strip->SetHeight(4);
+    strip->Add(picture);
+    for (TLuxCustomImageList* list : {static_cast<TLuxCustomImageList*>(&bitmaps), static_cast<TLuxCustomImageList*>(&images)}) {
+      const std::string name = std::string(c.name) + (list == &bitmaps ? " (bitmap list)" : " (image list)");
+      auto painter = list->ItemCanvas(0);
+      ASSERT_NE(painter, nullptr) << name;
+      painter->canvas().FillRect({0, 0, 2, 2}, clRed);
+      c.meanwhile(*list);
+      const QImage before = list->CopyItem(0, 0);
+      int changes = 0;
+      list->OnChange = [&](void*) { ++changes; };
+      painter.reset();
+      EXPECT_EQ(changes, 0) << name;
+      EXPECT_EQ(list->Count(), c.itemLeft ? 1 : 0) << name;
+      EXPECT_EQ(list->CopyItem(0, 0), before) << name;
+    }
+  }
+  // The list itself may go first.
+  auto list = std::make_unique<TLuxBitmapList>();
+  list->Add()->SetBitmap(picture);
+  auto painter = list->ItemCanvas(0);
+  list.reset();
+  painter->canvas().FillRect({0, 0, 2, 2}, clRed);
+  painter.reset();
+}
+
 TEST(BitmapStorage, ResourceBitmapsComeFromTheProgramByNumber) {
   TLuxBitmapList list;
   list.SetStorage(kStorageResource);
