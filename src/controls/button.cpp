@@ -179,6 +179,10 @@ bool TLuxCustomButton::NeedsBackground() const {
          UseThemedLook();
 }
 
+void TLuxCustomButton::BackgroundChanged() {
+  if (Visible() && NeedsBackground()) NotifyChange(nullptr);
+}
+
 void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
   Rect r{0, 0, width, height};
   faceState_ = !Enabled() ? 1 : (pressed_ && (mouseAbove_ || droppedDown_)) ? 4 : mouseAbove_ ? 2 : 0;
@@ -186,7 +190,7 @@ void TLuxCustomButton::Paint(Canvas& canvas, int width, int height) {
   if (active_) flags |= face_flag::kOuterFrame;
   if (mouseAbove_) flags |= face_flag::kHot;
   if (UseThemedLook()) flags |= face_flag::kThemed;
-  if (NeedsBackground()) canvas.FillRect(r, color_);
+  if (NeedsBackground() && !PaintBackground(canvas, r, {0, 0})) canvas.FillRect(r, color_);
   DrawButtonFace(canvas, mouseAbove_, color_, flags, faceState_, buttonStyle_, r);
 
   // A disabled caption in the automatic style is drawn sunken.

@@ -94,7 +94,14 @@ class TLuxCustomButton : public TLuxControl {
 
   bool SupportsThemes() const { return true; }
   bool UseThemedLook() const;
+  // The look leaves parts of the button unpainted (explorer, explorer-coloured and
+  // office-transparent styles, the theme's rounded face): there the parent's background shows
+  // when the parent shares one, else Color.
   bool NeedsBackground() const;
+  // The button asks its parent for the background exactly when its look needs one, and then
+  // repaints whenever that background changes, also when it goes away.
+  bool TransparentSet() const override { return NeedsBackground(); }
+  void BackgroundChanged() override;
   void Paint(Canvas& canvas, int width, int height) override;
   // Glyph and caption in the content rect r; state holds the caption drawing's flags.
   void DrawContent(Canvas& canvas, const Rect& r, unsigned state);

@@ -2,6 +2,7 @@
 
 #include "controls/byte_stream.h"
 #include "controls/containers.h"
+#include "controls/library_file.h"
 #include "platform/atomic_file.h"
 
 namespace controls {
@@ -16,7 +17,7 @@ constexpr KindRow kKinds[] = {{"LuxIML30", "iml"}, {"LuxBML30", "bmp"}, {"LuxWVL
 constexpr int kKindCount = 6;
 
 std::string FileBytes(const std::string& fileName) {
-  auto bytes = platform::ReadWholeFile(fileName);
+  auto bytes = ReadLibraryFile(fileName);
   if (!bytes) throw EReadError("Cannot open file " + fileName);
   return std::move(*bytes);
 }

@@ -20,7 +20,7 @@ std::string ContainerExtension(int kind, bool withDot);
 
 // The kind of a container file by its signature (kKindUnknown for none of the six, then count 0
 // and no offsets), its item count and, for a known kind, the item offsets. Raises EReadError
-// when the file cannot be read or its count or offsets do not fit it.
+// when the file cannot be read (ReadLibraryFile) or its count or offsets do not fit it.
 int ReadContainerHeader(const std::string& fileName, int& count, std::vector<int32_t>& offsets);
 // The same over a container file's bytes.
 int ReadContainerHeader(std::span<const uint8_t> bytes, int& count, std::vector<int32_t>& offsets);

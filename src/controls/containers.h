@@ -90,8 +90,9 @@ class TLuxCustomImageList : public TLuxCustomContainer {
   TLuxSavePixelFormat DefaultPixelFormat() const { return defaultPixelFormat_; }
   void SetDefaultPixelFormat(TLuxSavePixelFormat format) { defaultPixelFormat_ = format; }
 
-  // Draws into the item's bitmap (bitmap lists) or its whole strip (image lists); the item
-  // reports a change when the canvas closes. Null for a bad index or an empty picture.
+  // Draws into the item's bitmap (bitmap lists) or its whole strip (image lists); the drawing
+  // reaches the item, which reports a change, when the canvas closes. A canvas may outlive its
+  // item: closing it then changes nothing. Null for a bad index or an empty picture.
   virtual std::unique_ptr<ItemPainter> ItemCanvas(int listIndex) = 0;
   virtual Rect ItemRect(int listIndex, int imageIndex) const = 0;
   // which 0: width, 1: height.

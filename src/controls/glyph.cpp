@@ -126,6 +126,7 @@ int TLuxGlyph::StateImage(int state) {
   if (Empty()) return -1;
   const GlyphSource source = GlyphStateSource(numGlyphs_, deriveFromFirst_, state);
   if (indexes_[source.slot] >= 0) return indexes_[source.slot];
+  if (indexes_[source.slot] == kNoRoom) return -1;
   const int w = bitmap_.width() / numGlyphs_, h = bitmap_.height();
   if (w < 1 || source.kind == GlyphSource::kNone) return -1;
   auto cell = [&](int i) { return bitmap_.copy(i * w, 0, w, h); };
@@ -149,7 +150,14 @@ int TLuxGlyph::StateImage(int state) {
     }
   }
   if (!list_) list_ = GlyphCache()->GetList(w, h);
-  return indexes_[source.slot] = list_->AddGlyph(image, key);
+  try {
+    return indexes_[source.slot] = list_->AddGlyph(image, key);
+  } catch (const EInvalidGraphicOperation&) {
+    // The shared strip has no room for an image this wide; not tried again until the images
+    // are released.
+    indexes_[source.slot] = kNoRoom;
+    return -1;
+  }
 }
 
 Rect TLuxGlyph::Draw(Canvas& canvas, const std::string& text, const TLuxGlyphTextLayout& layout, unsigned format,

@@ -39,7 +39,8 @@ class TLuxGlyph {
   TColor TransparentColor() const { return transparentColor_; }
   TNotifyEvent OnChange;
 
-  // The image of a button state in List(), made on first use; -1 for none.
+  // The image of a button state in List(), made on first use; -1 for none, also when the glyph
+  // list has no room for it (a glyph far wider than any button).
   int StateImage(int state);
   void ReleaseImages();
   TLuxGlyphList* List() const { return list_; }
@@ -51,6 +52,8 @@ class TLuxGlyph {
 
  private:
   void Changed();
+
+  static constexpr int kNoRoom = -2;  // an index whose image the glyph list could not take
 
   QImage bitmap_;
   std::array<int, 9> indexes_;

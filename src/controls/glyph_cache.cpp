@@ -9,6 +9,7 @@ namespace controls {
 TLuxGlyphList::TLuxGlyphList(int width, int height) : TLuxImageListItem(nullptr) {
   SetWidth(width);
   SetHeight(height);
+  SetAllocBy(1);  // a full strip grows by one image
   SetMasked(true);
 }
 

@@ -13,7 +13,8 @@ class TLuxGlyphList : public TLuxImageListItem {
  public:
   TLuxGlyphList(int width, int height);
   // Takes the first free slot (the strip grows by one image when none is free); see-through
-  // where the image has transparentColor.
+  // where the image has transparentColor. EInvalidGraphicOperation "Too many images" when the
+  // strip has no room for it.
   int AddGlyph(const QImage& image, TColor transparentColor);
   // Frees the slot.
   void DeleteGlyph(int index);

@@ -19,16 +19,15 @@ QImage MaskFromColor(const QImage& image, QRgb transparent) {
 
 QRgb BottomLeft(const QImage& image) { return image.pixel(0, image.height() - 1); }
 
-// The visible pixels (black in the mask, or not of the see-through colour without one) mixed
-// half and half with blend; see-through pixels stay as they are so they still key out.
-QImage Blended(const QImage& cell, const QImage& mask, TColor seeThrough, TColor blend) {
+// The visible pixels (black in the mask) mixed half and half with blend. Which pixels show was
+// decided on the image itself, so a pixel that the mix turns into the see-through colour still
+// shows.
+QImage Blended(const QImage& cell, const QImage& mask, TColor blend) {
   QImage out = cell.convertToFormat(QImage::Format_RGB32);
-  const QRgb key = ToQColor(seeThrough).rgb() & 0xFFFFFF;
   for (int y = 0; y < out.height(); ++y)
     for (int x = 0; x < out.width(); ++x) {
+      if ((mask.pixel(x, y) & 0xFFFFFF) != 0) continue;
       const QRgb p = out.pixel(x, y);
-      const bool visible = mask.isNull() ? (p & 0xFFFFFF) != key : (mask.pixel(x, y) & 0xFFFFFF) == 0;
-      if (!visible) continue;
       out.setPixel(x, y, qRgb((qRed(p) + RedOf(blend)) / 2, (qGreen(p) + GreenOf(blend)) / 2,
                               (qBlue(p) + BlueOf(blend)) / 2));
     }
@@ -175,26 +174,21 @@ TColor TLuxImageListItem::TransparentColor(int index) const {
 
 std::unique_ptr<ItemPainter> TLuxImageListItem::StripCanvas() {
   if (strip_.isNull()) return nullptr;
-  return std::make_unique<ItemPainter>(strip_, [this] { Changed(); });
+  return std::make_unique<ItemPainter>(strip_, Lifetime(), [this] { Changed(); });
 }
 
 void TLuxImageListItem::Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags, bool blend) const {
   if (!IsValidIndex(index)) return;
   if (BkColor != clNone) canvas.FillRect({rect.left, rect.top, rect.left + width_, rect.top + height_}, BkColor);
   QImage cell = Image(index);
-  if (blend && BlendColor != clNone) cell = Blended(cell, masked_ ? Mask(index) : QImage(), TransparentColor(index),
-                                                    ColorToRGB(BlendColor));
-  const Rect cellRect{0, 0, width_, height_};
-  if (masked_) {
-    // The mask is laid down with AND, the image with OR: see-through pixels must be black.
-    const QImage mask = Mask(index);
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x)
-        if ((mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) cell.setPixel(x, y, 0xFF000000);
-    DrawBitmapMode(canvas, rect, cell, cellRect, &mask, clNone, flags | bitmap_flag::kTransparent);
-  } else {
-    DrawBitmapMode(canvas, rect, cell, cellRect, nullptr, TransparentColor(index), flags | bitmap_flag::kTransparent);
-  }
+  // Unmasked items are see-through where the cell has its bottom-left colour.
+  const QImage mask = masked_ ? Mask(index) : MaskFromColor(cell, BottomLeft(cell));
+  if (blend && BlendColor != clNone) cell = Blended(cell, mask, ColorToRGB(BlendColor));
+  // The mask is laid down with AND, the image with OR: see-through pixels must be black.
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if ((mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) cell.setPixel(x, y, 0xFF000000);
+  DrawBitmapMode(canvas, rect, cell, {0, 0, width_, height_}, &mask, clNone, flags | bitmap_flag::kTransparent);
 }
 
 void TLuxImageListItem::WriteOwn(ByteWriter& stream) const {

@@ -53,7 +53,8 @@ class TLuxImageListItem : public TLuxListItem {
   TColor TransparentColor(int index) const;
   // Image index into rect: masked items through their mask, others keyed by the cell's
   // bottom-left colour; the background colour, when set, first. With blend and a BlendColor
-  // the image's visible pixels are mixed half and half with that colour.
+  // the image's visible pixels are mixed half and half with that colour; which pixels are
+  // visible is decided on the image before the mix.
   void Draw(Canvas& canvas, const Rect& rect, int index, unsigned flags, bool blend = false) const;
   // Draws into the strip (every image); null while the strip is empty.
   std::unique_ptr<ItemPainter> StripCanvas();

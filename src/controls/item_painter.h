@@ -1,5 +1,6 @@
-// item_painter.h - a canvas that draws straight into a list item's picture (a bitmap list's
-// bitmap, an image list's strip). The item reports one change when the canvas is closed.
+// item_painter.h - a canvas that draws into a list item's picture (a bitmap list's bitmap, an
+// image list's strip). The drawing goes into the picture, and the item reports one change, when
+// the canvas is closed.
 #pragma once
 
 #include <functional>
@@ -14,20 +15,24 @@ namespace controls {
 
 class ItemPainter {
  public:
-  // image must outlive the canvas; a palette image is made true colour first. closed runs
-  // once painting has ended.
-  ItemPainter(QImage& image, std::function<void()> closed);
+  // picture belongs to the item whose lifetime owner tells; changed runs once the drawing is in
+  // it. A canvas closed after its item is gone, or after the item's picture was replaced or
+  // changed by other means, leaves the item as it is. A palette picture comes back true colour.
+  ItemPainter(QImage& picture, std::weak_ptr<const void> owner, std::function<void()> changed);
   ~ItemPainter();
   ItemPainter(const ItemPainter&) = delete;
   ItemPainter& operator=(const ItemPainter&) = delete;
 
   Canvas& canvas() { return *canvas_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
 
  private:
-  std::function<void()> closed_;
-  int width_, height_;
+  QImage* picture_;
+  std::weak_ptr<const void> owner_;
+  std::function<void()> changed_;
+  qint64 opened_;  // the picture's contents when the canvas opened
+  QImage image_;   // drawn on; goes into the picture at the close
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<Canvas> canvas_;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "controls/byte_stream.h"
@@ -40,6 +41,8 @@ class TLuxListItem {
   bool Compressed() const { return compressed_; }
   void SetCompressed(bool on);
   bool Loading() const { return loading_; }
+  // Lets a canvas open on the item's picture notice that the item is gone.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
   // Description, ident, compressed and the kind's own data of an item of the same kind.
   void Assign(const TLuxListItem& source);
@@ -62,6 +65,7 @@ class TLuxListItem {
   uint16_t ident_ = 0;
   bool compressed_ = false;
   bool loading_ = false;
+  std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace controls

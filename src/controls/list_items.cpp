@@ -1,10 +1,11 @@
 #include "controls/list_items.h"
 
-#include <QFile>
+#include <QByteArrayView>
 
 #include "controls/container_file.h"
 #include "controls/containers.h"
 #include "controls/folders.h"
+#include "controls/library_file.h"
 #include "controls/stream_payload.h"
 
 namespace controls {
@@ -12,6 +13,12 @@ namespace {
 
 std::string ItemFileName(const std::string& folder, const std::string& fileName, uint16_t ident) {
   return folder + fileName.substr(0, 3) + std::to_string(ident) + ".bmp";
+}
+
+// The bitmap in a file; null when the file cannot be read (ReadLibraryFile) or holds no bitmap.
+QImage BitmapFromFile(const std::string& name) {
+  const auto bytes = ReadLibraryFile(name);
+  return bytes ? QImage::fromData(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size()))) : QImage();
 }
 
 }  // namespace
@@ -36,14 +43,12 @@ const QImage& TLuxBitmapListItem::Bitmap() {
     case kStorageResource:
       bitmap_ = LoadModuleBitmap(Ident());
       break;
-    case kStorageModuleFile: {
-      QFile module(QString::fromStdString(ItemFileName(folder, list->FileName(), Ident())));
-      if (module.open(QIODevice::ReadOnly)) bitmap_ = QImage::fromData(module.readAll());
+    case kStorageModuleFile:
+      bitmap_ = BitmapFromFile(ItemFileName(folder, list->FileName(), Ident()));
       break;
-    }
     case kStorageBitmapFile: {
       const std::string name = ItemFileName(folder, list->FileName(), Ident());
-      QImage image(QString::fromStdString(name));
+      const QImage image = BitmapFromFile(name);
       if (image.isNull()) throw EReadError("Cannot open file " + name);
       bitmap_ = image;
       break;
@@ -55,7 +60,7 @@ const QImage& TLuxBitmapListItem::Bitmap() {
 
 std::unique_ptr<ItemPainter> TLuxBitmapListItem::BitmapCanvas() {
   if (Bitmap().isNull()) return nullptr;
-  return std::make_unique<ItemPainter>(bitmap_, [this] { Changed(); });
+  return std::make_unique<ItemPainter>(bitmap_, Lifetime(), [this] { Changed(); });
 }
 
 void TLuxBitmapListItem::SetBitmap(const QImage& bitmap) {

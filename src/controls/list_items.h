@@ -26,7 +26,9 @@ class TLuxBitmapListItem : public TLuxListItem {
   // at the item's Ident; the program's bitmap resource ":/bitmaps/<Ident>"; or a file named
   // folder + first three characters of the container's FileName + Ident + ".bmp", where a
   // module file (3) that does not load leaves the bitmap empty and a bitmap file (4) that
-  // cannot be read raises. A missing resource leaves it empty.
+  // cannot be read raises. A missing resource leaves it empty. Files are read as
+  // ReadLibraryFile reads them: a device, a named pipe or an oversized file counts as one that
+  // does not load.
   const QImage& Bitmap();
   // Draws into the (fetched) bitmap; null while it is empty.
   std::unique_ptr<ItemPainter> BitmapCanvas();

@@ -1,8 +1,8 @@
 #include "controls/lux_wave.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "controls/library_file.h"
 
 namespace controls {
 namespace {
@@ -55,11 +55,9 @@ void TLuxWave::LoadFromStream(ByteReader& stream, size_t size, const std::string
 }
 
 void TLuxWave::LoadFromFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EInvalidWave(CannotOpen(fileName));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) throw EInvalidWave(CannotOpen(fileName));
-  LoadFromBytes(std::move(bytes), fileName);
+  const auto file = ReadLibraryFile(fileName);
+  if (!file || file->empty()) throw EInvalidWave(CannotOpen(fileName));
+  LoadFromBytes(std::vector<uint8_t>(file->begin(), file->end()), fileName);
 }
 
 void TLuxWave::SaveToStream(ByteWriter& stream, bool withSize) const {

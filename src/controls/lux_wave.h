@@ -37,6 +37,8 @@ class TLuxWave : public TLuxObject {
   // playing is left alone.
   void LoadFromStream(ByteReader& stream, size_t size, const std::string& sourceName = {});
   void LoadFromBytes(std::vector<uint8_t> bytes, const std::string& sourceName = {});
+  // A file that cannot be read (ReadLibraryFile: no device, pipe or oversized file), or is
+  // empty, raises EInvalidWave as an invalid image does.
   void LoadFromFile(const std::string& fileName);
   void SaveToStream(ByteWriter& stream, bool withSize) const;
   // The "Data" property of a form: a 4-byte size and the image (written only when not empty).

@@ -61,7 +61,17 @@ void LuxControlWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Canvas canvas(painter);
   canvas.SetFont(control_.Font().ToQFont());
-  control_.Paint(canvas, width(), height());
+  // Nothing may unwind through Qt's paint: what the control drew before a failure stays, the
+  // rest is left undrawn.
+  try {
+    control_.Paint(canvas, width(), height());
+  } catch (const std::exception& error) {
+    qWarning("%s could not be drawn: %s", control_.Name().c_str(), error.what());
+  } catch (...) {
+    qWarning("%s could not be drawn", control_.Name().c_str());
+  }
+  painter.setClipping(false);
+  painter.resetTransform();
   if (hasFocus() && !dynamic_cast<TLuxCustomControl*>(&control_)) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);

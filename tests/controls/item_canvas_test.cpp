@@ -2,10 +2,18 @@
 // and the blend colour of image lists.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
+#include "controls/container_file.h"
 #include "controls/containers.h"
+#include "controls/library_file.h"
 #include "platform/program_dir.h"
 #include "render_helpers.h"
 #include "support/unique_temp_dir.h"
@@ -62,6 +70,51 @@ TEST(ItemCanvas, DrawsIntoAnImageStrip) {
   EXPECT_EQ(list.ItemCanvas(1), nullptr);
 }
 
+TEST(ItemCanvas, ACanvasMayOutliveItsItemOrItsPicture) {
+  const QImage picture = Solid(4, 4, 0xFFFFFFFF);
+  // Bitmap lists and image strips alike; each case ends the item or replaces its picture while
+  // the canvas is open, and the close must leave the item as that made it.
+  struct Case { const char* name; std::function<void(TLuxCustomImageList&)> meanwhile; bool itemLeft; };
+  const Case cases[] = {
+      {"item deleted", [](TLuxCustomImageList& list) { list.Delete(0); }, false},
+      {"list cleared", [](TLuxCustomImageList& list) { list.Clear(); }, false},
+      {"picture replaced", [&](TLuxCustomImageList& list) {
+         if (auto* bitmaps = dynamic_cast<TLuxBitmapList*>(&list)) bitmaps->Item(0)->SetBitmap(Solid(4, 4, 0xFF0000FF));
+         else static_cast<TLuxImageList&>(list).Item(0)->SetWidth(1);  // a new cell size empties the strip
+       }, true},
+  };
+  for (const Case& c : cases) {
+    TLuxBitmapList bitmaps;
+    bitmaps.Add()->SetBitmap(picture);
+    TLuxImageList images;
+    auto* strip = images.Add();
+    strip->SetWidth(4);
+    strip->SetHeight(4);
+    strip->Add(picture);
+    for (TLuxCustomImageList* list : {static_cast<TLuxCustomImageList*>(&bitmaps), static_cast<TLuxCustomImageList*>(&images)}) {
+      const std::string name = std::string(c.name) + (list == &bitmaps ? " (bitmap list)" : " (image list)");
+      auto painter = list->ItemCanvas(0);
+      ASSERT_NE(painter, nullptr) << name;
+      painter->canvas().FillRect({0, 0, 2, 2}, clRed);
+      c.meanwhile(*list);
+      const QImage before = list->CopyItem(0, 0);
+      int changes = 0;
+      list->OnChange = [&](void*) { ++changes; };
+      painter.reset();
+      EXPECT_EQ(changes, 0) << name;
+      EXPECT_EQ(list->Count(), c.itemLeft ? 1 : 0) << name;
+      EXPECT_EQ(list->CopyItem(0, 0), before) << name;
+    }
+  }
+  // The list itself may go first.
+  auto list = std::make_unique<TLuxBitmapList>();
+  list->Add()->SetBitmap(picture);
+  auto painter = list->ItemCanvas(0);
+  list.reset();
+  painter->canvas().FillRect({0, 0, 2, 2}, clRed);
+  painter.reset();
+}
+
 TEST(BitmapStorage, ResourceBitmapsComeFromTheProgramByNumber) {
   TLuxBitmapList list;
   list.SetStorage(kStorageResource);
@@ -115,6 +168,76 @@ TEST(BitmapStorage, ModuleAndBitmapFilesAreNamedAfterTheListAndTheIdent) {
   std::filesystem::remove_all(dir);
 }
 
+// Runs read on its own thread; a read that waits on the named pipe file is released by a writer
+// that opens and closes the pipe, and fails the test.
+template <typename Read>
+void WithoutWaiting(const std::filesystem::path& file, Read read, const std::string& name) {
+  auto pending = std::async(std::launch::async, read);
+  if (pending.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+    pending.get();
+    return;
+  }
+  ADD_FAILURE() << name << ": waited on the named pipe";
+  const int writer = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) close(writer);
+  pending.get();
+}
+
+TEST(BitmapStorage, OnlyRegularFilesOfASaneSizeAreRead) {
+  const std::filesystem::path dir = MakeUniqueTempDir("quendra_storage_");
+  platform::SetProgramDir(dir.string());
+  const QImage picture = Solid(5, 3, 0xFF0000FF);
+  picture.save(QString::fromStdString((dir / "real.bmp").string()), "BMP");
+  TLuxBitmapList container;
+  container.Add()->SetBitmap(picture);
+  container.SaveToFile((dir / "real.lux").string());
+  // Each kind of file stands for the item of ident 1 (bitmap and module files, "<name>1.bmp")
+  // and for the container file "<name>.lux".
+  struct File { const char* name; std::function<void(const std::filesystem::path&)> make; bool loads; };
+  const File files[] = {
+      {"Lnk", [&](const auto& p) { std::filesystem::create_symlink(dir / "real.bmp", p); }, true},
+      {"Zer", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
+      {"Pip", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+      {"Big", [](const auto& p) {  // sparse: no disk space used
+         std::ofstream(p, std::ios::binary).close();
+         std::filesystem::resize_file(p, kMaxLibraryFileSize + 1);
+       }, false},
+      {"Dir", [](const auto& p) { std::filesystem::create_directory(p); }, false},
+  };
+  for (const File& f : files) {
+    const std::string base = f.name;
+    const std::filesystem::path bitmapFile = dir / (base + "1.bmp"), containerFile = dir / (base + ".lux");
+    f.make(bitmapFile);
+    if (base == "Lnk") std::filesystem::create_symlink(dir / "real.lux", containerFile);
+    else f.make(containerFile);
+    for (int storage : {kStorageModuleFile, kStorageBitmapFile, kStorageContainerFile}) {
+      const std::string name = base + " in storage " + std::to_string(storage);
+      TLuxBitmapList list;
+      list.SetFileName(base + ".lux");
+      list.SetStorage(storage);
+      auto* item = list.Add();
+      item->SetIdent(storage == kStorageContainerFile ? 0 : 1);
+      WithoutWaiting(storage == kStorageContainerFile ? containerFile : bitmapFile, [&] {
+        if (f.loads) {
+          ASSERT_FALSE(item->Bitmap().isNull()) << name;
+          EXPECT_EQ(item->Bitmap().pixel(4, 2) | 0xFF000000, 0xFF0000FFu) << name;
+        } else if (storage == kStorageModuleFile) {
+          EXPECT_TRUE(item->Bitmap().isNull()) << name;  // as a module that does not load
+        } else {
+          EXPECT_THROW(item->Bitmap(), EReadError) << name;  // as a corrupt bitmap file
+        }
+      }, name);
+    }
+    // A wave file is read the same way (a bitmap is no WAV either).
+    WithoutWaiting(bitmapFile, [&] {
+      TLuxWave wave;
+      EXPECT_THROW(wave.LoadFromFile(bitmapFile.string()), EInvalidWave) << base;
+    }, base + " as a wave");
+  }
+  platform::SetProgramDir("");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
   const QRgb key = 0xFF00FF00;
   QImage image(2, 2, QImage::Format_RGB32);
@@ -136,6 +259,26 @@ TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
     EXPECT_EQ(At(plain, 2, 1), 0xFFFF0000u) << masked;
     item->BlendColor = clNone;
     EXPECT_EQ(At(Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); }), 2, 1), 0xFFFF0000u) << masked;
+  }
+}
+
+TEST(ImageStrip, APixelThatTheBlendTurnsIntoTheSeeThroughColourStillShows) {
+  const QRgb key = 0xFF7F007F;  // half red and half blue
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(key);
+  image.setPixel(1, 0, 0xFFFF0000);
+  for (bool masked : {false, true}) {
+    TLuxImageList list;
+    auto* item = list.Add();
+    item->SetWidth(2);
+    item->SetHeight(2);
+    item->SetMasked(masked);
+    item->Add(image);
+    item->BlendColor = clBlue;
+    const QImage blended = Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); });
+    EXPECT_EQ(At(blended, 2, 1), key) << masked;        // red mixed with blue: shown
+    EXPECT_EQ(At(blended, 1, 1), kBackdrop) << masked;  // the see-through pixels stay so
+    EXPECT_EQ(At(blended, 2, 2), kBackdrop) << masked;
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 #include "controls/lux_widgets.h"
 #include "controls/theme.h"
@@ -122,6 +125,58 @@ TEST(LuxWidgets, ThemeChangeRepaintsEveryView) {
   SetCurrentTheme(std::make_unique<StyleTheme>());
   EXPECT_TRUE(CanUseThemes());
   SetCurrentTheme(std::make_unique<ClassicTheme>());
+}
+
+// A control that fails half-way through its painting.
+class FailingControl : public TLuxControl {
+ public:
+  void Paint(Canvas& canvas, int width, int height) override {
+    canvas.FillRect({0, 0, width / 2, height}, clRed);
+    throw std::runtime_error("cannot draw");
+  }
+};
+
+TEST(LuxWidgets, NothingThrownLeavesAPaint) {
+  FailingControl control;
+  control.SetBounds(0, 0, 20, 10);
+  LuxControlWidget view(control, nullptr);
+  QImage shown;
+  EXPECT_NO_THROW(shown = view.grab().toImage());
+  ASSERT_EQ(shown.size(), QSize(20, 10));
+  EXPECT_EQ(shown.pixel(2, 2) | 0xFF000000, ToQColor(clRed).rgb());  // what was drawn stays
+}
+
+TEST(LuxWidgets, AButtonWithAGlyphTooWideForTheGlyphListStillPaintsItsFace) {
+  controls::testing::ClassicThemeScope classic;
+  for (int glyphWidth : {8193, 12000, 40000}) {
+    TLuxButton button("LuxButton1");
+    button.SetCtlXP(false);
+    button.SetColor(clBtnFace);
+    button.SetCaption("Write all");
+    button.SetBounds(0, 0, 109, 25);
+    QImage glyph(glyphWidth, 16, QImage::Format_RGB32);
+    glyph.fill(Qt::gray);  // the see-through colour
+    for (int x = 0; x < glyphWidth; x += 7) glyph.setPixel(x, 8, 0xFF000000);
+    button.SetGlyph(glyph);
+    LuxButtonWidget view(button);
+    // Every state makes an image of its own: up, hot, pressed, disabled. The face's top-left
+    // corner is its highlight, black while pressed.
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    struct State { const char* name; std::function<void()> enter; QRgb corner; };
+    const State states[] = {
+        {"up", [] {}, 0xFFFFFFFF},
+        {"hot", [&] { QApplication::sendEvent(&view, &enter); }, 0xFFFFFFFF},
+        {"pressed", [&] { button.UserMouseDown(); }, 0xFF000000},
+        {"disabled", [&] { button.UserMouseUp(false); button.SetEnabled(false); }, 0xFFFFFFFF},
+    };
+    for (const State& state : states) {
+      state.enter();
+      QImage shown;
+      EXPECT_NO_THROW(shown = view.grab().toImage()) << glyphWidth << " " << state.name;
+      ASSERT_EQ(shown.size(), QSize(109, 25));
+      EXPECT_EQ(shown.pixel(0, 0) | 0xFF000000, state.corner) << glyphWidth << " " << state.name;
+    }
+  }
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+
 #include "controls/button.h"
 #include "controls/group_box.h"
+#include "controls/lux_widgets.h"
 #include "render_helpers.h"
 
 using namespace controls;
@@ -95,6 +100,24 @@ TEST_F(ThemedLook, ThemesCannotBeSwitchedOnWithoutAThemedProvider) {
   SetCurrentTheme(std::make_unique<StyleTheme>());
   ThemeManager::Instance().SetThemesEnabled(true);
   EXPECT_TRUE(ThemeManager::Instance().ThemesEnabled());
+}
+
+TEST_F(ThemedLook, ANewDesktopPaletteOrStyleRepaintsEveryView) {
+  TLuxSimplePanel panel;
+  LuxPanelWidget view(panel);  // a style change reaches the application through its widgets
+  int repaints = 0;
+  const auto counting = QObject::connect(&ThemeManager::Instance(), &ThemeManager::Changed, [&] { ++repaints; });
+  const QPalette desktop = QApplication::palette();
+  QPalette reddish = desktop;
+  reddish.setColor(QPalette::Button, QColor(200, 40, 40));
+  QApplication::setPalette(reddish);
+  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(ColorToRGB(clBtnFace), RGB(200, 40, 40));  // the controls' colours follow at once
+  QApplication::setPalette(desktop);
+  repaints = 0;
+  QApplication::setStyle(QApplication::style()->name());  // a new style object of the same look
+  EXPECT_GE(repaints, 1);
+  QObject::disconnect(counting);
 }
 
 }  // namespace
