@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         RefusedCase{"SwitchHangUpCodeLetter", Kind::Switch,
                     [](TForm1& f) { f.Edit2.SetText("x1"); }, "hang-up code", "x1"},
+        RefusedCase{"NumberOnePastItsRange", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit77.SetText("100"); }, "counter value", "100"},
+        // A code longer than its record would lose its end without a word.
+        RefusedCase{"HangUpCodeTooLong", Kind::OlderAlarm,
+                    [](TForm1& f) { f.Edit2.SetText("123"); }, "hang-up code", "123"},
+        RefusedCase{"SwitchHangUpCodeTooLong", Kind::Switch,
+                    [](TForm1& f) { f.Edit2.SetText("123"); }, "hang-up code", "123"},
+        RefusedCase{"TelephoneNumberSeventeenDigits", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit75.SetText("12345678901234567"); },
+                    "telephone number 20 (event 240, digital potentiometer failed)",
+                    "12345678901234567"},
+        // A settings file can leave both buttons of a choice unchecked.
+        RefusedCase{"SwitchProlongKeyUnchosen", Kind::Switch,
+                    [](TForm1& f) { f.RadioButton5.SetChecked(false); }, "key that prolongs a call",
+                    ""},
+        RefusedCase{"ProlongKeyUnchosen", Kind::OlderAlarm,
+                    [](TForm1& f) {
+                      f.RadioButton5.SetChecked(false);
+                      f.RadioButton6.SetChecked(false);
+                    },
+                    "key that prolongs a call", ""},
         RefusedCase{"SwitchListNoSelection", Kind::Switch,
                     [](TForm1& f) { f.ComboBox18.SetItemIndex(-1); }, "DTMF answer waiting time",
                     ""}),
@@ -399,4 +420,53 @@ INSTANTIATE_TEST_SUITE_P(
                 test.Clock().Advance(5000);
                 test.Pull();  // switched off and on: the fixture plugs it back
               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct DevicePassword {
+  const char* name;
+  Gen generation;
+  int codes[4];  // items 4..7
+  const char* shown;
+};
+
+void PrintTo(const DevicePassword& c, std::ostream* os) { *os << c.name; }
+
+class DevicePasswordBack : public WriteChecks,
+                           public ::testing::WithParamInterface<DevicePassword> {};
+
+}  // namespace
+
+// A service password the device gave (a dash code, fewer digits) goes back as it is; the
+// page's four digits bind only what the technician types.
+TEST_P(DevicePasswordBack, IsWrittenBackUnchangedWhileATypedOneIsHeldToFourDigits) {
+  const DevicePassword& c = GetParam();
+  const bool newer = c.generation == Gen::Newer;
+  F().CheckBox38.SetChecked(newer);
+  auto& alarm = IdentifiedAlarm(c.generation);
+  alarm.SetImage(FactoryImage(newer));
+  for (size_t k = 0; k < 4; ++k) alarm.SetItem(4 + k, static_cast<uint8_t>(c.codes[k]));
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(F().Edit1.Text(), c.shown);
+  WriteAndWait(alarm);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(alarm.Item(4 + k), c.codes[k]) << "item " << 4 + k;
+
+  const std::string held = alarm.Image();
+  F().Edit1.SetText(std::string(c.shown) + "9");  // the technician's own, not four digits
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(alarm.Image(), held);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("service password"), std::string::npos) << Messages()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, DevicePasswordBack,
+    ::testing::Values(DevicePassword{"DashOlder", Gen::Older, {1, 16, 2, 255}, "1-2"},
+                      DevicePassword{"DashNewer", Gen::Newer, {1, 16, 2, 255}, "1-2"},
+                      DevicePassword{"TwoDigits", Gen::Newer, {1, 2, 255, 255}, "12"},
+                      DevicePassword{"KeypadCodes", Gen::Older, {0, 10, 11, 12}, "D0*#"}),
     [](const auto& info) { return std::string(info.param.name); });
