@@ -222,7 +222,6 @@ void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
       for (int i = row.item + 1; i < row.item + row.count; ++i)
         text += DialCodeToChar(Decimal(ByteAt(image, i)));
       (f.*row.edit).SetText(text);
-      if (row.exactDigits > 0) f.PasswordAsRead = text;
       break;
     }
     case Rule::Number:
