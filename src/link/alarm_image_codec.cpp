@@ -1,6 +1,7 @@
 #include "link/alarm_image_codec.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "link/alarm_image_layout.h"
 #include "link/dial_codes.h"
@@ -15,6 +16,9 @@ namespace alarm_image {
 namespace {
 
 constexpr int kByteMax = 255;
+// A number parameter (an output's on-time, an input's filter delay, the counter value) holds
+// 0..99 in the device: the same range at the entry, the write and the read.
+constexpr int kNumberMax = 99;
 
 const std::string& EditText(const TForm1& f, const ImageRow& row) {
   return row.edit ? (f.*row.edit).Text() : (f.*row.label).Caption();
@@ -24,7 +28,8 @@ const std::string& EditText(const TForm1& f, const ImageRow& row) {
 std::optional<int> EditValue(const TForm1& f, const ImageRow& row) {
   const std::string& text = (f.*row.edit).Text();
   const auto value = row.rule == Rule::Tenths ? ParseTenths(text) : ParseWholeNumber(text);
-  if (!value || *value < 0 || *value > kByteMax) return std::nullopt;
+  const int max = row.rule == Rule::Tenths ? kByteMax : kNumberMax;
+  if (!value || *value < 0 || *value > max) return std::nullopt;
   return value;
 }
 
@@ -56,7 +61,6 @@ void WriteRow(const TForm1& f, const ImageRow& row, ParameterArray& out) {
         if (c.button && (f.*c.button).Checked()) out.Set(i, c.value);
       break;
     case Rule::IndexPlus:
-    case Rule::IndexPlusClamped:
       out.Set(i, index + row.k);
       break;
     case Rule::BandIndex:
@@ -110,6 +114,18 @@ int ByteAt(const std::string& image, int item) {
 
 std::string Decimal(int v) { return std::to_string(v); }
 
+// A list shows a device byte only when writing it back gives that byte again. Any other byte
+// (beyond the list, or one the list's rule cannot give) leaves the list without a selection,
+// so that the write names it instead of storing a neighbouring value.
+void DropSelectionNotWrittenBack(TForm1& f, const ImageRow& row, int v) {
+  ui::ComboBox& combo = f.*row.combo;
+  if (combo.ItemIndex() < 0) return;
+  ParameterArray probe;
+  probe.Set(row.item, v + 1);  // a rule that writes nothing for this index shows no value
+  WriteRow(f, row, probe);
+  if ((probe[row.item] & 0xFF) != v) combo.SetItemIndex(-1);
+}
+
 void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
   const int v = ByteAt(image, row.item);
   if (row.alsoCombo) (f.*row.alsoCombo).SetItemIndex(v - row.alsoK);
@@ -139,9 +155,6 @@ void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
       break;
     case Rule::IndexPlus:
       combo->SetItemIndex(v - row.k);
-      break;
-    case Rule::IndexPlusClamped:
-      combo->SetItemIndex(std::clamp(v - row.k, 0, row.clampMax));
       break;
     case Rule::BandIndex:
       combo->SetItemIndex((v - 13) / 2);
@@ -175,6 +188,7 @@ void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
       for (int i = row.item; i < row.item + row.count; ++i)
         text += DialCodeToChar(Decimal(ByteAt(image, i)));
       (f.*row.edit).SetText(text);
+      if (row.exactDigits > 0) f.PasswordAsRead = text;
       break;
     }
     case Rule::Packed: {
@@ -211,12 +225,14 @@ void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
       break;
     }
     case Rule::Number:
-      (f.*row.edit).SetText(v <= 99 ? Decimal(v) : "99");
+      // Shown as the device holds it: a value beyond the range is named at the write.
+      (f.*row.edit).SetText(Decimal(v));
       break;
     case Rule::Tenths:
       (f.*row.edit).SetText(TenthsText(v));
       break;
   }
+  if (combo) DropSelectionNotWrittenBack(f, row, v);
 }
 
 }  // namespace
@@ -253,14 +269,23 @@ std::optional<ImageValueProblem> RowProblem(const TForm1& form, const ImageRow& 
                                             bool forWrite) {
   if (row.combo && row.rule != Rule::Hand)
     return forWrite ? ListProblem(form.*row.combo, row.meaning) : std::nullopt;
+  // Under the newer protocol item 1 comes from the polarity box, not from its buttons.
+  if (forWrite && row.rule == Rule::Radio && !(row.alsoFlag && form.NewProtocol)) {
+    std::vector<const ui::RadioButton*> buttons;
+    for (const RadioChoice& c : row.radios)
+      if (c.button) buttons.push_back(&(form.*c.button));
+    return RadioProblem(buttons, row.meaning);
+  }
   if (!row.edit) return std::nullopt;
   const ui::Edit& edit = form.*row.edit;
   if (row.rule == Rule::Number || row.rule == Rule::Tenths) {
     if (EditValue(form, row)) return std::nullopt;
     return ImageValueProblem{edit.Name(), row.meaning, edit.Text(),
-                             row.rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 255"};
+                             row.rule == Rule::Tenths ? "0,0 .. 25,5" : "0 .. 99"};
   }
-  if (forWrite && row.exactDigits > 0 && !AllDigits(edit.Text(), row.exactDigits))
+  // The page's four digits bind what the technician types; what the device gave goes back.
+  if (forWrite && row.exactDigits > 0 && !AllDigits(edit.Text(), row.exactDigits) &&
+      edit.Text() != form.PasswordAsRead)
     return ImageValueProblem{edit.Name(), row.meaning, edit.Text(), form.MsgPasswordHave4Digit};
   // A character the writer cannot store would leave the byte of an earlier write in place.
   const auto alphabet = DialRowAlphabet(row);

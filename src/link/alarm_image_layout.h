@@ -3,7 +3,9 @@
 //
 // Two layouts exist: the old one of 256 items (255 written) and the new one of 436. Items
 // 1..256 are shared unless a row is marked for one layout only. Item 16 is the marker 85.
-// Rows that no rule expresses carry hand-written read and write functions.
+// Rows that no rule expresses carry hand-written read and write functions. A list's read
+// selects a value only when the list's write gives the same byte back; a byte it cannot show
+// leaves the list without a selection, and the write names it.
 #pragma once
 
 #include <array>
@@ -37,7 +39,6 @@ enum class Rule : uint8_t {
   FlagAnyOn,         // as Flag, but any value other than 0 checks
   Radio,             // the checked button's value; read: the button of that value
   IndexPlus,         // ItemIndex + k; read ItemIndex := v - k (no range check)
-  IndexPlusClamped,  // as IndexPlus; read clamped to 0..clampMax
   BandIndex,         // 2 * ItemIndex + 13; read (v - 13) / 2
   Quarter,           // (ItemIndex + 1) * 25; read v / 25 - 1
   PressTime,         // 0 for index 0, else 2 * ItemIndex - 1; read 0 -> 0, 1..79 -> (v + 1) / 2
@@ -48,7 +49,7 @@ enum class Rule : uint8_t {
   Packed,            // two packed dial digits per byte over `count` items
   PackedPair,        // four characters as packed digits in two items
   PhoneRecord,       // 16-item telephone number record with its Confirm box
-  Number,            // whole number 0..255; read shows the value, at most "99"
+  Number,            // whole number 0..99; read shows the value as it is
   Tenths,            // voltage in tenths 0..255; read shown as "12,0"
   Hand,              // hand-written row
 };
@@ -79,7 +80,6 @@ struct ImageRow {
   std::array<CheckRef, 8> bits{};
   int readMask = 0xFF;
   std::array<RadioChoice, 8> radios{};
-  int clampMax = 0;
   // Read: one more list set to v - alsoK, or one more box set as a flag. A Radio row's box
   // is also what the newer protocol writes (its buttons are hidden there).
   ComboRef alsoCombo = nullptr;

@@ -133,26 +133,38 @@ std::string NibbleToDialChar(std::string_view decimalText) {
   return value < 0 ? std::string() : NibbleChar(value % 16);
 }
 
-bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count) {
-  bool withD = true, withF = false;
-  size_t stored = static_cast<size_t>(std::max(count, 0));
+namespace {
+
+// The text as the writer of `alphabet` takes it.
+std::string_view WriterText(std::string_view text, DialAlphabet alphabet) {
+  return alphabet == DialAlphabet::PackedPair ? TrimmedText(text) : text;
+}
+
+}  // namespace
+
+size_t DialFieldCharacters(DialAlphabet alphabet, int count) {
   switch (alphabet) {
-    case DialAlphabet::Record: withF = true; break;
-    case DialAlphabet::Short: break;
-    case DialAlphabet::Packed:
-      withD = false;
-      stored = 2 * static_cast<size_t>(std::clamp(count, 0, 9));
-      break;
-    case DialAlphabet::PackedPair:
-      text = TrimmedText(text);
-      stored = 4;
-      break;
+    case DialAlphabet::Record:
+    case DialAlphabet::Short: return static_cast<size_t>(std::max(count, 0));
+    case DialAlphabet::Packed: return 2 * static_cast<size_t>(std::clamp(count, 0, 9));
+    case DialAlphabet::PackedPair: break;
   }
+  return 4;
+}
+
+bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count) {
+  const bool withD = alphabet != DialAlphabet::Packed;
+  const bool withF = alphabet == DialAlphabet::Record;
   const bool wholeBytes = alphabet == DialAlphabet::Record || alphabet == DialAlphabet::Short;
-  text = text.substr(0, std::min(stored, text.size()));
+  text = WriterText(text, alphabet);
+  text = text.substr(0, std::min(DialFieldCharacters(alphabet, count), text.size()));
   return std::all_of(text.begin(), text.end(), [&](char c) {
     return (wholeBytes ? WholeByteCode(c, withF) : DialCharCode(c, withD, withF)) != kNoCode;
   });
+}
+
+bool DialTextFits(std::string_view text, DialAlphabet alphabet, int count) {
+  return WriterText(text, alphabet).size() <= DialFieldCharacters(alphabet, count);
 }
 
 const char* DialAlphabetText(DialAlphabet alphabet) {

@@ -52,9 +52,16 @@ std::string NibbleToDialChar(std::string_view decimalText);
 // without F, the packed forms without F and "-" (the pair, trimmed, with D).
 enum class DialAlphabet { Record, Short, Packed, PackedPair };
 
+// How many characters the writer of `alphabet` stores in a field of `count` items.
+size_t DialFieldCharacters(DialAlphabet alphabet, int count);
+
 // True when every character the writer of `alphabet` would store for a field of `count`
 // items is one it knows (characters beyond the field are not stored and not checked).
 bool DialTextWritable(std::string_view text, DialAlphabet alphabet, int count);
+
+// True when the field stores the whole text (the pair's writer trims blanks first): a longer
+// text would lose its end without a word.
+bool DialTextFits(std::string_view text, DialAlphabet alphabet, int count);
 
 // The characters of `alphabet`, as a message shows them ("0..9 * # P R F D").
 const char* DialAlphabetText(DialAlphabet alphabet);

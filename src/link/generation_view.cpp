@@ -1,6 +1,5 @@
 #include "link/generation_view.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,12 +7,6 @@
 #include "mainwindow/generation_ranges.h"
 
 namespace {
-
-std::vector<std::string> Numbers(int from, int to, int step = 1) {
-  std::vector<std::string> items;
-  for (int n = from; n <= to; n += step) items.push_back(std::to_string(n));
-  return items;
-}
 
 void SetTreeNodeText(TForm1& f, size_t index, const std::string& text) {
   const std::vector<ui::TreeNode*> nodes = f.TreeView1.AllNodes();
@@ -31,16 +24,18 @@ void Enable(std::initializer_list<ui::Control*> controls, bool on) {
 }
 
 // The two lists of the number of communicators (or rings): 1..9 on the newer generation,
-// 1..5 on the older; rebuilt only when the generation changes.
+// 1..5 on the older; rebuilt only when the generation changes, keeping the value. Once an
+// Alarm has decided them, a spell without one (the box then stands for the generation) keeps
+// them as they are.
 void ApplyGenerationLists(TForm1& f) {
-  if (f.NewGeneration == f.ShownGeneration) return;
-  int index = f.ComboBox16.ItemIndex();
-  if (!f.NewGeneration) index = std::min(index, 4);
-  const auto items = f.NewGeneration ? Numbers(1, 9) : Numbers(1, 5);
-  for (ui::ComboBox* list : {&f.ComboBox16, &f.ComboBox61}) {
-    list->SetItems(items);
-    list->SetItemIndex(index);
-  }
+  const bool identified = GenerationIdentified(f);
+  if (identified) f.GenerationListsFromDevice = true;
+  if (f.NewGeneration == f.ShownGeneration || (!identified && f.GenerationListsFromDevice))
+    return;
+  const auto items = CommunicatorNumberItems(f.NewGeneration);
+  RefillKeepingValue(f.ComboBox16, items);
+  f.ComboBox61.SetItems(items);
+  f.ComboBox61.SetItemIndex(f.ComboBox16.ItemIndex());
   f.ShownGeneration = f.NewGeneration;
 }
 

@@ -29,7 +29,7 @@ const SwitchList kLists[] = {
 };
 
 // The board stores the hang-up code as two dial codes; a character without one would leave
-// the element of an earlier encode (an Alarm image's) in its place.
+// the element of an earlier encode (an Alarm image's) in its place, a third would be lost.
 std::optional<ImageValueProblem> HangUpCodeProblem(const TForm1& f) {
   return DialProblem(f.Edit2.Name(), f.Edit2.Text(), DialAlphabet::Short, 2, "hang-up code");
 }
@@ -39,6 +39,8 @@ std::optional<ImageValueProblem> HangUpCodeProblem(const TForm1& f) {
 std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& f) {
   for (const SwitchList& row : kLists)
     if (auto problem = ListProblem(f.*row.list, row.meaning)) return problem;
+  if (auto problem = RadioProblem({&f.RadioButton5, &f.RadioButton6}, "key that prolongs a call"))
+    return problem;
   return HangUpCodeProblem(f);
 }
 
@@ -73,7 +75,10 @@ bool DecodeSwitchBlock(TForm1& f) {
   f.ComboBox18.SetItemIndex(ByteAt(image, 2) - 10);
   if (ByteAt(image, 3) == 11) f.RadioButton5.SetChecked(true);
   if (ByteAt(image, 3) == 12) f.RadioButton6.SetChecked(true);
-  f.ComboBox17.SetItemIndex(TimeCodeToIndex(ByteAt(image, 4), f.ComboBox17.ItemIndex()));
+  // A code the write would not give back (between the table's codes, or beyond them) leaves
+  // the list without a selection: the write names it instead of storing a neighbour.
+  const int duration = TimeCodeToIndex(ByteAt(image, 4), f.ComboBox17.ItemIndex());
+  f.ComboBox17.SetItemIndex(TimeIndexToCode(duration) == ByteAt(image, 4) ? duration : -1);
   f.Edit2.SetText(DialCodeToChar(std::to_string(ByteAt(image, 5))) +
                   DialCodeToChar(std::to_string(ByteAt(image, 6))));
   if (ByteAt(image, 7) <= 1) f.CheckBox1.SetChecked(ByteAt(image, 7) == 1);

@@ -8,8 +8,8 @@
 class TForm1;
 
 // What a write checks before its first byte: the first parameter of the block that cannot be
-// written (a list with nothing selected, a hang-up code with a character the board cannot
-// store), or none. Nothing is shown.
+// written (a list with nothing selected, the prolong key with neither button checked, a
+// hang-up code the board cannot store), or none. Nothing is shown.
 std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& form);
 
 // Fills SendArray items 1..8 from the parallel-mode controls. A hang-up code the board cannot

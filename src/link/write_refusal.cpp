@@ -1,7 +1,10 @@
 #include "link/write_refusal.h"
 
+#include <string>
+
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "ui/buttons.h"
 #include "ui/lists.h"
 
 std::optional<ImageValueProblem> ListProblem(const ui::ComboBox& list, const char* meaning) {
@@ -9,11 +12,27 @@ std::optional<ImageValueProblem> ListProblem(const ui::ComboBox& list, const cha
   return ImageValueProblem{list.Name(), meaning, list.Text(), "one of the values of its list"};
 }
 
+std::optional<ImageValueProblem> RadioProblem(const std::vector<const ui::RadioButton*>& buttons,
+                                              const char* meaning) {
+  std::string choices;
+  for (const ui::RadioButton* button : buttons) {
+    if (button->Checked()) return std::nullopt;
+    if (button->Caption().empty()) continue;
+    choices += (choices.empty() ? "" : ", ") + button->Caption();
+  }
+  return ImageValueProblem{buttons.empty() ? std::string() : buttons.front()->Name(), meaning, "",
+                           choices.empty() ? "one of its choices" : "one of: " + choices};
+}
+
 std::optional<ImageValueProblem> DialProblem(const std::string& control, const std::string& text,
                                              DialAlphabet alphabet, int count,
                                              const char* meaning) {
-  if (DialTextWritable(text, alphabet, count)) return std::nullopt;
-  return ImageValueProblem{control, meaning, text, DialAlphabetText(alphabet)};
+  if (!DialTextWritable(text, alphabet, count))
+    return ImageValueProblem{control, meaning, text, DialAlphabetText(alphabet)};
+  if (DialTextFits(text, alphabet, count)) return std::nullopt;
+  return ImageValueProblem{control, meaning, text,
+                           "at most " + std::to_string(DialFieldCharacters(alphabet, count)) +
+                               " characters"};
 }
 
 void ShowWriteRefusal(const TForm1& form, const ImageValueProblem& problem) {

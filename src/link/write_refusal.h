@@ -5,12 +5,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "link/dial_codes.h"
 
 class TForm1;
 namespace ui {
 class ComboBox;
+class RadioButton;
 }
 
 // A parameter whose value cannot be written.
@@ -23,7 +25,12 @@ struct ImageValueProblem {
 
 // A list with nothing selected: there is no value to write.
 std::optional<ImageValueProblem> ListProblem(const ui::ComboBox& list, const char* meaning);
-// A dial text with a character the writer of `alphabet` cannot store in `count` items.
+// A choice of radio buttons with none checked (a settings file can leave a group so): there is
+// no value to write, and the element would keep what an earlier encode left in it.
+std::optional<ImageValueProblem> RadioProblem(const std::vector<const ui::RadioButton*>& buttons,
+                                              const char* meaning);
+// A dial text with a character the writer of `alphabet` cannot store in `count` items, or
+// longer than those items hold.
 std::optional<ImageValueProblem> DialProblem(const std::string& control, const std::string& text,
                                              DialAlphabet alphabet, int count,
                                              const char* meaning);

@@ -45,6 +45,10 @@ const EditRule kEditRules[] = {
     {&P::Edit24, Edit2KeyPress, ExitRule::Code},
     {&P::Edit26, Edit2KeyPress, ExitRule::Code},
     {&P::Edit30, Edit30KeyPress},
+    // Number parameters of the newer generation (0..99): digits only.
+    {&P::Edit76, Edit1KeyPress},
+    {&P::Edit77, Edit1KeyPress},
+    {&P::Edit82, Edit1KeyPress},
     // Telephone numbers: the older generation's page and overview, then the newer's.
     {&P::Edit8, Edit8KeyPress},  {&P::Edit9, Edit8KeyPress},  {&P::Edit10, Edit8KeyPress},
     {&P::Edit11, Edit8KeyPress}, {&P::Edit12, Edit8KeyPress}, {&P::Edit13, Edit8KeyPress},

@@ -39,6 +39,9 @@ class TForm1Display {
   // The generation the press-time and filtering-time lists were last built for (the box
   // starts unchecked: older).
   bool RangesNewGeneration = false;
+  // The generation lists were last built for an identified Alarm: while none is identified
+  // they keep their items and values until the generation box is clicked.
+  bool GenerationListsFromDevice = false;
 
   // Topic tree; the view re-captions nodes 10 to 13 by generation.
   ui::TreeView TreeView1{"TreeView1"};

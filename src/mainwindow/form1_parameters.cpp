@@ -144,6 +144,8 @@ TForm1Parameters::TForm1Parameters() {
   for (ui::Edit* e : {&Edit2, &Edit7, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit23,
                       &Edit24, &Edit26, &Edit30})
     e->SetMaxLength(2);
+  // The newer generation's number parameters hold 0..99.
+  for (ui::Edit* e : {&Edit76, &Edit77, &Edit82}) e->SetMaxLength(2);
   ui::Edit* const phoneEdits[] = {
       &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit25,
       &Edit27, &Edit28, &Edit29, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36, &Edit37,

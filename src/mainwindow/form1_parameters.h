@@ -6,6 +6,9 @@
 // control. The overview panel's twins are here too, with the page controls they mirror.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "controls/group_box.h"
 #include "controls/label.h"
 #include "mainwindow/form_labels.h"
@@ -478,4 +481,7 @@ class TForm1Parameters {
   // Bits 0 and 1 of image item 253, kept from the last read for the next write (0 or 1).
   int KeptStatusBit0 = 0;
   int KeptStatusBit1 = 0;
+  // The service password as the last read showed it. A device can hold one the page would
+  // not let the technician type (a dash code, fewer digits); the write takes it back as it is.
+  std::optional<std::string> PasswordAsRead;
 };

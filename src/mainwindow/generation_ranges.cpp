@@ -1,5 +1,6 @@
 #include "mainwindow/generation_ranges.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,39 +8,51 @@
 
 namespace {
 
-// Selects `index` again, or the last item when the list has become shorter.
-void Reselect(ui::ComboBox& list, int index) {
-  list.SetItemIndex(index < list.Count() ? index : list.Count() - 1);
+std::vector<std::string> Numbers(int from, int to, int step = 1) {
+  std::vector<std::string> items;
+  for (int n = from; n <= to; n += step) items.push_back(std::to_string(n));
+  return items;
 }
 
 }  // namespace
 
 std::vector<std::string> PressTimeItems(bool newerGeneration) {
   std::vector<std::string> items = {"0.5"};
-  for (int n = 1; n <= (newerGeneration ? 30 : 39); ++n) items.push_back(std::to_string(n));
+  const std::vector<std::string> whole = Numbers(1, newerGeneration ? 30 : 39);
+  items.insert(items.end(), whole.begin(), whole.end());
   return items;
 }
 
 std::vector<std::string> FilteringTimeItems(bool newerGeneration) {
-  std::vector<std::string> items;
-  if (newerGeneration)
-    for (int n = 3; n <= 30; ++n) items.push_back(std::to_string(n));
-  else
-    for (int n = 30; n <= 96; n += 2) items.push_back(std::to_string(n));
-  return items;
+  return newerGeneration ? Numbers(3, 30) : Numbers(30, 96, 2);
+}
+
+std::vector<std::string> CommunicatorNumberItems(bool newerGeneration) {
+  return Numbers(1, newerGeneration ? 9 : 5);
+}
+
+void RefillKeepingValue(ui::ComboBox& list, const std::vector<std::string>& items) {
+  const bool selected = list.ItemIndex() >= 0;
+  const std::string value = list.Text();
+  list.SetItems(items);
+  if (!selected) return;
+  const auto found = std::find(items.begin(), items.end(), value);
+  list.SetItemIndex(found == items.end() ? -1 : static_cast<int>(found - items.begin()));
 }
 
 void ApplyComboRanges(TForm1& f, bool newer) {
-  const int press1 = f.ComboBox22.ItemIndex();
-  const int press2 = f.ComboBox23.ItemIndex();
+  // ComboBox60 is a value of the newer generation only: the older one neither shows nor
+  // writes it (its read puts the delay's index there). So it keeps its index, and a newer
+  // value comes back unchanged when the older lists were built in between.
   const int filtering = f.ComboBox60.ItemIndex();
   f.ComboBox60.SetItems(FilteringTimeItems(newer));
+  f.ComboBox60.SetItemIndex(filtering);
   const std::vector<std::string> pressTimes = PressTimeItems(newer);
-  for (ui::ComboBox* list : {&f.ComboBox22, &f.ComboBox23, &f.ComboBox64, &f.ComboBox65})
-    list->SetItems(pressTimes);
-  Reselect(f.ComboBox22, press1);
-  Reselect(f.ComboBox23, press2);
-  Reselect(f.ComboBox60, filtering);
+  RefillKeepingValue(f.ComboBox22, pressTimes);
+  RefillKeepingValue(f.ComboBox23, pressTimes);
+  // The twins show their page list's value.
+  f.ComboBox64.SetItems(pressTimes);
+  f.ComboBox65.SetItems(pressTimes);
   f.ComboBox64.SetItemIndex(f.ComboBox22.ItemIndex());
   f.ComboBox65.SetItemIndex(f.ComboBox23.ItemIndex());
   f.RangesNewGeneration = newer;
@@ -51,10 +64,18 @@ void changeComboRanges(TForm1& f) {
   ApplyComboRanges(f, f.CheckBox38.Checked());
 }
 
+bool GenerationIdentified(const TForm1& f) {
+  return !f.FirmwareVersionText.empty() && f.Label108.Caption() == "Alarm";
+}
+
 void FollowDeviceGeneration(TForm1& f) {
-  if (f.NewGeneration != f.RangesNewGeneration) ApplyComboRanges(f, f.NewGeneration);
+  if (GenerationIdentified(f) && f.NewGeneration != f.RangesNewGeneration)
+    ApplyComboRanges(f, f.NewGeneration);
 }
 
 void CheckBox38Click(TForm1& f) {
+  // The technician (or start-up) chooses the generation: the poll's lists follow it again
+  // while no Alarm is identified.
+  f.GenerationListsFromDevice = false;
   changeComboRanges(f);
 }

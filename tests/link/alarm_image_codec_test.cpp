@@ -66,7 +66,6 @@ void FillVaried(TForm1& f) {
           if (row->bits[b]) (f.*row->bits[b]).SetChecked((seed >> (b % 3) & 1) != (b % 2));
         break;
       case Rule::IndexPlus:
-      case Rule::IndexPlusClamped:
       case Rule::BandIndex:
       case Rule::Quarter:
       case Rule::PressTime:

@@ -133,31 +133,39 @@ TEST_F(AlarmImageItems, VoltagesShowWithACommaBeforeTheirLastDigit) {
   EXPECT_EQ(f->ComboBox4.ItemIndex(), 5);
 }
 
+// A list selects a value only for a byte its write gives back; any other byte (beyond the
+// list, between its codes, or one the rule has no value for) leaves it without a selection,
+// so that the write names it rather than storing a neighbouring value.
 TEST_F(AlarmImageItems, ListsReadWithTheirOwnMappings) {
+  constexpr int kNone = -1;
   struct Case {
     int item;
     int value;
     ui::ComboBox TForm1Parameters::*box;
-    int index;  // -2: the list keeps its selection
+    int index;
   } cases[] = {
       {36, 0, &TForm1Parameters::ComboBox17, 0},  {36, 1, &TForm1Parameters::ComboBox17, 1},
       {36, 17, &TForm1Parameters::ComboBox17, 9}, {36, 29, &TForm1Parameters::ComboBox17, 10},
-      {36, 59, &TForm1Parameters::ComboBox17, 11}, {36, 61, &TForm1Parameters::ComboBox17, -2},
+      {36, 59, &TForm1Parameters::ComboBox17, 11}, {36, 61, &TForm1Parameters::ComboBox17, kNone},
+      {36, 18, &TForm1Parameters::ComboBox17, kNone},
       {49, 1, &TForm1Parameters::ComboBox22, 1},  {49, 3, &TForm1Parameters::ComboBox22, 2},
-      {49, 0, &TForm1Parameters::ComboBox22, 0},  {49, 80, &TForm1Parameters::ComboBox22, -2},
-      {25, 2, &TForm1Parameters::ComboBox60, 0},  {25, 200, &TForm1Parameters::ComboBox60, 27},
+      {49, 0, &TForm1Parameters::ComboBox22, 0},  {49, 80, &TForm1Parameters::ComboBox22, kNone},
+      {49, 2, &TForm1Parameters::ComboBox22, kNone},
+      {25, 3, &TForm1Parameters::ComboBox60, 0},  {25, 30, &TForm1Parameters::ComboBox60, 27},
+      {25, 2, &TForm1Parameters::ComboBox60, kNone}, {25, 200, &TForm1Parameters::ComboBox60, kNone},
       {25, 10, &TForm1Parameters::ComboBox60, 7}, {39, 17, &TForm1Parameters::ComboBox1, 2},
-      {41, 50, &TForm1Parameters::ComboBox3, 1},  {249, 3, &TForm1Parameters::ComboBox14, 0},
-      {249, 0, &TForm1Parameters::ComboBox14, 1}, {249, 1, &TForm1Parameters::ComboBox14, -2},
-      {8, 35, &TForm1Parameters::ComboBox18, 25}, {8, 5, &TForm1Parameters::ComboBox18, -1},
+      {39, 18, &TForm1Parameters::ComboBox1, kNone},
+      {41, 50, &TForm1Parameters::ComboBox3, 1},  {41, 60, &TForm1Parameters::ComboBox3, kNone},
+      {249, 3, &TForm1Parameters::ComboBox14, 0},
+      {249, 0, &TForm1Parameters::ComboBox14, 1}, {249, 1, &TForm1Parameters::ComboBox14, kNone},
+      {8, 35, &TForm1Parameters::ComboBox18, 25}, {8, 5, &TForm1Parameters::ComboBox18, kNone},
   };
   for (const Case& c : cases) {
     auto f = Form(true);
     ui::ComboBox& box = f.get()->*c.box;
-    const int kept = std::min(4, box.Count() - 1);
-    box.SetItemIndex(kept);
+    box.SetItemIndex(std::min(4, box.Count() - 1));  // a choice the read must not leave
     Decode(*f, Image(true, {{c.item, c.value}}));
-    EXPECT_EQ(box.ItemIndex(), c.index == -2 ? kept : c.index) << "item " << c.item << " = " << c.value;
+    EXPECT_EQ(box.ItemIndex(), c.index) << "item " << c.item << " = " << c.value;
   }
 }
 
@@ -296,10 +304,12 @@ TEST_F(AlarmImageItems, ANewerGenerationEmptiesTheConfirmCodeTheOldLayoutKeepsIn
   EXPECT_EQ(f->Edit4.Text(), "67");
 }
 
-TEST_F(AlarmImageItems, NumbersShowAtMostNinetyNine) {
+// A number beyond the 0..99 the parameters hold is shown as the device holds it (the write
+// names it), never as another value.
+TEST_F(AlarmImageItems, NumbersShowWhatTheDeviceHolds) {
   auto f = Form(true);
   Decode(*f, Image(true, {{29, 150}, {30, 99}, {32, 0}}));
-  EXPECT_EQ(f->Edit82.Text(), "99");
+  EXPECT_EQ(f->Edit82.Text(), "150");
   EXPECT_EQ(f->Edit76.Text(), "99");
   EXPECT_EQ(f->Edit77.Text(), "0");
 }

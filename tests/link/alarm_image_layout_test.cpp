@@ -36,7 +36,6 @@ TEST(AlarmImageLayout, EveryRowNamesWhatItsRuleNeeds) {
         EXPECT_TRUE(row.radios[0].button && row.radios[1].button);
         break;
       case Rule::IndexPlus:
-      case Rule::IndexPlusClamped:
       case Rule::BandIndex:
       case Rule::Quarter:
       case Rule::PressTime:
@@ -81,7 +80,7 @@ TEST(AlarmImageLayout, EveryRowNamesWhatItsRuleNeeds) {
 TEST(AlarmImageLayout, EveryRowThatCanBeRefusedSaysWhatItIs) {
   for (const ImageRow& row : AllRows()) {
     const std::string meaning = row.meaning;
-    if (row.edit || row.combo) {
+    if (row.edit || row.combo || row.rule == Rule::Radio) {
       EXPECT_FALSE(meaning.empty()) << "item " << row.item;
     }
     EXPECT_EQ(meaning.find("Edit"), std::string::npos) << "item " << row.item;

@@ -57,6 +57,11 @@ class DeviceLinkTest : public ::testing::Test {
     return *device;
   }
 
+  // Pulls the cable out; Plug puts it (or another device) back.
+  void Pull() { env_.Bus().Detach(sim::kCableSerial); }
+  // Puts a device back on the bus for the poll to find (as a technician plugs it in).
+  void PlugBack(std::shared_ptr<sim::SimDevice> device) { env_.Bus().Attach(std::move(device)); }
+
   // Lets the poll run until the device kind is shown and the menus follow it.
   bool Identify(const std::string& kind) {
     return Clock().RunUntil(

@@ -12,6 +12,7 @@ class GenerationView : public ::testing::Test {
   TForm1 f;
   void Identified(bool newer, int features = 0) {
     f.FirmwareVersionText = newer ? "2.15" : "3.8";
+    f.Label108.SetCaption("Alarm");
     f.NewGeneration = f.NewProtocol = newer;
     f.FeatureBits = features;
   }
@@ -19,7 +20,9 @@ class GenerationView : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(GenerationView, TheNumberListShrinksToFiveAndKeepsItsChoiceBack) {
+// An identified Alarm of the other generation rebuilds the lists: a value the new list holds
+// stays, one it lacks leaves both lists without a selection (the write names it), never "5".
+TEST_F(GenerationView, TheNumberListFollowsTheIdentifiedAlarmKeepingItsValue) {
   Identified(true);
   ApplyGenerationView(f);
   f.ComboBox16.SetItemIndex(8);  // "9"
@@ -27,14 +30,43 @@ TEST_F(GenerationView, TheNumberListShrinksToFiveAndKeepsItsChoiceBack) {
   ApplyGenerationView(f);
   for (auto* list : {&f.ComboBox16, &f.ComboBox61}) {
     EXPECT_EQ(list->Count(), 5);
-    EXPECT_EQ(list->Text(), "5");
+    EXPECT_EQ(list->ItemIndex(), -1);
   }
+  f.ComboBox16.SetItemIndex(2);  // "3"
   Identified(true);
   ApplyGenerationView(f);
   for (auto* list : {&f.ComboBox16, &f.ComboBox61}) {
     EXPECT_EQ(list->Count(), 9);
-    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_EQ(list->Text(), "3");
   }
+}
+
+// Once an Alarm has decided the lists, a spell without one (the box then stands for the other
+// generation) changes neither items nor values; clicking the box does.
+TEST_F(GenerationView, ASpellWithoutIdentificationKeepsTheLists) {
+  f.CheckBox38.SetChecked(true);
+  f.ShownGeneration = true;  // as start-up leaves it with the box checked
+  Identified(false);
+  ApplyGenerationView(f);
+  f.ComboBox16.SetItemIndex(4);  // "5"
+  f.ComboBox22.SetItemIndex(35);
+  f.FirmwareVersionText.clear();  // the device stops answering
+  f.Label108.SetCaption("");
+  for (int tick = 0; tick < 3; ++tick) ApplyGenerationView(f);
+  EXPECT_TRUE(f.NewGeneration);  // the box stands for the generation meanwhile
+  EXPECT_EQ(f.ComboBox16.Count(), 5);
+  EXPECT_EQ(f.ComboBox16.Text(), "5");
+  EXPECT_EQ(f.ComboBox22.Count(), 40);
+  EXPECT_EQ(f.ComboBox22.Text(), "35");
+  f.CheckBox38.UserClick();  // the technician chooses the older generation: nothing to lose
+  f.CheckBox38.UserClick();  // and the newer one again: 35 s is not in its list
+  ApplyGenerationView(f);
+  ApplyGenerationView(f);
+  EXPECT_EQ(f.ComboBox16.Count(), 9);
+  EXPECT_EQ(f.ComboBox16.Text(), "5");
+  EXPECT_EQ(f.ComboBox22.Count(), 31);
+  EXPECT_EQ(f.ComboBox22.ItemIndex(), -1);
+  EXPECT_EQ(f.ComboBox64.ItemIndex(), -1);
 }
 
 TEST_F(GenerationView, VoiceFeaturesNeedTheMessageFlashBitEvenInServiceMode) {

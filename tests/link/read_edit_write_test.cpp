@@ -3,11 +3,15 @@
 // changed parameter and the live values the window writes back from the identification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device_link_fixture.h"
+#include "link/alarm_image_layout.h"
 #include "support/golden_images.h"
 
 namespace {
@@ -82,3 +86,220 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadEditWrite,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Every value parameter at its ends: a value at its minimum or maximum read from the device
+// and written back leaves the device image as it was; one past either end, held by the device,
+// is shown as it is (a number) or as no selection (a list) and named at the write, which then
+// sends nothing; one past either end typed by the technician is refused the same way.
+namespace {
+
+using alarm_image::ImageRow;
+using alarm_image::Rule;
+
+enum class Block { OlderAlarm, NewerAlarm, Option, Switch };
+
+// A parameter of a block whose value is a number, or a choice from a list, in one item.
+struct ValueParameter {
+  int item;
+  std::string meaning;
+  ui::Edit* edit = nullptr;  // a number typed in; else a list (or a list with its unit)
+  std::vector<ui::ComboBox*> lists;
+  std::string minText = {}, maxText = {};  // an edit's ends as typed
+};
+
+bool IsListRule(Rule rule) {
+  switch (rule) {
+    case Rule::IndexPlus: case Rule::BandIndex: case Rule::Quarter: case Rule::PressTime:
+    case Rule::LineLoss: case Rule::TimeCode:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<ValueParameter> AlarmParameters(TForm1& f, bool newer) {
+  std::vector<ValueParameter> out;
+  for (const ImageRow* row : alarm_image::Rows(newer)) {
+    if (row->rule == Rule::Number)
+      out.push_back({row->item, row->meaning, &(f.*row->edit), {}, "0", "99"});
+    else if (row->rule == Rule::Tenths)
+      out.push_back({row->item, row->meaning, &(f.*row->edit), {}, "0,0", "25,5"});
+    else if (row->combo && IsListRule(row->rule))
+      out.push_back({row->item, row->meaning, nullptr, {&(f.*row->combo)}});
+  }
+  return out;
+}
+
+std::vector<ValueParameter> OptionParameters(TForm1& f) {
+  std::vector<ValueParameter> out = {
+      {1, "output 1: time the output stays on", nullptr, {&f.ComboBox33}},
+      {2, "output 2: time the output stays on", nullptr, {&f.ComboBox36}},
+      {3, "output 3: time the output stays on", nullptr, {&f.ComboBox41}},
+      {7, "lift starts before a call on input 3", nullptr, {&f.ComboBox38}},
+      {8, "longest interval between lift movements (hours)", nullptr, {&f.ComboBox39}},
+      {9, "longest interval between lift movements (minutes)", nullptr, {&f.ComboBox40}},
+      {23, "output 4: time the output stays on", nullptr, {&f.ComboBox46}},
+  };
+  // Filter times: a number with its unit, "sec" at the low end and "min" at the high end.
+  const std::pair<int, std::pair<ui::ComboBox*, ui::ComboBox*>> filters[] = {
+      {4, {&f.ComboBox34, &f.ComboBox52}},  {5, {&f.ComboBox35, &f.ComboBox53}},
+      {6, {&f.ComboBox37, &f.ComboBox59}},  {18, {&f.ComboBox47, &f.ComboBox54}},
+      {19, {&f.ComboBox48, &f.ComboBox55}}, {20, {&f.ComboBox49, &f.ComboBox56}},
+      {21, {&f.ComboBox50, &f.ComboBox57}}, {22, {&f.ComboBox51, &f.ComboBox58}},
+  };
+  for (const auto& [item, pair] : filters)
+    out.push_back({item, "filter time of input " + std::to_string(item < 7 ? item - 3 : item - 14),
+                   nullptr, {pair.first, pair.second}});
+  return out;
+}
+
+std::vector<ValueParameter> SwitchParameters(TForm1& f) {
+  return {{1, "number of the communicator or of rings", nullptr, {&f.ComboBox16}},
+          {2, "DTMF answer waiting time", nullptr, {&f.ComboBox18}},
+          {4, "maximum call duration", nullptr, {&f.ComboBox17}}};
+}
+
+void SetEnd(const ValueParameter& p, bool high) {
+  if (p.edit) {
+    p.edit->SetText(high ? p.maxText : p.minText);
+    return;
+  }
+  for (ui::ComboBox* list : p.lists) list->SetItemIndex(high ? list->Count() - 1 : 0);
+}
+
+struct BlockCase {
+  const char* name;
+  Block block;
+};
+
+class ValueEnds : public DeviceLinkTest, public ::testing::WithParamInterface<BlockCase> {
+ protected:
+  sim::SimParameterDevice& PlugBlock(Block block) {
+    const bool newer = block == Block::NewerAlarm;
+    F().CheckBox38.SetChecked(newer);  // as start-up leaves the window for this generation
+    F().ShownGeneration = !newer;
+    std::shared_ptr<sim::SimParameterDevice> device;
+    const char* kind = "Alarm";
+    if (block == Block::Option) {
+      device = std::make_shared<sim::SimOption>();
+      kind = "Option";
+    } else if (block == Block::Switch) {
+      device = std::make_shared<sim::SimSwitch>();
+      kind = "Switch";
+    } else {
+      device = std::make_shared<SimAlarm>(newer ? SimAlarm::Generation::Newer
+                                                : SimAlarm::Generation::Older);
+      device->SetImage(FactoryImage(newer));
+    }
+    auto& plugged = Plug(device);
+    EXPECT_TRUE(Identify(kind));
+    return plugged;
+  }
+  std::vector<ValueParameter> Parameters(Block block) {
+    switch (block) {
+      case Block::OlderAlarm: return AlarmParameters(F(), false);
+      case Block::NewerAlarm: return AlarmParameters(F(), true);
+      case Block::Option: return OptionParameters(F());
+      case Block::Switch: break;
+    }
+    return SwitchParameters(F());
+  }
+  void Read() {
+    F().Readparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+  }
+  // A write that must be refused naming `p`: nothing reaches the device.
+  void ExpectRefused(sim::SimParameterDevice& device, const ValueParameter& p,
+                     const std::string& text, const char* how) {
+    const std::string held = device.Image();
+    const size_t before = Messages().size();
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(device.Image(), held) << p.meaning << " " << how;
+    ASSERT_EQ(Messages().size(), before + 1) << p.meaning << " " << how;
+    const std::string shown = Messages().back();
+    EXPECT_EQ(shown.rfind(F().MsgParameterValueNotValid, 0), 0u) << shown;
+    EXPECT_NE(shown.find(p.meaning + ": \"" + text + "\""), std::string::npos)
+        << how << ": " << shown;
+  }
+};
+
+}  // namespace
+
+TEST_P(ValueEnds, EndsGoBackUnchangedAndOnePastIsNamedNeverChanged) {
+  const Block block = GetParam().block;
+  auto& device = PlugBlock(block);
+  const std::vector<ValueParameter> parameters = Parameters(block);
+  ASSERT_FALSE(parameters.empty());
+  std::map<int, std::pair<int, int>> range;  // item: lowest and highest byte of the two ends
+  std::string lowImage;
+  for (bool high : {false, true}) {
+    SCOPED_TRACE(high ? "maximum" : "minimum");
+    for (const ValueParameter& p : parameters) SetEnd(p, high);
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_TRUE(device.WriteCompleted()) << (Messages().empty() ? "" : Messages().back());
+    const std::string atEnd = device.Image();
+    if (!high) lowImage = atEnd;
+    for (const ValueParameter& p : parameters) {
+      const int b = device.Item(static_cast<size_t>(p.item));
+      auto [it, fresh] = range.try_emplace(p.item, b, b);
+      it->second = {std::min(it->second.first, b), std::max(it->second.second, b)};
+      if (p.edit) {
+        EXPECT_EQ(b, high ? (p.maxText == "99" ? 99 : 255) : 0) << p.meaning;
+      }
+    }
+    Read();
+    for (const ValueParameter& p : parameters) {
+      if (p.edit && p.maxText == "99") {
+        EXPECT_EQ(p.edit->Text(), high ? "99" : "0");
+      }
+    }
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_TRUE(device.WriteCompleted());
+    EXPECT_EQ(device.Image(), atEnd);
+  }
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+
+  for (const ValueParameter& p : parameters) {
+    const auto [low, high] = range.at(p.item);
+    for (int b : {low - 1, high + 1}) {
+      if (b < 0 || b > 255) continue;
+      SCOPED_TRACE(p.meaning + " held as " + std::to_string(b));
+      std::string image = lowImage;
+      image[static_cast<size_t>(p.item - 1)] = static_cast<char>(b);
+      device.SetImage(image);
+      Read();
+      if (p.edit) {
+        EXPECT_EQ(p.edit->Text(), std::to_string(b));
+      }
+      for (ui::ComboBox* list : p.lists) {
+        if (list != p.lists.front()) break;  // a unit is not itself out of range
+        EXPECT_EQ(list->ItemIndex(), -1);
+      }
+      ExpectRefused(device, p, p.edit ? std::to_string(b) : std::string(), "held by the device");
+    }
+  }
+
+  // Typed by the technician: only a number can be typed past its ends.
+  device.SetImage(lowImage);
+  Read();
+  for (const ValueParameter& p : parameters) {
+    if (!p.edit) continue;
+    const std::string before = p.edit->Text();
+    for (const char* typed : p.maxText == "99" ? std::vector<const char*>{"-1", "100"}
+                                               : std::vector<const char*>{"-0,1", "25,6"}) {
+      p.edit->SetText(typed);
+      ExpectRefused(device, p, typed, "typed");
+    }
+    p.edit->SetText(before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ValueEnds,
+                         ::testing::Values(BlockCase{"OlderAlarm", Block::OlderAlarm},
+                                           BlockCase{"NewerAlarm", Block::NewerAlarm},
+                                           BlockCase{"Option", Block::Option},
+                                           BlockCase{"Switch", Block::Switch}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -44,7 +44,7 @@ class WriteChecks : public DeviceLinkTest {
   std::string WriteAndWait(SimAlarm& alarm) {
     F().Writeparameters1.Click();
     EXPECT_TRUE(RunUntilIdle());
-    EXPECT_TRUE(alarm.WriteCompleted());
+    EXPECT_TRUE(alarm.WriteCompleted()) << (Messages().empty() ? "" : Messages().back());
     return alarm.Image();
   }
 };
@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         RefusedCase{"SwitchHangUpCodeLetter", Kind::Switch,
                     [](TForm1& f) { f.Edit2.SetText("x1"); }, "hang-up code", "x1"},
+        RefusedCase{"NumberOnePastItsRange", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit77.SetText("100"); }, "counter value", "100"},
+        // A code longer than its record would lose its end without a word.
+        RefusedCase{"HangUpCodeTooLong", Kind::OlderAlarm,
+                    [](TForm1& f) { f.Edit2.SetText("123"); }, "hang-up code", "123"},
+        RefusedCase{"SwitchHangUpCodeTooLong", Kind::Switch,
+                    [](TForm1& f) { f.Edit2.SetText("123"); }, "hang-up code", "123"},
+        RefusedCase{"TelephoneNumberSeventeenDigits", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit75.SetText("12345678901234567"); },
+                    "telephone number 20 (event 240, digital potentiometer failed)",
+                    "12345678901234567"},
+        // A settings file can leave both buttons of a choice unchecked.
+        RefusedCase{"SwitchProlongKeyUnchosen", Kind::Switch,
+                    [](TForm1& f) { f.RadioButton5.SetChecked(false); }, "key that prolongs a call",
+                    ""},
+        RefusedCase{"ProlongKeyUnchosen", Kind::OlderAlarm,
+                    [](TForm1& f) {
+                      f.RadioButton5.SetChecked(false);
+                      f.RadioButton6.SetChecked(false);
+                    },
+                    "key that prolongs a call", ""},
         RefusedCase{"SwitchListNoSelection", Kind::Switch,
                     [](TForm1& f) { f.ComboBox18.SetItemIndex(-1); }, "DTMF answer waiting time",
                     ""}),
@@ -306,4 +327,146 @@ INSTANTIATE_TEST_SUITE_P(
                       // lists follow the device that answers.
                       GenerationCase{"OlderAfterANewerSession", Gen::Older, true, 39, false},
                       GenerationCase{"NewerAfterAnOlderSession", Gen::Newer, false, 30, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A spell in which no device is identified: the generation box stands for the generation
+// meanwhile, and the device comes back afterwards.
+struct Spell {
+  const char* name;
+  void (*run)(WriteChecks& test, std::shared_ptr<SimAlarm> alarm);
+};
+
+void PrintTo(const Spell& s, std::ostream* os) { *os << s.name; }
+
+class GenerationSpell : public WriteChecks, public ::testing::WithParamInterface<Spell> {
+ public:
+  using WriteChecks::Clock;
+  using WriteChecks::Dialogs;
+  using WriteChecks::F;
+  using WriteChecks::PlugBack;
+  using WriteChecks::Pull;
+};
+
+}  // namespace
+
+// NEW-QRT=1 and an older Alarm: its press times 35 s and 39 s lie beyond the newer lists. No
+// spell without identification may change what the screen shows, and the next write stores
+// what the screen showed before the spell.
+TEST_P(GenerationSpell, TheNextWriteStoresWhatTheScreenShowedBefore) {
+  F().CheckBox38.SetChecked(true);
+  auto alarm = std::make_shared<SimAlarm>(Gen::Older);
+  alarm->SetImage(FactoryImage(false));
+  alarm->SetItem(49, 69);  // 35 s
+  alarm->SetItem(50, 77);  // 39 s
+  Plug(alarm);
+  ASSERT_TRUE(Identify("Alarm")) << (Messages().empty() ? F().Label108.Caption() : Messages()[0]);
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(F().ComboBox22.Text(), "35");
+  ASSERT_EQ(F().ComboBox23.Text(), "39");
+  F().ComboBox16.SetItemIndex(4);  // "5"
+
+  GetParam().run(*this, alarm);
+  EXPECT_TRUE(F().CheckBox38.Visible());  // the spell had no identified device
+  for (const char* when : {"during the spell", "after it"}) {
+    EXPECT_EQ(F().ComboBox22.Text(), "35") << when;
+    EXPECT_EQ(F().ComboBox23.Text(), "39") << when;
+    EXPECT_EQ(F().ComboBox64.Text(), "35") << when;
+    EXPECT_EQ(F().ComboBox16.Text(), "5") << when;
+    if (std::string(when) == "after it") break;
+    PlugBack(alarm);
+    if (F().WriteUnfinished) {
+      Dialogs().answers.push_back(platform::dialogs::Answer::Yes);
+      F().Devicerestarted1.Click();
+    }
+    // The box asks with 'v', which an older Alarm leaves unanswered; the status bar tells the
+    // technician to uncheck it.
+    Clock().Advance(3000);
+    F().CheckBox38.UserClick();
+    ASSERT_TRUE(Identify("Alarm"));
+  }
+
+  const size_t asked = Messages().size();  // the hold's question, if any
+  WriteAndWait(*alarm);
+  EXPECT_EQ(Messages().size(), asked) << Messages().back();
+  EXPECT_EQ(alarm->Item(49), 69);
+  EXPECT_EQ(alarm->Item(50), 77);
+  EXPECT_EQ(alarm->Item(10), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spells, GenerationSpell,
+    ::testing::Values(
+        Spell{"CablePulledFiveSeconds",
+              [](WriteChecks& t, std::shared_ptr<SimAlarm>) {
+                auto& test = static_cast<GenerationSpell&>(t);
+                test.Pull();
+                test.Clock().Advance(5000);
+              }},
+        Spell{"DeviceSilent",
+              [](WriteChecks& t, std::shared_ptr<SimAlarm> alarm) {
+                auto& test = static_cast<GenerationSpell&>(t);
+                alarm->Fault().silent = true;
+                test.Clock().Advance(5000);
+                alarm->Fault().silent = false;
+                test.Pull();  // the fixture plugs it back
+              }},
+        Spell{"UnfinishedWriteHold",
+              [](WriteChecks& t, std::shared_ptr<SimAlarm>) {
+                auto& test = static_cast<GenerationSpell&>(t);
+                test.F().WriteUnfinished = true;
+                test.Clock().Advance(5000);
+                test.Pull();  // switched off and on: the fixture plugs it back
+              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct DevicePassword {
+  const char* name;
+  Gen generation;
+  int codes[4];  // items 4..7
+  const char* shown;
+};
+
+void PrintTo(const DevicePassword& c, std::ostream* os) { *os << c.name; }
+
+class DevicePasswordBack : public WriteChecks,
+                           public ::testing::WithParamInterface<DevicePassword> {};
+
+}  // namespace
+
+// A service password the device gave (a dash code, fewer digits) goes back as it is; the
+// page's four digits bind only what the technician types.
+TEST_P(DevicePasswordBack, IsWrittenBackUnchangedWhileATypedOneIsHeldToFourDigits) {
+  const DevicePassword& c = GetParam();
+  const bool newer = c.generation == Gen::Newer;
+  F().CheckBox38.SetChecked(newer);
+  auto& alarm = IdentifiedAlarm(c.generation);
+  alarm.SetImage(FactoryImage(newer));
+  for (size_t k = 0; k < 4; ++k) alarm.SetItem(4 + k, static_cast<uint8_t>(c.codes[k]));
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(F().Edit1.Text(), c.shown);
+  WriteAndWait(alarm);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(alarm.Item(4 + k), c.codes[k]) << "item " << 4 + k;
+
+  const std::string held = alarm.Image();
+  F().Edit1.SetText(std::string(c.shown) + "9");  // the technician's own, not four digits
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(alarm.Image(), held);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("service password"), std::string::npos) << Messages()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, DevicePasswordBack,
+    ::testing::Values(DevicePassword{"DashOlder", Gen::Older, {1, 16, 2, 255}, "1-2"},
+                      DevicePassword{"DashNewer", Gen::Newer, {1, 16, 2, 255}, "1-2"},
+                      DevicePassword{"TwoDigits", Gen::Newer, {1, 2, 255, 255}, "12"},
+                      DevicePassword{"KeypadCodes", Gen::Older, {0, 10, 11, 12}, "D0*#"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -71,6 +71,10 @@ TEST_F(EntryRules, TypedKeysPassEachBoxsFilter) {
       // Digits, star and hash.
       {&P::Edit30, "", "*#1", "*#"},
       {&P::Edit30, "", "Pk1", "1"},
+      // The newer generation's numbers: 0..99, as the device holds them.
+      {&P::Edit82, "", "1a-0,5", "10"},
+      {&P::Edit76, "", "255", "25"},
+      {&P::Edit77, "150", "\b", "15"},  // a device's value is shown whole and can be mended
   };
   for (const auto& c : cases) {
     ui::Edit& box = f.get()->*c.box;

@@ -110,7 +110,9 @@ TEST_F(PageHandlers, TheLinePolarityBoxSetsTheDialModeUnderTheNewerProtocol) {
   EXPECT_TRUE(f->RadioButton2.Checked());
 }
 
-TEST_F(PageHandlers, TheGenerationBoxSwitchesTheTimeRangesKeepingTheChoice) {
+// A value the other generation's list lacks is not replaced by its last item: the list is
+// left without a selection, for the write to name it.
+TEST_F(PageHandlers, TheGenerationBoxSwitchesTheTimeRangesKeepingTheValue) {
   f->CheckBox38.SetChecked(true);
   EXPECT_EQ(f->ComboBox60.Count(), 28);
   EXPECT_EQ(f->ComboBox22.Count(), 31);
@@ -123,6 +125,8 @@ TEST_F(PageHandlers, TheGenerationBoxSwitchesTheTimeRangesKeepingTheChoice) {
   EXPECT_EQ(f->ComboBox23.Count(), 40);
   f->ComboBox23.SetItemIndex(39);  // "39"
   f->CheckBox38.SetChecked(true);
-  EXPECT_EQ(f->ComboBox23.Text(), "30");  // the last item
-  EXPECT_EQ(f->ComboBox65.ItemIndex(), 30);
+  EXPECT_EQ(f->ComboBox23.ItemIndex(), -1);  // 39 s is beyond the newer list
+  EXPECT_EQ(f->ComboBox65.ItemIndex(), -1);
+  EXPECT_EQ(f->ComboBox22.Text(), "30");
+  EXPECT_EQ(f->ComboBox60.ItemIndex(), 17);  // a newer value only: it keeps its place
 }
