@@ -217,20 +217,23 @@ void TForm4::Button2Click() {
     auto& clock = platform::CurrentClock();
     // After a failed upload the user power-cycles the device, which kills the cable's handle:
     // a retry in the same window opens the cable again.
-    if (!f.NewProtocol) ReconnectDeadUsbLink(f);
+    if (!f.NewProtocol) {
+      ReconnectDeadUsbLink(f);
+      LetLoaderDropPartBlock();
+    }
     if (!f.NewProtocol && f.FirmwareAbove37) {
-      SendText("F");
+      SendStartByte("F");
       clock.SleepProcessingMessages(10);
     }
-    SendText("x");
+    SendStartByte("x");
     clock.SleepProcessingMessages(10);
     StartLog();
     BlockIndex = 1;
     ByteIndex = 1;
+    RepliedBytes = 0;
+    AwaitingRestart = false;
     ConnectTries = 0;
     ResendCount = 0;
-    SilentTicks.Restart();
-    SendNow = false;
   }
   if (f.NewProtocol) {
     // The run lives inside this click; the window stays open until it has ended.

@@ -83,4 +83,6 @@ class TForm1Texts {
       MsgCannotWriteLog, MsgFirmwareNotFinished, MsgFirmwareCloseStops, MsgStopUpgradeAndClose,
       MsgParameterValueNotValidRead, MsgDefaultEveryParameter, MsgWriteNotFinishedLastTime,
       MsgNotAWavFile, MsgNoSoundData;
+  // A block upload that stopped before the device confirmed its last block.
+  std::string MsgFirmwarePartlyWritten;
 };

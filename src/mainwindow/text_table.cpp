@@ -1136,6 +1136,7 @@ constexpr TextRow kRows[] = {
     // %1 stands for the file's path.
     {"Added", 37, "The file %1 is not a WAV file.", FIELD(MsgNotAWavFile), "", ""},
     {"Added", 38, "File \"%1\" holds no sound data", FIELD(MsgNoSoundData), "", ""},
+    {"Added", 39, "The device did not confirm every part of the new firmware: it may now hold only part of it and will not work until the upgrade has been run to its end.", FIELD(MsgFirmwarePartlyWritten), "", ""},
 };
 
 }  // namespace

@@ -75,7 +75,12 @@ TEST(TransferPace, ASlowDeviceNeverGetsAUnitBeforeItsReply) {
       EXPECT_TRUE(out.ended);
       EXPECT_TRUE(out.exact);
       // The module's message ends with a fill block right behind the last one, at any pace.
-      EXPECT_EQ(out.bytesBeforeReply, kind == Kind::VoiceToModule ? 16 : 0);
+      // A firmware block's ten bytes go out together (their nine "O" follow them), and no
+      // block before the "K" of the one before.
+      const int firmwareBlocks = static_cast<int>(transfer_runs::Sizes{}.firmwareCode / 8);
+      EXPECT_EQ(out.bytesBeforeReply, kind == Kind::VoiceToModule    ? 16
+                                      : kind == Kind::FirmwareBlocks ? 9 * firmwareBlocks
+                                                                     : 0);
     }
   }
 }
