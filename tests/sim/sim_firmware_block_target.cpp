@@ -21,6 +21,7 @@ void SimFirmwareBlockTarget::PowerCycle() {
 
 void SimFirmwareBlockTarget::Reply(char letter, uint64_t nowMs) {
   ++replies_;
+  if (loseReplies_) return;
   if (replies_ == replaceAt_) {
     if (replaceBy_ == 0) return;
     letter = replaceBy_;

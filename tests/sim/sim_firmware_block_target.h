@@ -39,6 +39,8 @@ class SimFirmwareBlockTarget : public SimDevice {
   // Each reply from now on is changed, with the chance `chance`, into another of the loader's
   // letters.
   void SetNoise(uint32_t seed, double chance) { noise_.seed(seed), noiseChance_ = chance; }
+  // Every reply from now on is lost on its way (true) or goes through again (false).
+  void LoseReplies(bool on) { loseReplies_ = on; }
   int RepliesChanged() const { return changed_; }
   // Replies the loader has sent and host bytes that reached the cable, since it was made.
   int RepliesSent() const { return replies_; }
@@ -85,6 +87,7 @@ class SimFirmwareBlockTarget : public SimDevice {
   char replaceBy_ = 0;
   std::mt19937 noise_{1};
   double noiseChance_ = 0;
+  bool loseReplies_ = false;
   int changed_ = 0;
 };
 
