@@ -147,10 +147,13 @@ void TForm4::Timer1Timer() {
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   ProgressBar1.SetPosition(BlockIndex / 10);
   ProgressBar2.SetPosition(BlockIndex - 10 * (BlockIndex / 10) + 1);
+  // The log of this tick goes to its file after what the tick sends.
+  FirmwareLog.Hold();
   if (Label1.Caption() != "Connect")
     ConnectTick(f.ReplyImage);
   else
     TransferTick(f.ReplyImage);
+  FirmwareLog.Release();
 }
 
 void TForm4::ConnectTick(const std::string& reply) {

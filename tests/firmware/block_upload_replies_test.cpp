@@ -8,6 +8,8 @@
 #include <string>
 
 #include "block_upload_fixture.h"
+#include "firmware/firmware_blocks.h"
+#include "link/hex_text.h"
 
 namespace {
 
@@ -82,6 +84,31 @@ TEST_F(BlockRepliesTest, EveryOtherLetterSilenceOrALostByteAtTheFirstMiddleLastA
         }
       }
     }
+  }
+}
+
+TEST_F(BlockRepliesTest, AHealthyUploadSendsTheStartAndTheBlocksAndLogsEveryByteWithItsReply) {
+  const BlockFirmware firmware(3);
+  for (bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "classic pace" : "fast pace");
+    platform::Timer::SetClassicPace(classic);
+    FreshDevice(firmware);
+    ASSERT_EQ(RunBlockUpload(), "Finish");
+    const FirmwareBlockTable table = HexTextToFirmwareBlocks(firmware.text, "4.2");
+    ASSERT_EQ(table.blocks.size(), 4u);
+    std::string wire = "xw";
+    std::vector<std::string> log = {"77<=>Y"};
+    for (const std::string& block : table.blocks) {
+      wire += block;
+      for (size_t i = 0; i < block.size(); ++i)
+        log.push_back(CharToHex2(block.substr(i, 1)) + (i < 9 ? "<=>O" : "<=>K"));
+    }
+    log.push_back("Finish");
+    log.push_back("========================");
+    EXPECT_EQ(std::string(target_->Received().begin(), target_->Received().end()), wire);
+    const auto& shown = F4().Memo2.Lines();
+    ASSERT_EQ(shown.size(), 3 + log.size() + 1);  // the heading, and the time at the end
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 3, shown.end() - 1), log);
   }
 }
 
