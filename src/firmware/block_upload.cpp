@@ -230,10 +230,10 @@ void TForm4::TransferTick(const std::string& reply) {
     return;
   }
   Label4.SetCaption(std::to_string(BlockIndex));
-  Label5.SetCaption(std::to_string(ByteIndex));
+  Label5.SetCaption(std::to_string(std::min(RepliedBytes + 1, 10)));  // the byte awaited
   const bool answered = RepliedBytes == ByteIndex - 1;
-  // Bytes of the block held apart (the window stalled at the classic pace): the loader may
-  // have dropped the block's start.
+  // Bytes of the block held apart (at the classic pace, a stalled window or a late reply): the
+  // loader may have dropped the block's start.
   if (answered && ByteIndex > 1 && SilentTicks.ElapsedMs() > kLoaderKeepsBlockMs)
     AwaitingRestart = true;
   if (!answered || AwaitingRestart) {

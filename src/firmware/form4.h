@@ -100,8 +100,8 @@ class TForm4 : public ui::Form {
   void FinishBlockUpload();
   void ConnectTick(const std::string& reply);
   void TransferTick(const std::string& reply);
-  // Takes one reply letter of the transfer; false when it does not fit the step (the upload
-  // has then ended).
+  // Takes one reply letter of the transfer (logged with the byte it answers); false for "E"
+  // and for a letter that does not fit the step.
   bool TakeReply(char letter);
   // Sends what the block has still to send: all of it at once, or one byte at the classic
   // pace.
