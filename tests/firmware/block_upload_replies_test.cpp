@@ -146,6 +146,7 @@ TEST_F(BlockRepliesTest, NoisyLineNeverGivesAFalseFinishAHangOrAForeignByte) {
   int runs = 0, finished = 0, falseFinishes = 0, hangs = 0, foreign = 0, changed = 0;
   int cleanFailures = 0;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
+    platform::Timer::SetClassicPace(seed % 3 == 0);  // one run in three at the classic pace
     Bus().Detach("LPRrf");  // a fresh device on the cable; the window's link reopens
     target_ = std::make_shared<sim::SimFirmwareBlockTarget>();
     target_->SetNoise(seed, 0.04);
