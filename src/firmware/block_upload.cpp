@@ -128,8 +128,10 @@ void TForm4::FinishBlockUpload() {
 void TForm4::LetLoaderDropPartBlock() {
   // A try that ended moments ago may have left the loader part of a block.
   auto& clock = platform::CurrentClock();
-  while (UploadBytesSent && !SilentTicks.Beyond(kSilentTickLimit))
+  for (int tick = 0; tick <= kSilentTickLimit; ++tick) {
+    if (!UploadBytesSent || SilentTicks.Beyond(kSilentTickLimit)) break;
     clock.SleepProcessingMessages(platform::TickWait::kTickMs);
+  }
   StartBytes = 0;
 }
 
