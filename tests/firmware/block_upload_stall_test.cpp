@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <time.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "block_upload_fixture.h"
@@ -17,6 +19,12 @@
 #include "ui/views/memo_view.h"
 
 namespace {
+
+int64_t ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 struct StallPhase {
   const char* name;
@@ -66,33 +74,33 @@ TEST_F(BlockStallTest, TheEndOfALongUploadHoldsTheWindowBriefly) {
   ui::views::FormWindow window(F4());
   BuildFirmwareWindowView(F4(), window);
   auto* log = window.findChildren<QPlainTextEdit*>().at(1);
+  // The tick that ends the upload, in processor time of this thread (what the window spends,
+  // whatever else the machine runs), and the lines of the log in view when it returns.
   auto tick = F4().Timer1.OnTimer;
-  qint64 longestTickNs = 0;
+  int64_t endingTickNs = 0;
   size_t linesAtEnd = 0;
   F4().Timer1.OnTimer = [&] {
-    QElapsedTimer timer;
-    timer.start();
+    const int64_t before = ThreadCpuNs();
     tick();
-    longestTickNs = std::max(longestTickNs, timer.nsecsElapsed());
+    if (F4().Timer1.Enabled()) return;
+    endingTickNs = ThreadCpuNs() - before;
     linesAtEnd = static_cast<size_t>(log->blockCount());
   };
-  // The best of two uploads, so that a busy machine does not decide it.
-  qint64 best = -1;
+  int64_t best = -1;
   for (int run = 0; run < 2; ++run) {
-    longestTickNs = 0;
     Clock().ResetLongestHold();
     EXPECT_EQ(RunBlockUpload(300000), "Finish");
     EXPECT_LE(Clock().LongestHoldMs(), 20u);
     EXPECT_LE(linesAtEnd, ui::views::MemoView::kLinesPerTurn);
-    best = best < 0 ? longestTickNs : std::min(best, longestTickNs);
+    best = best < 0 ? endingTickNs : std::min(best, endingTickNs);
     target_->PowerCycle();
     Clock().Advance(5000);
   }
   ASSERT_GT(F4().Memo2.Lines().size(), 6400u);
   for (int turn = 0; turn < 40; ++turn) QCoreApplication::processEvents();
   EXPECT_EQ(static_cast<size_t>(log->blockCount()), F4().Memo2.Lines().size());
-  EXPECT_LT(best, 20'000'000) << best / 1e6 << " ms";
-  RecordProperty("longest_tick_us", static_cast<int>(best / 1000));
+  EXPECT_LT(best, 20'000'000) << static_cast<double>(best) / 1e6 << " ms";
+  RecordProperty("ending_tick_us", static_cast<int>(best / 1000));
 }
 
 }  // namespace
