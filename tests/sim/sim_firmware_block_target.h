@@ -42,9 +42,6 @@ class SimFirmwareBlockTarget : public SimDevice {
   // Every reply from now on is lost on its way (true) or goes through again (false).
   void LoseReplies(bool on) { loseReplies_ = on; }
   int RepliesChanged() const { return changed_; }
-  // Replies the loader has sent and host bytes that reached the cable, since it was made.
-  int RepliesSent() const { return replies_; }
-  int BytesIn() const { return bytesIn_; }
 
   // Line and power off and on again: the cable's handle dies, the communicator starts its
   // application (the loader waits for "x" again) and the fault is over; the flash keeps what
@@ -62,8 +59,6 @@ class SimFirmwareBlockTarget : public SimDevice {
   bool EndBlockSeen() const { return ended_; }
   bool InLoader() const { return loader_; }
   bool Connected() const { return connected_; }
-  // Bytes of a block begun and not yet complete.
-  size_t PartBlock() const { return block_.size(); }
 
  private:
   void TakeByte(uint8_t byte, uint64_t nowMs);
