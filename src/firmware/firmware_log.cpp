@@ -10,9 +10,25 @@ bool FirmwareLogFile::Start(const std::string& path) {
   return out_.Create(path);
 }
 
-void FirmwareLogFile::WriteLine(const std::string& line) { out_.Line(line); }
+void FirmwareLogFile::WriteLine(const std::string& line) {
+  if (!held_) {
+    out_.Line(line);
+    return;
+  }
+  if (!heldText_.empty()) heldText_ += "\r\n";
+  heldText_ += line;
+}
 
-void FirmwareLogFile::Close() { out_.Close(); }
+void FirmwareLogFile::Release() {
+  held_ = false;
+  if (!heldText_.empty()) out_.Line(heldText_);
+  heldText_.clear();
+}
+
+void FirmwareLogFile::Close() {
+  Release();
+  out_.Close();
+}
 
 std::vector<std::string> FirmwareLogFile::ReadLines() const {
   std::vector<std::string> lines;

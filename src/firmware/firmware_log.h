@@ -15,6 +15,10 @@ class FirmwareLogFile {
   // firmware); false when it cannot be created (the upgrade still runs, unlogged).
   bool Start(const std::string& path);
   void WriteLine(const std::string& line);
+  // Lines written while held go to the file together on Release (or Close), so that a
+  // transfer writes its log after what it sends, in one go.
+  void Hold() { held_ = true; }
+  void Release();
   void Close();
   bool IsOpen() const { return out_.IsOpen(); }
   // The lines of the closed log.
@@ -23,6 +27,8 @@ class FirmwareLogFile {
  private:
   std::string path_;
   ReportFile out_;
+  bool held_ = false;
+  std::string heldText_;
 };
 
 class QDateTime;

@@ -246,19 +246,20 @@ void TForm4::Button2Click() {
     // (the loader's too): a retry in the same window opens the cable again. A device that
     // comes back in its loader is not on the cable; the run then finds the loader itself.
     ReconnectDeadUsbLink(f);
+    if (!f.NewProtocol) LetLoaderDropPartBlock();
     if (!f.NewProtocol && f.FirmwareAbove37) {
-      SendText("F");
+      SendStartByte("F");
       clock.SleepProcessingMessages(10);
     }
-    SendText("x");
+    SendStartByte("x");
     clock.SleepProcessingMessages(10);
     StartLog();
     BlockIndex = 1;
     ByteIndex = 1;
+    RepliedBytes = 0;
+    AwaitingRestart = false;
     ConnectTries = 0;
     ResendCount = 0;
-    SilentTicks.Restart();
-    SendNow = false;
   }
   if (f.NewProtocol) {
     // The run lives inside this click; the window stays open until it has ended.

@@ -48,9 +48,17 @@ class TForm4 : public ui::Form {
   int FirmwareBlockCount = 0;
   FirmwareLogFile FirmwareLog;
   std::string LastSentHex;
-  int ConnectTries = 0, ResendCount = 0, ByteIndex = 1, BlockIndex = 1;
+  // BlockIndex: the block under way, which counts once its "K" has come. ByteIndex: its next
+  // byte to send (11 once all have gone). RepliedBytes: its bytes the device has answered.
+  int ConnectTries = 0, ResendCount = 0, ByteIndex = 1, BlockIndex = 1, RepliedBytes = 0;
   platform::TickWait SilentTicks;  // since the last byte went out, in 16 ms ticks
-  bool SendNow = false;
+  // Start bytes ("F", "x", "w") since the loader last had time to drop a block's start.
+  int StartBytes = 0;
+  // Nothing goes out until the loader has surely dropped what it has of the block; then the
+  // block goes again from its first byte.
+  bool AwaitingRestart = false;
+  // The upload has sent bytes since the window was created (SilentTicks counts since the last).
+  bool UploadBytesSent = false;
   // The bootloader run is under way: the window refuses to close (the run would go on unseen).
   bool BootRunActive = false;
   // The block upload is under way (from its start until it has ended).
@@ -88,6 +96,21 @@ class TForm4 : public ui::Form {
   bool MayClose();
   void EndBlockUpload();
   void FailBlockUpload(const std::string& status, const std::string& message);
+  // A failure after the loader has started: `head`, then that the device may hold part of the
+  // firmware and must be switched off and on before the next try.
+  void FailStartedUpload(const std::string& status, const std::string& head);
+  void FinishBlockUpload();
+  void ConnectTick(const std::string& reply);
+  void TransferTick(const std::string& reply);
+  // Takes one reply letter of the transfer (logged with the byte it answers); false for "E"
+  // and for a letter that does not fit the step.
+  bool TakeReply(char letter);
+  // Sends what the block has still to send: all of it at once, or one byte at the classic
+  // pace.
+  void SendBlockBytes();
+  bool SendStartByte(const std::string& byte);
+  // Waits, if the last upload sent bytes moments ago, until the loader has dropped them.
+  void LetLoaderDropPartBlock();
   // After a failed attempt: Open and, with a checked file still loaded, Write again.
   void AllowRetry();
   // A chosen file that is not loaded: Write stays off until a good one is.

@@ -37,6 +37,14 @@ bool TFT232::WriteByte(uint8_t byte) {
   return status == d2xx::kOk && done == 1;
 }
 
+bool TFT232::WriteBytes(const std::string& bytes) {
+  uint32_t done = 0;
+  const auto count = static_cast<uint32_t>(bytes.size());
+  const Status status = d2xx::CurrentDriver().Write(
+      handle_, reinterpret_cast<const uint8_t*>(bytes.data()), count, done);
+  return status == d2xx::kOk && done == count;
+}
+
 int32_t TFT232::RxQueueCount() {
   uint32_t rx = 0, tx = 0, events = 0;
   if (d2xx::CurrentDriver().GetStatus(handle_, rx, tx, events) != d2xx::kOk) return 0;

@@ -39,6 +39,8 @@ class TFT232 {
   bool ReadByte(uint8_t& byte);
   // True when exactly one byte was written.
   bool WriteByte(uint8_t byte);
+  // All of `bytes` in one driver call; true when every byte was written.
+  bool WriteBytes(const std::string& bytes);
   // Bytes waiting to be read / still to be sent; 0 when the driver cannot tell.
   int32_t RxQueueCount();
   int32_t TxQueueCount();

@@ -89,6 +89,10 @@ bool SendUsbString(TForm1LinkState& form, const std::string& text) {
   return written;
 }
 
+bool SendUsbBytesAtOnce(TForm1LinkState& form, const std::string& bytes) {
+  return form.UsbLink && !bytes.empty() && form.UsbLink->WriteBytes(bytes);
+}
+
 void ConnectUsbLink() {
   if (Form1) ConnectUsbLink(*Form1);
 }

@@ -34,3 +34,8 @@ std::string ReadUsbReply();
 // else the result of the last write. Requires a link object.
 bool SendUsbString(TForm1LinkState& form, const std::string& text);
 bool SendUsbString(const std::string& text);
+
+// Writes `bytes` in one driver call, so that nothing the program does meanwhile can put a
+// pause between them on the line; false for an empty text or when not every byte was written.
+// Requires a link object.
+bool SendUsbBytesAtOnce(TForm1LinkState& form, const std::string& bytes);

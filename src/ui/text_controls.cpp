@@ -116,6 +116,7 @@ void Edit::ApplyUserText(const std::string& text, int caret) {
 
 void Memo::SetLines(std::vector<std::string> lines) {
   lines_ = std::move(lines);
+  ++replacements_;
   Changed();
 }
 
@@ -126,6 +127,7 @@ void Memo::Add(const std::string& line) {
 
 void Memo::Clear() {
   lines_.clear();
+  ++replacements_;
   Changed();
 }
 

@@ -3,6 +3,7 @@
 // passes the key filter (OnKeyPress), respects MaxLength and runs OnChange.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,15 @@ class Memo : public Control {
   void SetLines(std::vector<std::string> lines);
   void Add(const std::string& line);
   void Clear();
+  // Counts SetLines and Clear: while it stays, the lines have only been added to.
+  uint64_t Replacements() const { return replacements_; }
   // The memo shows text the user cannot change; a typed key only passes the key filter.
   void UserKeyPress(char key) { RunKeyFilter(OnKeyPress, key); }
   KeyEvent OnKeyPress;
 
  private:
   std::vector<std::string> lines_;
+  uint64_t replacements_ = 0;
 };
 
 class Label : public CaptionControl {

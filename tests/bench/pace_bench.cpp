@@ -2,9 +2,11 @@
 // (16 ms timer steps, the cable chip set to 2 ms), today's program (1 ms steps while a reply is
 // awaited, the chip set to 1 ms at open) and today's with a chip that keeps its 16 ms, against
 // the least the line allows: every byte at 9600 Bd and each pause the protocols state, a pause
-// that runs while a byte is on the line counted once. Times are on the virtual clock, so the
-// run takes seconds. Not a test: run it by hand.
+// that runs while a byte is on the line counted once, and so are bytes on their way both ways
+// at once (a firmware block and its replies). Times are on the virtual clock, so the run takes
+// seconds. Not a test: run it by hand.
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,8 +37,12 @@ double Minimum(Kind kind, const transfer_runs::Outcome& out) {
     case Kind::WriteOlder:
     case Kind::WriteNewer:
       return kCommunicating + command + kFirstElementMs + line;
-    case Kind::FirmwareBlocks:
-      return line + 10;
+    case Kind::FirmwareBlocks: {
+      // A block's ten bytes go out back to back while their replies come back; the block
+      // ends with its "K", one byte time after its last byte: eleven byte times a block.
+      const double blocks = std::floor(static_cast<double>(out.lineBytes) / 20);
+      return line - 9 * blocks * b + 10;
+    }
     case Kind::Bootloader:
       return line + 1000 + 1000 + 3000;
     case Kind::VoiceToCommunicator:

@@ -17,19 +17,21 @@ using Fault = sim::SimFirmwareBlockTarget::Fault;
 using platform::dialogs::Answer;
 
 const std::vector<uint8_t> kCode = Pattern(64, 11);
+// Long enough to be under way all through a question the user takes 300 ms to answer.
+const std::vector<uint8_t> kLongCode = Pattern(1024, 12);
 
-// Eight blocks: four records of sixteen bytes.
-std::string Firmware() {
+// Records of sixteen bytes from 0x100: two blocks each.
+std::string Firmware(const std::vector<uint8_t>& code = kCode) {
   std::string text;
-  for (size_t at = 0; at < kCode.size(); at += 16)
+  for (size_t at = 0; at < code.size(); at += 16)
     text += DataRecord(0x100 + static_cast<unsigned>(at),
-                       std::vector<uint8_t>(kCode.begin() + at, kCode.begin() + at + 16));
+                       std::vector<uint8_t>(code.begin() + at, code.begin() + at + 16));
   return text + EndOfFile();
 }
 
-std::map<uint32_t, uint8_t> Image() {
+std::map<uint32_t, uint8_t> Image(const std::vector<uint8_t>& code = kCode) {
   std::map<uint32_t, uint8_t> image;
-  for (size_t i = 0; i < kCode.size(); ++i) image[0x100 + static_cast<uint32_t>(i)] = kCode[i];
+  for (size_t i = 0; i < code.size(); ++i) image[0x100 + static_cast<uint32_t>(i)] = code[i];
   return image;
 }
 
@@ -54,6 +56,8 @@ class BlockRetryTest : public FirmwareWindowTest {
     ASSERT_TRUE(F4().Button2.Enabled());
   }
   void UseModalDialogs() {
+    F4().Close();
+    ShowAndLoad(Firmware(kLongCode));
     auto modal = std::make_unique<ModalBackend>();
     dialogs_ = modal.get();
     platform::dialogs::InstallBackend(std::move(modal));
@@ -94,7 +98,7 @@ TEST_F(BlockRetryTest, ClosingDuringTheUploadAsksFirstAndNoGoesOn) {
   EXPECT_TRUE(F4().Visible());
   Clock().RunUntil([&] { return !F4().Timer1.Enabled(); }, 120000);
   EXPECT_EQ(F4().Label1.Caption(), "Finish");
-  EXPECT_EQ(target_->Flash(), Image());
+  EXPECT_EQ(target_->Flash(), Image(kLongCode));
   // Once it has ended the window closes without a word.
   F4().Close();
   EXPECT_FALSE(F4().Visible());

@@ -1,9 +1,10 @@
 #include "sim/sim_firmware_block_target.h"
 
+#include <string>
+
 namespace sim {
 
 namespace {
-constexpr uint64_t kBlockGapMs = 500;
 constexpr double kThinkMs = 1.0;
 }  // namespace
 
@@ -18,7 +19,28 @@ void SimFirmwareBlockTarget::PowerCycle() {
   SetPulled(false);
 }
 
+void SimFirmwareBlockTarget::Reply(char letter, uint64_t nowMs) {
+  ++replies_;
+  if (loseReplies_) return;
+  if (replies_ == replaceAt_) {
+    if (replaceBy_ == 0) return;
+    letter = replaceBy_;
+  } else if (noiseChance_ > 0 && std::uniform_real_distribution<double>(0, 1)(noise_) < noiseChance_) {
+    char other = letter;
+    while (other == letter)
+      other = kReplyLetters[std::uniform_int_distribution<size_t>(0, std::size(kReplyLetters) - 1)(noise_)];
+    letter = other;
+    ++changed_;
+  }
+  SendAfter(std::string(1, letter), nowMs, kThinkMs + ReplyDelay());
+}
+
 void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
+  if (++bytesIn_ == loseAt_) return;
+  TakeByte(byte, nowMs);
+}
+
+void SimFirmwareBlockTarget::TakeByte(uint8_t byte, uint64_t nowMs) {
   if (!loader_) {
     if (byte == 'x') {  // "F" and anything else: the application ignores it
       loader_ = true;
@@ -29,7 +51,7 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
   if (!connected_) {
     if (byte == 'w' && fault_ != Fault::NeverConnects) {
       connected_ = true;
-      SendAfter("Y", nowMs, kThinkMs);
+      Reply('Y', nowMs);
     }
     return;
   }
@@ -52,13 +74,13 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
   }
   block_.push_back(byte);
   if (block_.size() < 10) {
-    SendAfter("O", nowMs, kThinkMs + ReplyDelay());
+    Reply('O', nowMs);
     return;
   }
   const std::vector<uint8_t> block = std::move(block_);
   block_.clear();
   if (fault_ == Fault::ErrorAtBlock && blockNumber == faultBlock_) {
-    SendAfter("E", nowMs, kThinkMs + ReplyDelay());
+    Reply('E', nowMs);
     return;
   }
   ++blocks_;
@@ -69,7 +91,7 @@ void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
     const uint32_t word = block[0] + 256u * block[1];
     for (uint32_t i = 0; i < 8; ++i) flash_[word * 2 + i] = block[2 + i];
   }
-  SendAfter("K", nowMs, kThinkMs + ReplyDelay());
+  Reply('K', nowMs);
 }
 
 }  // namespace sim

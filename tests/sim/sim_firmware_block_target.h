@@ -3,10 +3,15 @@
 // then takes ten-byte blocks (word address low, high, eight data
 // bytes), answering "O" after each of a block's first nine bytes and "K" after its tenth. The
 // end block begins "U", 0xFF. A pause of more than half a second starts a block afresh.
+//
+// Line faults stand between the loader and the cable: a reply changed into another letter or
+// lost on its way, a byte of the host's lost on its way in, and seeded noise that changes
+// replies at random. The loader itself never sees them.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "sim/device.h"
@@ -16,11 +21,27 @@ namespace sim {
 class SimFirmwareBlockTarget : public SimDevice {
  public:
   enum class Fault { None, NeverConnects, SilentAtBlock, ErrorAtBlock, PullAtBlock };
+  // The loader's replies.
+  static constexpr char kReplyLetters[] = {'Y', 'O', 'K', 'P', 'Z', 'E'};
+  // How long the loader waits for the rest of a block before it drops what it has of it.
+  static constexpr uint64_t kBlockGapMs = 500;
 
   SimFirmwareBlockTarget();
   // The fault strikes when block `block` (1-based, counted from the loader's start) begins or
   // ends.
   void SetFault(Fault fault, int block = 1) { fault_ = fault, faultBlock_ = block; }
+
+  // Reply number `reply` of the loader (1-based, counted from now) reaches the host as
+  // `letter`; a letter 0 loses it.
+  void ReplaceReply(int reply, char letter) { replaceAt_ = replies_ + reply, replaceBy_ = letter; }
+  // The host's byte number `byte` (1-based, counted from now) never reaches the loader.
+  void LoseByte(int byte) { loseAt_ = bytesIn_ + byte; }
+  // Each reply from now on is changed, with the chance `chance`, into another of the loader's
+  // letters.
+  void SetNoise(uint32_t seed, double chance) { noise_.seed(seed), noiseChance_ = chance; }
+  // Every reply from now on is lost on its way (true) or goes through again (false).
+  void LoseReplies(bool on) { loseReplies_ = on; }
+  int RepliesChanged() const { return changed_; }
 
   // Line and power off and on again: the cable's handle dies, the communicator starts its
   // application (the loader waits for "x" again) and the fault is over; the flash keeps what
@@ -37,8 +58,13 @@ class SimFirmwareBlockTarget : public SimDevice {
   int BlocksTaken() const { return blocks_; }
   bool EndBlockSeen() const { return ended_; }
   bool InLoader() const { return loader_; }
+  bool Connected() const { return connected_; }
 
  private:
+  void TakeByte(uint8_t byte, uint64_t nowMs);
+  // Sends `letter` as the loader's reply, through the line faults.
+  void Reply(char letter, uint64_t nowMs);
+
   Fault fault_ = Fault::None;
   int faultBlock_ = 1;
   bool loader_ = false;
@@ -50,6 +76,14 @@ class SimFirmwareBlockTarget : public SimDevice {
   std::vector<uint8_t> block_;
   uint64_t lastByteMs_ = 0;
   std::map<uint32_t, uint8_t> flash_;
+
+  int replies_ = 0, bytesIn_ = 0;
+  int replaceAt_ = 0, loseAt_ = 0;
+  char replaceBy_ = 0;
+  std::mt19937 noise_{1};
+  double noiseChance_ = 0;
+  bool loseReplies_ = false;
+  int changed_ = 0;
 };
 
 }  // namespace sim

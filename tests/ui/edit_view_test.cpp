@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <memory>
 #include <string>
@@ -153,6 +154,34 @@ TEST(MemoView, ShowsTheLinesAndKeysOnlyReachTheFilter) {
   TypeText(&widget, "ab");
   EXPECT_EQ(keys, 2);
   EXPECT_EQ(widget.toPlainText(), "first\nsecond");
+}
+
+TEST(MemoView, ALongTextComesInSlicesAndAddedLinesAreAppended) {
+  ui::Memo control("Memo2");
+  QPlainTextEdit widget;
+  ui::Bind(control, &widget);
+  std::vector<std::string> lines;
+  QStringList expected;
+  for (int i = 0; i < 1000; ++i) {
+    lines.push_back("line " + std::to_string(i));
+    expected << QString::fromStdString(lines.back());
+  }
+  control.SetLines(lines);
+  // One slice at once; the rest on the next turns of the event loop, the top still in view.
+  EXPECT_EQ(static_cast<size_t>(widget.blockCount()), ui::views::MemoView::kLinesPerTurn);
+  for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+  EXPECT_EQ(widget.toPlainText(), expected.join('\n'));
+  EXPECT_EQ(widget.verticalScrollBar()->value(), 0);
+  control.Add("");
+  control.Add("last");
+  EXPECT_EQ(widget.toPlainText(), expected.join('\n') + "\n\nlast");
+  control.SetLines({"new"});
+  EXPECT_EQ(widget.toPlainText(), "new");
+  control.Clear();
+  EXPECT_EQ(widget.toPlainText(), "");
+  control.Add("");
+  control.Add("b");
+  EXPECT_EQ(widget.toPlainText(), "\nb");
 }
 
 TEST(LimitInsertion, CutsOnlyWhatWasInsertedToFitMaxLength) {
