@@ -9,8 +9,14 @@
 
 namespace ui::views {
 
-FormWindow::FormWindow(Form& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+FormWindow::FormWindow(Form& form, QWidget* parent) : FormWindow(form, Contents(), parent) {}
+
+FormWindow::FormWindow(Form& form, const Contents& contents) : FormWindow(form, contents, nullptr) {}
+
+FormWindow::FormWindow(Form& form, const Contents& contents, QWidget* parent)
+    : QMainWindow(parent), form_(form) {
   setCentralWidget(new QWidget(this));
+  if (contents) contents(*this);
   token_ = form_.Subscribe([this] { Sync(); });
   form_.RunModalLoop = [this] { RunModal(); };
   Sync();
