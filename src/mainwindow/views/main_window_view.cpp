@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -117,7 +118,9 @@ void AttachPopup(QMenu* popup, QWidget* widget) {
 QWidget* BuildHeader(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* header = new QWidget(parent);
   auto* layout = new QHBoxLayout(header);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // The device box keeps the pages' margin from the window's edge, where its frame would be
+  // lost against the window's border.
+  layout->setContentsMargins(0, 0, header->style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
   auto* title = new QLabel(header);
   QFont bold = title->font();
   bold.setBold(true);
