@@ -81,28 +81,38 @@ TEST_F(RemoteReadTest, OnlyTheOtherNumbers) {
 }
 
 // A block whose checksum is wrong or never comes is asked for again, and the read goes on.
-TEST_F(RemoteReadTest, ABlockWithoutAGoodChecksumIsReadAgain) {
-  struct Case {
-    sim::SimInterfaceBox::Fault fault;
-    int faults;
-    const char* reportLine;
-  };
-  for (const Case& c : {Case{sim::SimInterfaceBox::Fault::BadChecksum, 2, "   repeat for checksum"},
-                        Case{sim::SimInterfaceBox::Fault::ChecksumNA, 1, "   repeat timeout"}}) {
-    SCOPED_TRACE(c.reportLine);
-    auto box = Connected();
-    box->fault = c.fault;
-    box->faultCount = c.faults;
-    ReadWith([this] {
-      Read().CheckBox3.SetChecked(false);
-      Read().CheckBox4.SetChecked(false);
-    });
-    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
-    EXPECT_EQ(box->BlockRequests(), 6 + c.faults);
-    EXPECT_EQ(Occurrences(Report(), c.reportLine), c.faults);
-    EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80));
-  }
+struct RetryCase {
+  sim::SimInterfaceBox::Fault fault;
+  int faults;
+  const char* reportLine;
+};
+
+class RemoteReadRetry : public RemoteReadTest, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(RemoteReadRetry, ABlockWithoutAGoodChecksumIsReadAgain) {
+  const RetryCase& c = GetParam();
+  auto box = Connected();
+  box->fault = c.fault;
+  box->faultCount = c.faults;
+  ReadWith([this] {
+    Read().CheckBox3.SetChecked(false);
+    Read().CheckBox4.SetChecked(false);
+  });
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(box->BlockRequests(), 6 + c.faults);
+  EXPECT_EQ(Occurrences(Report(), c.reportLine), c.faults);
+  EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RemoteReadRetry,
+    ::testing::Values(RetryCase{sim::SimInterfaceBox::Fault::BadChecksum, 2, "   repeat for checksum"},
+                      RetryCase{sim::SimInterfaceBox::Fault::ChecksumNA, 1, "   repeat timeout"}),
+    [](const auto& info) {
+      return std::string(info.param.fault == sim::SimInterfaceBox::Fault::BadChecksum
+                             ? "BadChecksum"
+                             : "NoChecksum");
+    });
 
 // A block that never comes through is asked for a bounded number of times, then reported.
 TEST_F(RemoteReadTest, ABlockThatNeverArrivesEndsTheRead) {
