@@ -21,6 +21,7 @@
 #include "firmware/views/firmware_window_view.h"
 #include "mainwindow/views/main_window_view.h"
 #include "support/transfer_runs.h"
+#include "ui/views/paint_pacer.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ struct Figure {
 // The main window on screen with its log on, as a technician has it.
 struct MainWindowOnScreen {
   explicit MainWindowOnScreen(World& w) {
+    new ui::views::PaintPacer(&view);  // as the program's windows pace their painting
     BuildMainWindowView(*w.form, view);
     view.resize(kMainWindowDesignWidth, kMainWindowDesignHeight);
     view.show();
@@ -129,6 +131,7 @@ Figure FirmwareBlocks(size_t codeBytes) {
   w.env.Bus().Attach(target);
   FirmwareWindow fw(w, 0x100, codeBytes);
   QMainWindow view;
+  new ui::views::PaintPacer(&view);
   BuildFirmwareWindowView(fw.window, view);
   view.show();
   transfer_runs::Outcome out;

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QShortcut>
 
+#include "ui/views/paint_pacer.h"
 #include "ui/views/screen_placement.h"
 
 namespace ui::views {
@@ -15,6 +16,7 @@ FormWindow::FormWindow(Form& form, const Contents& contents) : FormWindow(form, 
 
 FormWindow::FormWindow(Form& form, const Contents& contents, QWidget* parent)
     : QMainWindow(parent), form_(form) {
+  new PaintPacer(this);
   setCentralWidget(new QWidget(this));
   if (contents) contents(*this);
   token_ = form_.Subscribe([this] { Sync(); });
