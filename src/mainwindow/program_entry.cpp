@@ -57,22 +57,41 @@ void CloseMainWindowAfter(long ms) {
 
 }  // namespace
 
+namespace {
+
+// The Qt window of one of the other eleven windows, with its contents.
+void BuildView(ui::Form* form, ui::views::FormWindow& window) {
+  if (form == Form2) BuildAboutWindowView(*Form2, window);
+  if (form == Form3) BuildHelpWindowView(*Form3, window);
+  if (form == Form10) BuildSelectionWindowView(*Form10, window);
+  if (form == Form11) BuildRemoteReadWindowView(*Form11, window);
+  if (form == Form5) BuildInfoWindowView(*Form5, window);
+  if (form == Form4) BuildFirmwareWindowView(*Form4, window);
+  if (form == Form6) BuildToneWindowView(*Form6, window);
+  if (form == Form8) BuildForm8View(*Form8, window);
+  if (form == Form15) BuildForm15View(*Form15, window);
+  if (form == Form7) BuildCompareWindowView(*Form7, window);
+  if (form == Form12) BuildRemoteWriteWindowView(*Form12, window);
+}
+
+}  // namespace
+
 Program::Program() {
-  for (ui::Form* form : windows_.InCreationOrder()) {
-    views_.push_back(std::make_unique<ui::views::FormWindow>(*form));
-    if (form == Form2) BuildAboutWindowView(*Form2, *views_.back());
-    if (form == Form3) BuildHelpWindowView(*Form3, *views_.back());
-    if (form == Form10) BuildSelectionWindowView(*Form10, *views_.back());
-    if (form == Form11) BuildRemoteReadWindowView(*Form11, *views_.back());
-    if (form == Form5) BuildInfoWindowView(*Form5, *views_.back());
-    if (form == Form4) BuildFirmwareWindowView(*Form4, *views_.back());
-    if (form == Form6) BuildToneWindowView(*Form6, *views_.back());
-    if (form == Form8) BuildForm8View(*Form8, *views_.back());
-    if (form == Form15) BuildForm15View(*Form15, *views_.back());
-    if (form == Form7) BuildCompareWindowView(*Form7, *views_.back());
-    if (form == Form12) BuildRemoteWriteWindowView(*Form12, *views_.back());
-  }
+  const std::vector<ui::Form*>& forms = windows_.InCreationOrder();
+  views_.resize(forms.size());
+  views_.front() = std::make_unique<ui::views::FormWindow>(*Form1);
   BuildMainWindowView(*Form1, *views_.front(), &mainControls_);
+  // The other windows are all there from the start; their Qt windows are built the first time
+  // they show (before their first paint, as they become visible), so the main window paints
+  // sooner.
+  for (size_t i = 1; i < forms.size(); ++i) {
+    ui::Form* form = forms[i];
+    viewTokens_.push_back({form, form->Subscribe([this, form, i] {
+                             if (!form->Visible() || views_[i]) return;
+                             views_[i] = std::make_unique<ui::views::FormWindow>(
+                                 *form, [form](ui::views::FormWindow& w) { BuildView(form, w); });
+                           })});
+  }
   // The main window ends the program however it is closed; other windows never do.
   QApplication::setQuitOnLastWindowClosed(false);
   mainToken_ = Form1->Subscribe([this] {
@@ -86,6 +105,7 @@ Program::Program() {
 
 Program::~Program() {
   if (Form1) Form1->Unsubscribe(mainToken_);
+  for (const auto& [form, token] : viewTokens_) form->Unsubscribe(token);
   views_.clear();  // before the forms they show
 }
 

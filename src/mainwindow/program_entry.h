@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/program_windows.h"
@@ -16,8 +17,9 @@ class FormWindow;
 // twelve windows, the main window shown, the message loop until the main window closes.
 int RunProgram(int argc, char** argv);
 
-// The running program inside an existing QApplication: the twelve windows and their Qt
-// windows. Closing the main window ends the message loop.
+// The running program inside an existing QApplication: the twelve windows, the main one's Qt
+// window, and each other's Qt window from the moment it first shows. Closing the main window
+// ends the message loop.
 class Program {
  public:
   Program();
@@ -37,7 +39,9 @@ class Program {
 
  private:
   ProgramWindows windows_;
+  // By creation order; empty until the window first shows.
   std::vector<std::unique_ptr<ui::views::FormWindow>> views_;
+  std::vector<std::pair<ui::Form*, int>> viewTokens_;
   mainwindow::views::BoundControls mainControls_;
   int mainToken_ = 0;
   bool mainShown_ = false;

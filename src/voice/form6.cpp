@@ -40,7 +40,7 @@ void TForm6::FormShow() {
 
 void TForm6::PlayTone(const std::string& fileName) {
   if (ToneFolder.empty()) FormShow();
-  // The tone files were looked up without regard to case.
+  // A tone file is found whatever the case of its name ("pickup1.wav" serves for "Pickup1.WAV").
   const std::optional<std::string> found = platform::FindFileIgnoringCase(ToneFolder, fileName);
   TonePath = found.value_or(ToneFolder + fileName);
   std::string error;

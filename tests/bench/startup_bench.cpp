@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "mainwindow/program_entry.h"
+#include "platform/command_line.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
 
@@ -58,28 +59,30 @@ int RunHello(int argc, char** argv) {
   return app.exec();
 }
 
-int RunProgramWindow(int argc, char** argv) {
+// `folder`: the program's folder, made ready by the runner (the program's own start-up work,
+// such as reading "Config.ini" and starting the log, is measured; making the folder is not).
+int RunProgramWindow(int argc, char** argv, const char* folder) {
   QApplication app(argc, argv);
   FirstPaint watch;
   app.installEventFilter(&watch);
-  // A folder of its own, with the language file when one is found beside the tool.
-  QTemporaryDir folder;
-  for (const QString& from : {QCoreApplication::applicationDirPath() + "/English.lng",
-                              QCoreApplication::applicationDirPath() + "/../English.lng"})
-    if (QFile::copy(from, folder.filePath("English.lng"))) break;
-  platform::SetProgramDir(folder.path().toStdString() + "/");
+  platform::SetProgramDir(std::string(folder) + "/");
+  // Started as a technician starts it: with no settings file named (the tool's own arguments
+  // would be refused as one, with a message).
+  const std::vector<std::string> noArguments;
+  platform::SetCommandLineArguments(&noArguments);
   platform::dialogs::InstallBackend(std::make_unique<platform::dialogs::ScriptedBackend>());
   Program program;
   program.ShowMainWindow();
   return program.Exec();
 }
 
-// Milliseconds from starting `mode` in a new process to its first paint; -1 on failure.
-double TimeToFirstPaint(const char* mode, int* windows) {
+// Milliseconds from starting `mode` (with its arguments) in a new process to its first paint;
+// -1 on failure.
+double TimeToFirstPaint(const QStringList& mode, int* windows) {
   QProcess child;
   QElapsedTimer clock;
   clock.start();
-  child.start(QCoreApplication::applicationFilePath(), {mode});
+  child.start(QCoreApplication::applicationFilePath(), mode);
   if (!child.waitForFinished(60000)) {
     child.kill();
     child.waitForFinished();
@@ -101,7 +104,8 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--hello") == 0) return RunHello(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], "--program") == 0) return RunProgramWindow(argc, argv);
+  if (argc > 2 && std::strcmp(argv[1], "--program") == 0)
+    return RunProgramWindow(argc, argv, argv[2]);
 
   QCoreApplication app(argc, argv);
   // The window manager, for as long as the runs take.
@@ -118,15 +122,23 @@ int main(int argc, char** argv) {
     QThread::msleep(1000);  // until it manages the screen
   }
   const char* wmShown = wm.state() == QProcess::Running ? wmName.data() : "none";
+  // The program's folder as a technician's is: the language file beside the program, and the
+  // "Config.ini" an earlier run left (the first run, not measured, writes it).
+  QTemporaryDir folder;
+  for (const QString& from : {QCoreApplication::applicationDirPath() + "/English.lng",
+                              QCoreApplication::applicationDirPath() + "/../English.lng"})
+    if (QFile::copy(from, folder.filePath("English.lng"))) break;
+  const QStringList helloMode = {"--hello"}, programMode = {"--program", folder.path()};
   std::vector<double> hello, program;
   int helloWindows = 0, programWindows = 0;
-  for (int run = 0; run < kRuns; ++run) {  // alternated, so both see the same machine load
-    const double h = TimeToFirstPaint("--hello", &helloWindows);
-    const double p = TimeToFirstPaint("--program", &programWindows);
+  for (int run = -1; run < kRuns; ++run) {  // alternated, so both see the same machine load
+    const double h = TimeToFirstPaint(helloMode, &helloWindows);
+    const double p = TimeToFirstPaint(programMode, &programWindows);
     if (h < 0 || p < 0) {
       std::fprintf(stderr, "a run did not paint\n");
       return 1;
     }
+    if (run < 0) continue;  // the first of each only warms the disk cache and writes Config.ini
     hello.push_back(h);
     program.push_back(p);
   }

@@ -29,9 +29,10 @@ TEST(LuxApplication, ExistsBeforeAnyWindowWithItsSettings) {
 }
 
 TEST(LuxApplication, ASecondApplicationSeesThePreviousInstance) {
+  TLuxApplication* const first = LuxApplication();
   TLuxApplication second;
   EXPECT_TRUE(second.PreviousInstance());
-  EXPECT_EQ(LuxApplication(), LuxApplication());  // the first stays the library's
+  EXPECT_EQ(LuxApplication(), first);  // the first stays the library's
   EXPECT_NE(LuxApplication(), &second);
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -119,6 +121,27 @@ TEST_F(MainWindowLook, TheServiceCommandsHaveAKey) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->actions().size(), 3);  // delete time of service call, delete resets, defaults
   popup->close();
+}
+
+// The tree's pop-up opens from the keyboard with Shift+F10, at the chosen topic (the window
+// system turns the context-menu key into a right click of its own).
+TEST_F(MainWindowLook, ShiftF10OpensTheTreePopup) {
+  auto* tree = qobject_cast<QTreeWidget*>(bound.WidgetOf("TreeView1"));
+  ASSERT_NE(tree, nullptr);
+  tree->setFocus();
+  tree->setCurrentItem(tree->topLevelItem(1));
+  QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  QStringList texts;
+  for (QAction* action : popup->actions()) texts << action->text().remove('&');
+  EXPECT_EQ(texts, QStringList({"Pack Tree", "Unpack Tree", "", "Help"}));
+  // Level with the chosen topic (the screen may push it sideways).
+  const QRect item = tree->visualItemRect(tree->currentItem());
+  EXPECT_EQ(popup->pos().y(), tree->viewport()->mapToGlobal(item.center()).y());
+  popup->close();
+  QTest::keyClick(tree, Qt::Key_F10);  // F10 alone is not the pop-up's
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // The window on a 1366x768 screen: what a user saw squeezed or jumping.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QStatusBar>
 #include <QMenuBar>
@@ -371,7 +372,7 @@ TEST_F(MainWindowView, EachItemOfAMenuHasALetterOfItsOwn) {
 TEST_F(MainWindowView, TheStatusBarKeepsTheLinkStateWhole) {
   const std::vector<std::string> texts = {
       "USB: no answer - is the generation box VZ4102 right?", "Firmware: 5.1",
-      "File: Lift 4 Hauptstrasse 12 Nordflügel.GDL", "Reset: 17", "Local", "Parameters written"};
+      "File: Lift 4 Musterstrasse 0 Testflügel.GDL", "Reset: 17", "Local", "Parameters written"};
   for (size_t i = 0; i < texts.size(); ++i) form.StatusBar1.SetPanelText(static_cast<int>(i), texts[i]);
   window.show();
   for (int width : {1366, 1275, 1024, 900}) {
@@ -391,3 +392,31 @@ TEST_F(MainWindowView, TheStatusBarKeepsTheLinkStateWhole) {
 }
 
 }  // namespace
+
+// Only the page on screen is laid out before the window's first paint. A page chosen earlier is
+// laid out as it appears, showing what its controls hold; the rest follow once the window has
+// painted.
+TEST_F(MainWindowView, PagesOffScreenAreLaidOutWhenChosenOrAfterTheFirstPaint) {
+  auto* pages = Widget<QTabWidget>("PageControl1");
+  ASSERT_TRUE(pages);
+  auto areaOf = [pages](int p) { return pages->widget(p)->findChild<QScrollArea*>(); };
+  window.resize(1275, 765);
+  window.show();  // no event has been handled yet: nothing has painted
+  ASSERT_EQ(pages->currentIndex(), 0);
+  EXPECT_NE(areaOf(0)->widget(), nullptr);
+  for (int p = 1; p < pages->count(); ++p) EXPECT_EQ(areaOf(p)->widget(), nullptr) << p;
+
+  form.Edit14.SetText("0800123");  // on the page of the telephone numbers, not yet laid out
+  const int numbers = 9;
+  auto* edit = Widget<QLineEdit>("Edit14");
+  ASSERT_TRUE(edit);
+  pages->setCurrentIndex(numbers);
+  ASSERT_NE(areaOf(numbers)->widget(), nullptr);
+  EXPECT_TRUE(areaOf(numbers)->widget()->isAncestorOf(edit));
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->text(), "0800123");
+
+  pages->setCurrentIndex(0);
+  for (int pass = 0; pass < 100; ++pass) QApplication::processEvents();
+  for (int p = 0; p < pages->count(); ++p) EXPECT_NE(areaOf(p)->widget(), nullptr) << p;
+}

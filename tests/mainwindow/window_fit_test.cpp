@@ -1,11 +1,14 @@
-// At the window's design size (1275x765) and at 1366x768 every caption and field of the overview
-// and of every page is whole and inside its area: nothing is cut at the right, nothing needs a
+// At the window's design size (1275x765) and at 1366x768, with a real font and the texts of the
+// English language file, every caption and field of the overview, of every page and of the
+// device box is whole and inside its area: nothing is cut at the right, nothing needs a
 // sideways scroll, and no caption is shorter or lower than its text.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -23,9 +27,14 @@
 #include "controls/lux_widgets.h"
 #include "link/generation_view.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/program_windows.h"
+#include "mainwindow/text_table.h"
 #include "mainwindow/topic_tree.h"
 #include "mainwindow/views/bound_controls.h"
 #include "mainwindow/views/main_window_view.h"
+#include "platform/atomic_file.h"
+#include "platform/program_dir.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -118,16 +127,43 @@ struct Size {
   int width, height;
 };
 
+// A real font, as a technician's desktop has: DejaVu Sans at the 9 points Qt gives a desktop
+// that names none (the offscreen platform would otherwise measure whatever it finds).
+constexpr const char* kRealFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 class WindowFit : public ::testing::TestWithParam<std::tuple<Size, bool>> {
  protected:
-  WindowFit() { BuildMainWindowView(form, window, &bound); }
+  WindowFit() {
+    const int font = QFontDatabase::addApplicationFont(kRealFont);
+    fontFamily_ = QFontDatabase::applicationFontFamilies(font).value(0);
+    previousFont_ = QApplication::font();
+    QApplication::setFont(QFont(fontFamily_, 9));
+    // The texts the program starts with: those of its English language file.
+    platform::SetProgramDir(dir_.path().toStdString());
+    EXPECT_TRUE(platform::WriteFileAtomically(platform::ProgramDir() + "English.lng",
+                                              EnglishLanguageFileText()));
+    form.LanguageFile = platform::ProgramDir() + "English.lng";
+    form.LoadLanguage();
+    BuildMainWindowView(form, window, &bound);
+  }
+  ~WindowFit() override {
+    QApplication::setFont(previousFont_);
+    platform::SetProgramDir("");
+  }
 
-  TForm1 form;
+  QString fontFamily_;
+  QFont previousFont_;
+  ScriptedDialogs dialogs_;
+  QTemporaryDir dir_;
+  ProgramWindows windows_;
+  TForm1& form = *Form1;
   QMainWindow window;
   BoundControls bound;
 };
 
 TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
+  ASSERT_EQ(fontFamily_, "DejaVu Sans") << kRealFont << " (fonts-dejavu-core) is missing";
+  ASSERT_EQ(QFontInfo(window.font()).family(), "DejaVu Sans");
   const auto [size, newer] = GetParam();
   // With no device the generation box stands for the generation; the poll's next pass shows it.
   form.CheckBox38.SetChecked(newer);
@@ -155,6 +191,17 @@ TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
     EXPECT_LT(label->height(), 3 * label->fontMetrics().lineSpacing())
         << Describe(label) << " " << label->width();
   }
+
+  // The device box at the top right shows whole, clear of the window's edge.
+  QWidget* connect = bound.WidgetOf("LuxGroupBox21");
+  ASSERT_TRUE(connect);
+  const QRect box(connect->mapTo(&window, QPoint(0, 0)), connect->size());
+  EXPECT_LE(box.right() + 4, window.width() - 1) << "the device box touches the window's edge";
+  for (QWidget* w : connect->findChildren<QWidget*>()) {
+    const std::string cut = CutCaption(w);
+    EXPECT_TRUE(cut.empty()) << Describe(w) << " " << cut;
+  }
+  EXPECT_TRUE(CutCaption(connect).empty());
 
   auto* pages = qobject_cast<QTabWidget*>(bound.WidgetOf("PageControl1"));
   ASSERT_TRUE(pages);

@@ -80,32 +80,39 @@ TEST_F(RemoteReadTest, OnlyTheOtherNumbers) {
   EXPECT_EQ(F().NewImage.substr(176, 64), box->image.substr(176, 64));
 }
 
-TEST_F(RemoteReadTest, ABadChecksumIsReadAgain) {
+// A block whose checksum is wrong or never comes is asked for again, and the read goes on.
+struct RetryCase {
+  sim::SimInterfaceBox::Fault fault;
+  int faults;
+  const char* reportLine;
+};
+
+class RemoteReadRetry : public RemoteReadTest, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(RemoteReadRetry, ABlockWithoutAGoodChecksumIsReadAgain) {
+  const RetryCase& c = GetParam();
   auto box = Connected();
-  box->fault = sim::SimInterfaceBox::Fault::BadChecksum;
-  box->faultCount = 2;
+  box->fault = c.fault;
+  box->faultCount = c.faults;
   ReadWith([this] {
     Read().CheckBox3.SetChecked(false);
     Read().CheckBox4.SetChecked(false);
   });
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(box->BlockRequests(), 8);
-  EXPECT_EQ(Occurrences(Report(), "   repeat for checksum"), 2);
+  EXPECT_EQ(box->BlockRequests(), 6 + c.faults);
+  EXPECT_EQ(Occurrences(Report(), c.reportLine), c.faults);
   EXPECT_EQ(F().NewImage.substr(0, 80), box->image.substr(0, 80));
 }
 
-TEST_F(RemoteReadTest, ANoAnswerChecksumIsReadAgain) {
-  auto box = Connected();
-  box->fault = sim::SimInterfaceBox::Fault::ChecksumNA;
-  box->faultCount = 1;
-  ReadWith([this] {
-    Read().CheckBox3.SetChecked(false);
-    Read().CheckBox4.SetChecked(false);
-  });
-  EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(box->BlockRequests(), 7);
-  EXPECT_EQ(Occurrences(Report(), "   repeat timeout"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RemoteReadRetry,
+    ::testing::Values(RetryCase{sim::SimInterfaceBox::Fault::BadChecksum, 2, "   repeat for checksum"},
+                      RetryCase{sim::SimInterfaceBox::Fault::ChecksumNA, 1, "   repeat timeout"}),
+    [](const auto& info) {
+      return std::string(info.param.fault == sim::SimInterfaceBox::Fault::BadChecksum
+                             ? "BadChecksum"
+                             : "NoChecksum");
+    });
 
 // A block that never comes through is asked for a bounded number of times, then reported.
 TEST_F(RemoteReadTest, ABlockThatNeverArrivesEndsTheRead) {

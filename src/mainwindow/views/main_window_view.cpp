@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/topic_tree.h"
 #include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/deferred_areas.h"
 #include "mainwindow/views/page_builder.h"
 #include "mainwindow/views/pages.h"
 #include "mainwindow/views/topic_tree_widget.h"
@@ -49,11 +51,11 @@ constexpr PageBuild kPages[kPageCount] = {
     BuildTestsPowerPage,
 };
 
-// A page the program hides or shows as a whole: its contents follow the control.
+// A page the program hides or shows as a whole: its scroll area follows the control.
 class SheetView : public ui::views::ControlView {
  public:
-  SheetView(ui::Control& control, QWidget* contents)
-      : ControlView(control, contents, QWidget::staticMetaObject) {
+  SheetView(ui::Control& control, QWidget* area)
+      : ControlView(control, area, QWidget::staticMetaObject) {
     Start();
   }
 
@@ -80,7 +82,7 @@ QScrollArea* Scrolling(QWidget* parent) {
   return area;
 }
 
-QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent) {
+QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent, DeferredAreas& placing) {
   auto* tabs = new QTabWidget(parent);
   tabs->setDocumentMode(true);
   auto* view = ui::Bind(f.PageControl1, tabs);
@@ -95,11 +97,11 @@ QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent) {
     PageBuilder builder(bound, contents);
     kPages[i](f, builder);
     builder.Finish();
-    area->setWidget(contents);
+    placing.Add(area, contents);
     for (ui::Control* sheet : {&f.TabSheet8, &f.TabSheet20}) {
       if (sheet->Name() != PageName(i)) continue;
-      new SheetView(*sheet, contents);
-      bound.Add(*sheet, contents);
+      new SheetView(*sheet, area);
+      bound.Add(*sheet, area);
     }
   }
   return tabs;
@@ -116,7 +118,9 @@ void AttachPopup(QMenu* popup, QWidget* widget) {
 QWidget* BuildHeader(TForm1& f, BoundControls& bound, QWidget* parent) {
   auto* header = new QWidget(parent);
   auto* layout = new QHBoxLayout(header);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // The device box keeps the pages' margin from the window's edge, where its frame would be
+  // lost against the window's border.
+  layout->setContentsMargins(0, 0, header->style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
   auto* title = new QLabel(header);
   QFont bold = title->font();
   bold.setBold(true);
@@ -150,13 +154,13 @@ QWidget* BuildTree(TForm1& f, BoundControls& bound, QWidget* parent) {
   return box;
 }
 
-QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent) {
+QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent, DeferredAreas& placing) {
   auto* right = new QWidget(parent);
   auto* layout = new QVBoxLayout(right);
   // The pages take the half's whole width (the splitter's handle already parts the halves).
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(BuildHeader(f, bound, right));
-  layout->addWidget(BuildPages(f, bound, right), 3);
+  layout->addWidget(BuildPages(f, bound, right, placing), 3);
   layout->addWidget(BuildTree(f, bound, right), 2);
   return right;
 }
@@ -205,7 +209,7 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   overview->setWidget(BuildOverviewPanel(form, noted, overview));
   split->addWidget(overview);
-  split->addWidget(BuildRightHalf(form, noted, split));
+  split->addWidget(BuildRightHalf(form, noted, split, *new DeferredAreas(&window)));
   // The service commands also open on the serial-number panel and the device-kind box.
   for (const char* name : {"LuxSimplePanel1", "LuxGroupBox21"})
     if (QWidget* widget = noted.WidgetOf(name)) AttachPopup(servicePopup, widget);

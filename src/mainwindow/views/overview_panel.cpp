@@ -127,7 +127,8 @@ void NewerNumbers(TForm1& f, PageBuilder& b) {
   b.SetShortestCaptionLine(kNumberCaptionLine);
   b.Row("", "", {f.Label195, "Confirm"}, {f.Label196, "Enable"});
   for (const PhoneRow& row : PhoneRows(f))
-    b.Row({*row.overviewCaption, row.caption}, *row.overviewNumber, *row.overviewConfirm, *row.overviewEnabled);
+    b.Row({*row.overviewCaption, row.caption}, *row.overviewNumber,
+          Cell::BoxOnly(*row.overviewConfirm), Cell::BoxOnly(*row.overviewEnabled));
   b.Finish();
 }
 

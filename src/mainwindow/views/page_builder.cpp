@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,6 +127,46 @@ Cell::Cell(ui::CheckBox& box, const char* caption)
         bound.Add(box, widget);
         return widget;
       }) {}
+
+namespace {
+
+class BoxOnlyCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+  QSize sizeHint() const override {
+    QStyleOptionButton option = BoxOption();
+    return style()->sizeFromContents(QStyle::CT_CheckBox, &option, QSize(0, 0), this);
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    const QStyleOptionButton option = BoxOption();
+    painter.drawControl(QStyle::CE_CheckBox, option);
+  }
+
+ private:
+  QStyleOptionButton BoxOption() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    return option;
+  }
+};
+
+}  // namespace
+
+Cell Cell::BoxOnly(ui::CheckBox& box) {
+  Cell cell;
+  cell.make_ = [&box](BoundControls& bound, QWidget* parent) -> QWidget* {
+    auto* widget = new BoxOnlyCheckBox(parent);
+    ui::Bind(box, widget);
+    bound.Add(box, widget);
+    return widget;
+  };
+  return cell;
+}
 
 Cell::Cell(ui::Button& button, const char* caption)
     : make_([&button, caption](BoundControls& bound, QWidget* parent) -> QWidget* {

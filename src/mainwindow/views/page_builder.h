@@ -44,6 +44,9 @@ class Cell {
   Cell(ui::ComboBox& box);
   Cell(ui::Edit& edit);
   Cell(ui::CheckBox& box, const char* caption = nullptr);
+  // A check box in a column under a heading that names it: only the box shows (the caption the
+  // language gives the control stays the control's).
+  static Cell BoxOnly(ui::CheckBox& box);
   Cell(ui::Button& button, const char* caption);
 
   explicit operator bool() const { return static_cast<bool>(make_); }

@@ -1,5 +1,6 @@
 #include "mainwindow/views/topic_tree_widget.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "ui/views/menu_item_view.h"
@@ -15,6 +16,18 @@ TopicTreeWidget::TopicTreeWidget(ui::MenuItem& popup, QWidget* parent) : QTreeWi
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this, menu](const QPoint& at) { menu->popup(viewport()->mapToGlobal(at)); });
+}
+
+void TopicTreeWidget::keyPressEvent(QKeyEvent* event) {
+  // The window system opens the pop-up for the context-menu key; Shift+F10 is the other key
+  // for it, and opens it at the chosen topic.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    const QTreeWidgetItem* item = currentItem();
+    emit customContextMenuRequested(item ? visualItemRect(item).center() : viewport()->rect().center());
+    event->accept();
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
 }
 
 }  // namespace mainwindow::views

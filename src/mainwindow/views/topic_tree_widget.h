@@ -1,6 +1,6 @@
 // topic_tree_widget.h - the tree of topics: typing moves nowhere (only the navigation keys
 // move the selection), node texts cannot be edited, nothing can be dropped on it, and a right
-// click opens its pop-up menu.
+// click, the context-menu key or Shift+F10 opens its pop-up menu.
 #pragma once
 
 #include <QTreeWidget>
@@ -15,6 +15,9 @@ class TopicTreeWidget : public QTreeWidget {
  public:
   TopicTreeWidget(ui::MenuItem& popup, QWidget* parent = nullptr);
   void keyboardSearch(const QString&) override {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace mainwindow::views

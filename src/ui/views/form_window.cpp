@@ -5,12 +5,20 @@
 #include <QEventLoop>
 #include <QShortcut>
 
+#include "ui/views/paint_pacer.h"
 #include "ui/views/screen_placement.h"
 
 namespace ui::views {
 
-FormWindow::FormWindow(Form& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+FormWindow::FormWindow(Form& form, QWidget* parent) : FormWindow(form, Contents(), parent) {}
+
+FormWindow::FormWindow(Form& form, const Contents& contents) : FormWindow(form, contents, nullptr) {}
+
+FormWindow::FormWindow(Form& form, const Contents& contents, QWidget* parent)
+    : QMainWindow(parent), form_(form) {
+  new PaintPacer(this);
   setCentralWidget(new QWidget(this));
+  if (contents) contents(*this);
   token_ = form_.Subscribe([this] { Sync(); });
   form_.RunModalLoop = [this] { RunModal(); };
   Sync();

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 #include "ui/form.h"
 
 class QEventLoop;
@@ -15,7 +17,13 @@ namespace ui::views {
 
 class FormWindow : public QMainWindow {
  public:
+  // Puts the window's contents on it, before it first follows its form.
+  using Contents = std::function<void(FormWindow&)>;
+
   explicit FormWindow(Form& form, QWidget* parent = nullptr);
+  // For a form that may already be showing: the window takes its contents (and the flags they
+  // set, which would hide a shown window) before it appears.
+  FormWindow(Form& form, const Contents& contents);
   ~FormWindow() override;
 
   Form& form() { return form_; }
@@ -27,6 +35,7 @@ class FormWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  FormWindow(Form& form, const Contents& contents, QWidget* parent);
   void Sync();
   void RunModal();
   void ApplyBounds();
