@@ -117,10 +117,15 @@ bool StoreUnfinishedWrite(const std::string& path, bool on) {
     std::error_code error;
     return !std::filesystem::exists(path, error) && !error;
   }
-  std::string cleared = *bytes;
-  const std::vector<MarkLine> lines = MarkLines(cleared);
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line)  // later ones first
-    cleared.replace(line->valueBegin, line->valueEnd - line->valueBegin, "0");
+  // Every marking value becomes "0"; the bytes around them stay as they are.
+  std::string cleared;
+  size_t from = 0;
+  for (const MarkLine& line : MarkLines(*bytes)) {  // in file order
+    cleared.append(*bytes, from, line.valueBegin - from);
+    cleared += '0';
+    from = line.valueEnd;
+  }
+  cleared.append(*bytes, from);
   return cleared == *bytes || platform::WriteFileAtomically(path, cleared);
 }
 

@@ -73,7 +73,10 @@ TEST_F(BlockStallTest, TheEndOfALongUploadHoldsTheWindowBriefly) {
   FreshDevice(firmware);
   ui::views::FormWindow window(F4());
   BuildFirmwareWindowView(F4(), window);
-  auto* log = window.findChildren<QPlainTextEdit*>().at(1);
+  // The HEX text has a list view of its own: the one text editor shows the log.
+  const auto editors = window.findChildren<QPlainTextEdit*>();
+  ASSERT_EQ(editors.size(), 1);
+  auto* log = editors.front();
   // The tick that ends the upload, in processor time of this thread (what the window spends,
   // whatever else the machine runs), and the lines of the log in view when it returns.
   auto tick = F4().Timer1.OnTimer;
