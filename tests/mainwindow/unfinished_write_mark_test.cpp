@@ -5,7 +5,6 @@
 // the technician confirms the power cycle. The window runs its real start-up in a program
 // folder of its own, against a simulated device on the virtual clock.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "platform/program_dir.h"
 #include "sim/environment.h"
 #include "sim/sim_devices.h"
+#include "support/full_disk.h"
 #include "support/parameter_layouts.h"
 #include "support/scripted_dialogs.h"
 
@@ -34,29 +34,6 @@ using parameter_layouts::Layout;
 using platform::dialogs::Answer;
 
 constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
-
-// Holds the file size limit at `bytes` until destroyed: every bigger file write fails, as on a
-// full disk.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = previous_;
-    full.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*handler_)(int) = nullptr;
-};
 
 class UnfinishedWriteMark : public ::testing::Test {
  protected:
