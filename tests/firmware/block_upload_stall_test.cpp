@@ -73,7 +73,9 @@ TEST_F(BlockStallTest, TheEndOfALongUploadHoldsTheWindowBriefly) {
   FreshDevice(firmware);
   ui::views::FormWindow window(F4());
   BuildFirmwareWindowView(F4(), window);
-  auto* log = window.findChildren<QPlainTextEdit*>().at(1);
+  // The log is the window's only text document (the HEX file is shown in a list).
+  auto* log = window.findChild<QPlainTextEdit*>();
+  ASSERT_NE(log, nullptr);
   // The tick that ends the upload, in processor time of this thread (what the window spends,
   // whatever else the machine runs), and the lines of the log in view when it returns.
   auto tick = F4().Timer1.OnTimer;
