@@ -60,19 +60,17 @@ std::string PowerCycleMessage(const TForm1& f) {
 
 }  // namespace
 
-std::string TForm4::HexFileProblem() const {
+std::string TForm4::HexFileProblem(std::string_view hexText) const {
   const TForm1& f = *Form1;
   if (f.NewProtocol) {
-    // Addresses are checked against the device's map once it has told it.
-    BootMemoryMap anyAddress;
-    anyAddress.FlashSize = 0xFFFFFFFFu;
-    const PageReading reading = LoadHexPages(HexText(), anyAddress);
-    if (reading.code != 0) return PageReadingMessage(reading.code, f);
-    if (FindStartPage(reading.pages, BootloaderRecord().AppStart) == reading.pages.size())
-      return f.MsgMissingFirstPageCodeHex;
+    // Addresses are checked against the device's map once it has told it; the pages are read
+    // when the run starts.
+    const HexPageCheck check = CheckHexPages(hexText, BootloaderRecord().AppStart);
+    if (check.code != 0) return PageReadingMessage(check.code, f);
+    if (!check.startPageFirst) return f.MsgMissingFirstPageCodeHex;
     return {};
   }
-  return BlockConversionMessage(HexTextToFirmwareBlocks(HexText(), f.FirmwareVersionText).result,
+  return BlockConversionMessage(HexTextToFirmwareBlocks(hexText, f.FirmwareVersionText).result,
                                 f);
 }
 

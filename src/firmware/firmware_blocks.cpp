@@ -36,13 +36,13 @@ FirmwareBlockTable HexTextToFirmwareBlocks(std::string_view hexText,
           : 0;
   FirmwareBlockTable table;
   int expected = 4;  // word address of the next block
+  HexRecord record;  // one for the whole text: its data keeps its room
   size_t pos = 0;
   while (pos < hexText.size()) {
     if (hexText[pos] != ':') {
       ++pos;
       continue;
     }
-    HexRecord record;
     size_t next = 0;
     switch (ReadHexRecord(hexText, pos, record, next)) {
       case HexRecordStatus::Ok: break;

@@ -21,6 +21,48 @@ PageReading Failed(int code) {
   return reading;
 }
 
+// Reads every record up to the end-of-file record, `onRecord` before each one, and gives each
+// data record to `onData` with the address of its first byte; a non-zero code from `onData`
+// ends the walk with that code. 0 once the end-of-file record is read.
+template <typename OnData>
+int WalkHexData(std::string_view hexText, const std::function<void()>& onRecord,
+                OnData&& onData) {
+  HexRecord record;  // one for the whole text: its data keeps its room
+  bool segmentMode = false;
+  uint32_t segmentBase = 0;
+  uint32_t linearBase = 0;
+  size_t pos = 0;
+  while (true) {
+    pos = hexText.find(':', pos);
+    if (pos == std::string_view::npos) return kHexUnexpectedEnd;
+    if (onRecord) onRecord();
+    size_t next = 0;
+    switch (ReadHexRecord(hexText, pos, record, next)) {
+      case HexRecordStatus::Ok: break;
+      case HexRecordStatus::UnexpectedEnd: return kHexUnexpectedEnd;
+      default: return kHexBadChecksum;
+    }
+    pos = next;
+    if (record.type == 1) return 0;
+    if (record.type == 2 || record.type == 4) {
+      if (record.data.size() != 2) return kHexBadChecksum;
+      const uint32_t v = record.data[0] * 256u + record.data[1];
+      if (record.type == 2) {
+        segmentMode = true;
+        segmentBase = 16 * v;
+      } else {
+        segmentMode = false;
+        linearBase = v * 65536u;
+      }
+      continue;
+    }
+    if (record.type != 0) continue;
+    const uint32_t a = segmentMode ? record.address + segmentBase
+                                   : ((linearBase & 0xFF0000u) | record.address);
+    if (const int code = onData(a, record.data)) return code;
+  }
+}
+
 }  // namespace
 
 PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
@@ -36,42 +78,8 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
   // Pages holding data by their page number: a text that comes back to its pages again and
   // again still loads at once.
   std::vector<int32_t> pageIndex(kPageNumbers, -1);
-  bool segmentMode = false;
-  uint32_t segmentBase = 0;
-  uint32_t linearBase = 0;
-  size_t pos = 0;
-  while (true) {
-    while (pos < hexText.size() && hexText[pos] != ':') ++pos;
-    if (pos >= hexText.size()) return Failed(kHexUnexpectedEnd);
-    if (onRecord) onRecord();
-    HexRecord record;
-    size_t next = 0;
-    switch (ReadHexRecord(hexText, pos, record, next)) {
-      case HexRecordStatus::Ok: break;
-      case HexRecordStatus::UnexpectedEnd: return Failed(kHexUnexpectedEnd);
-      default: return Failed(kHexBadChecksum);
-    }
-    pos = next;
-    if (record.type == 1) {
-      if (!currentHasData && reading.pages.size() == 1) reading.pages.clear();
-      return reading;
-    }
-    if (record.type == 2 || record.type == 4) {
-      if (record.data.size() != 2) return Failed(kHexBadChecksum);
-      const uint32_t v = record.data[0] * 256u + record.data[1];
-      if (record.type == 2) {
-        segmentMode = true;
-        segmentBase = 16 * v;
-      } else {
-        segmentMode = false;
-        linearBase = v * 65536u;
-      }
-      continue;
-    }
-    if (record.type != 0) continue;
-    uint32_t a = segmentMode ? record.address + segmentBase
-                             : ((linearBase & 0xFF0000u) | record.address);
-    for (uint8_t byte : record.data) {
+  const int code = WalkHexData(hexText, onRecord, [&](uint32_t a, const std::vector<uint8_t>& data) {
+    for (uint8_t byte : data) {
       FirmwarePage* page = &reading.pages[current];
       if ((page->Address & 0xFFFF00u) != (a & 0xFFFF00u)) {
         const uint32_t pageAddress = a & 0xFFFF00u;
@@ -79,7 +87,7 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
           current = static_cast<size_t>(found);
           currentHasData = true;
         } else {
-          if (!InMemoryMap(a, map)) return Failed(kHexWrongAddress);
+          if (!InMemoryMap(a, map)) return kHexWrongAddress;
           if (currentHasData) {
             reading.pages.emplace_back();
             current = reading.pages.size() - 1;
@@ -95,7 +103,29 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
       currentHasData = true;
       ++a;
     }
-  }
+    return 0;
+  });
+  if (code != 0) return Failed(code);
+  if (!currentHasData && reading.pages.size() == 1) reading.pages.clear();
+  return reading;
+}
+
+HexPageCheck CheckHexPages(std::string_view hexText, uint32_t appStart) {
+  HexPageCheck check;
+  // LoadHexPages lists the pages in the order the text first reaches them, so the first page
+  // at or above `appStart` in that list is the page of the first such byte.
+  bool pageSeen = false;
+  check.code = WalkHexData(hexText, {}, [&](uint32_t a, const std::vector<uint8_t>& data) {
+    for (size_t i = 0; i < data.size() && !pageSeen; ++i) {
+      const uint32_t pageAddress = (a + static_cast<uint32_t>(i)) & 0xFFFF00u;
+      if (pageAddress < appStart) continue;
+      pageSeen = true;
+      check.startPageFirst = pageAddress == appStart;
+    }
+    return 0;
+  });
+  if (check.code != 0) check.startPageFirst = false;
+  return check;
 }
 
 size_t FindStartPage(const std::vector<FirmwarePage>& pages, uint32_t appStart) {

@@ -35,6 +35,15 @@ struct PageReading {
 PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
                          const std::function<void()>& onRecord = {});
 
+// The check of a chosen file, reading it as LoadHexPages does without keeping any page: its code
+// (no address refused) and whether FindStartPage would find the page at `appStart` in the
+// pages LoadHexPages would give.
+struct HexPageCheck {
+  int code = 0;
+  bool startPageFirst = false;
+};
+HexPageCheck CheckHexPages(std::string_view hexText, uint32_t appStart);
+
 // The start page, written last so that a broken run leaves the device in its loader: the
 // first page at `appStart`, walking the list past the pages below it (the loader's own area,
 // never written). pages.size() when a page above `appStart` comes first or none is there:

@@ -35,6 +35,28 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
 
+// Gives the file's bytes the form HexText() gives the lines they make: each line ends in CR LF
+// (a bare LF gains its CR; a last line without one gains the end). In place: a file with CR LF
+// line ends is left as it is.
+void EndLinesWithCrLf(std::string& bytes) {
+  size_t bareLineFeeds = 0;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ++bareLineFeeds;
+  const size_t tail = (bytes.empty() || bytes.back() == '\n') ? 0 : bytes.back() == '\r' ? 1 : 2;
+  if (bareLineFeeds == 0 && tail == 0) return;
+  size_t from = bytes.size();
+  bytes.resize(bytes.size() + bareLineFeeds + tail);
+  size_t to = bytes.size();
+  if (tail > 0) bytes[--to] = '\n';
+  if (tail > 1) bytes[--to] = '\r';
+  // From the back: every byte moves by the CRs still to come before it.
+  while (from > 0) {
+    const char c = bytes[--from];
+    bytes[--to] = c;
+    if (c == '\n' && (from == 0 || bytes[from - 1] != '\r')) bytes[--to] = '\r';
+  }
+}
+
 }  // namespace
 
 TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) {
@@ -157,31 +179,27 @@ void TForm4::Button1Click() {
     RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
     return;
   }
-  // Read in one go and cut into lines: a firmware file may have a hundred thousand of them.
-  std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+  // Read in one go: a firmware file may have a hundred thousand lines. The bytes become the
+  // window's text in place, checked as they stand, and are then cut into the window's lines.
+  std::string text(static_cast<size_t>(in.tellg()), '\0');
   in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     RefuseFile(f.MsgErrorFile);
     return;
   }
+  EndLinesWithCrLf(text);
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  for (size_t at = 0; at < bytes.size();) {
-    size_t end = bytes.find('\n', at);
-    if (end == std::string::npos) end = bytes.size();
-    size_t cut = end;
-    if (cut > at && bytes[cut - 1] == '\r') --cut;
-    lines.emplace_back(bytes, at, cut - at);
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    lines.emplace_back(text, at, end - 1 - at);
     at = end + 1;
   }
-  bytes = std::string();
-  size_t textLength = 0;
-  for (const std::string& line : lines) textLength += line.size() + 2;
   Memo1.SetLines(std::move(lines));
   Memo1.SetFocus();
-  HexTextLength = static_cast<int>(textLength);
+  HexTextLength = static_cast<int>(text.size());
   // The file is checked here, so that a corrupt one never reaches the device.
-  const std::string problem = HexFileProblem();
+  const std::string problem = HexFileProblem(text);
   if (!problem.empty()) {
     RefuseFile(problem);
     return;
@@ -202,7 +220,7 @@ void TForm4::RefuseFile(const std::string& message) {
 
 void TForm4::AllowRetry() {
   Button1.SetEnabled(true);
-  Button2.SetEnabled(HexTextLength > 0 && HexFileProblem().empty() &&
+  Button2.SetEnabled(HexTextLength > 0 && HexFileProblem(HexText()).empty() &&
                      !Main().FirmwareVersionText.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "firmware/boot_link.h"
@@ -78,7 +79,7 @@ class TForm4 : public ui::Form {
   // Converts Memo1's text into FirmwareBlocks; false (with the message shown) on a bad file.
   bool HexFileToFirmwareBlocks();
   // The message for a HEX text this device family cannot take; empty when it is sound.
-  std::string HexFileProblem() const;
+  std::string HexFileProblem(std::string_view hexText) const;
 
   // The bootloader run (NewProtocol set).
   void UpdateFirmware();

@@ -5,8 +5,8 @@
 // Two figures. Choosing the file in the firmware window, on the display this runs on: from the
 // click until the window has painted the chosen file (real clock), and the process's memory
 // before and after; each choice in a fresh process, the window as built ("list") against the
-// same window with the HEX text in a plain-text document as it used to be ("text"), taking
-// turns. Then the reader alone. Not a test: run it by hand, offscreen and under a display
+// same window with the HEX text in a plain-text document that shows it a slice at a time, taking
+// turns; with the time the click itself takes. Then the reader alone. Not a test: run it by hand, offscreen and under a display
 // (QT_QPA_PLATFORM=offscreen build/tests/hex_load_bench; xvfb-run -a build/tests/hex_load_bench).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +73,8 @@ void ShowTextInDocument(TForm4& form, QMainWindow& window) {
   delete list;
 }
 
-// One choice; prints "<ms> <peak before> <peak after> <rss before> <rss after>".
+// One choice; prints "<ms> <peak before> <peak after> <rss before> <rss after> <click ms>", the
+// last the click alone (read, check and lines handed to the window).
 void ChooseInWindow(const std::string& text, bool document) {
   QTemporaryDir dir;
   platform::SetProgramDir(dir.path().toStdString());
@@ -105,12 +106,13 @@ void ChooseInWindow(const std::string& text, bool document) {
     QElapsedTimer took;
     took.start();
     firmware.Button1.Click();
+    const double clickMs = took.nsecsElapsed() / 1e6;
     while (!watch.painted && took.elapsed() < 10000) QApplication::processEvents();
     const double ms = took.nsecsElapsed() / 1e6;
     QApplication::processEvents();
     if (firmware.Label1.Caption() != main.MsgHEXFileChecked) std::printf("NOT checked\n");
-    std::printf("%.1f %.1f %.1f %.1f %.1f\n", ms, peakBefore, PeakRssMb(), rssBefore,
-                CurrentRssMb());
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", ms, peakBefore, PeakRssMb(), rssBefore,
+                CurrentRssMb(), clickMs);
     firmware.Close();
     Form4 = nullptr;
     Form1 = nullptr;
@@ -119,7 +121,7 @@ void ChooseInWindow(const std::string& text, bool document) {
 }
 
 struct Choice {
-  double ms = 0, peakBefore = 0, peakAfter = 0, rssBefore = 0, rssAfter = 0;
+  double ms = 0, peakBefore = 0, peakAfter = 0, rssBefore = 0, rssAfter = 0, clickMs = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -137,27 +139,31 @@ void CompareViews(const char* self) {
       child.start(self, {document ? "--choose-text" : "--choose-list"});
       child.waitForFinished(60000);
       Choice c;
-      if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf", &c.ms,
-                      &c.peakBefore, &c.peakAfter, &c.rssBefore, &c.rssAfter) == 5)
+      if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf",
+                      &c.ms, &c.peakBefore, &c.peakAfter, &c.rssBefore, &c.rssAfter,
+                      &c.clickMs) == 6)
         runs[document].push_back(c);
     }
   }
   double ms[2] = {};
   for (int document = 0; document < 2; ++document) {
     if (runs[document].empty()) return;
-    std::vector<double> took, peak, rss;
+    std::vector<double> took, peak, rss, click;
     for (const Choice& c : runs[document]) {
       took.push_back(c.ms);
       peak.push_back(c.peakAfter - c.peakBefore);
       rss.push_back(c.rssAfter - c.rssBefore);
+      click.push_back(c.clickMs);
     }
     ms[document] = Median(took);
     std::printf("choosing it in the window (%s), %s: median %.0f ms (%.0f-%.0f) to the first "
-                "paint; peak RSS %.0f -> +%.0f MB, resident after +%.0f MB\n",
+                "paint (the click itself %.0f ms); peak RSS %.0f -> +%.0f MB, resident after "
+                "+%.0f MB\n",
                 QApplication::platformName().toUtf8().constData(),
-                document ? "text document (as before)" : "list (as built)", ms[document],
+                document ? "sliced text document" : "list (as built)", ms[document],
                 *std::min_element(took.begin(), took.end()),
-                *std::max_element(took.begin(), took.end()), runs[document][0].peakBefore,
+                *std::max_element(took.begin(), took.end()), Median(click),
+                runs[document][0].peakBefore,
                 Median(peak), Median(rss));
   }
   std::printf("list / text document: %.2f\n", ms[0] / ms[1]);

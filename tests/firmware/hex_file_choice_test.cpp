@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,43 @@ TEST_F(HexChoiceTest, ARefusedChoiceDisarmsWriteUntilAGoodFileIsLoaded) {
     Choose(PathOf("firmware.hex"));  // the good file again arms it
     EXPECT_TRUE(F4().Button2.Enabled());
     EXPECT_EQ(F4().Label1.Caption(), F1().MsgHEXFileChecked);
+    F4().Close();
+  }
+}
+
+// The file is checked as read, before it is cut into the window's lines; the run reads the
+// lines back. Whatever its line ends, both see the same text.
+TEST_F(HexChoiceTest, EveryLineEndGivesTheTextTheRunReads) {
+  F1().NewProtocol = true;
+  const std::string crlf = LinearBase(0) + DataRecord(0x1000, Pattern(16, 1)) + EndOfFile();
+  std::string lf = crlf;
+  lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+  const size_t firstEnd = lf.find('\n') + 1;
+  const struct {
+    const char* name;
+    std::string file;
+  } files[] = {
+      {"CR LF", crlf},
+      {"LF", lf},
+      {"no end on the last line", crlf.substr(0, crlf.size() - 2)},
+      {"CR alone on the last line", crlf.substr(0, crlf.size() - 1)},
+      {"LF lines, the last without one", lf.substr(0, lf.size() - 1)},
+      {"blank LF lines between", "\n" + lf.substr(0, firstEnd) + "\n" + lf.substr(firstEnd)},
+  };
+  for (const auto& c : files) {
+    SCOPED_TRACE(c.name);
+    ShowAndLoad(c.file);
+    EXPECT_EQ(F4().Label1.Caption(), F1().MsgHEXFileChecked);
+    EXPECT_EQ(F4().HexTextLength, static_cast<int>(F4().HexText().size()));
+    std::string expected;  // the file's lines, each ended by CR LF
+    for (size_t at = 0; at < c.file.size();) {
+      size_t end = c.file.find('\n', at);
+      if (end == std::string::npos) end = c.file.size();
+      const size_t cut = end > at && c.file[end - 1] == '\r' ? end - 1 : end;
+      expected += c.file.substr(at, cut - at) + "\r\n";
+      at = end + 1;
+    }
+    EXPECT_EQ(F4().HexText(), expected);
     F4().Close();
   }
 }

@@ -105,6 +105,39 @@ TEST(HexRobustness, RecordsAllOverTheAddressRangeKeepTheLimits) {
   }
 }
 
+// The check made when a file is chosen reads no pages; what it finds must be what the run finds
+// when it reads them (damaged files, and files that come back to their pages in any order,
+// above and below the start page).
+TEST(HexRobustness, TheChoiceCheckAgreesWithTheRunsPageReading) {
+  fuzz::Input in(5);
+  BootMemoryMap everything;
+  everything.FlashSize = 0xFFFFFFFFu;
+  const uint32_t appStart = BootloaderRecord().AppStart;
+  const std::string valid = ValidBootFile();
+  int startPageFound = 0;
+  for (int c = 0; c < 600; ++c) {
+    std::string text;
+    if (c % 2 == 0) {
+      text = Damaged(in, c / 2, valid);
+    } else {
+      const int records = in.Int(0, 12);
+      for (int r = 0; r < records; ++r) {
+        if (in.Chance(10)) text += LinearBase(static_cast<unsigned>(in.Int(0, 1)));
+        const unsigned near = appStart + static_cast<unsigned>(in.Int(-0x300, 0x300));
+        text += DataRecord(near & 0xFFFF, Pattern(in.Size(0, 40), 9));
+      }
+      text += EndOfFile();
+    }
+    const PageReading reading = LoadHexPages(text, everything);
+    const HexPageCheck check = CheckHexPages(text, appStart);
+    EXPECT_EQ(check.code, reading.code) << "case " << c;
+    const bool found = reading.code == 0 && FindStartPage(reading.pages, appStart) < reading.pages.size();
+    EXPECT_EQ(check.startPageFirst, found) << "case " << c;
+    startPageFound += found;
+  }
+  EXPECT_GT(startPageFound, 20);
+}
+
 // Garbled bootloader replies: the version reply of any length and content either describes a
 // device the run can work with or is refused; every other reply is checked against its request.
 TEST(BootReplyRobustness, VersionAndExchangeRepliesOfAnyContent) {
