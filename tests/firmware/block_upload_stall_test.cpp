@@ -73,7 +73,8 @@ TEST_F(BlockStallTest, TheEndOfALongUploadHoldsTheWindowBriefly) {
   FreshDevice(firmware);
   ui::views::FormWindow window(F4());
   BuildFirmwareWindowView(F4(), window);
-  auto* log = window.findChildren<QPlainTextEdit*>().at(1);
+  auto* log = window.findChild<QPlainTextEdit*>();  // the log (the HEX file is a list)
+  ASSERT_NE(log, nullptr);
   // The tick that ends the upload, in processor time of this thread (what the window spends,
   // whatever else the machine runs), and the lines of the log in view when it returns.
   auto tick = F4().Timer1.OnTimer;
