@@ -214,6 +214,7 @@ TEST_F(BootUploadTest, TheLogStartsAndEndsWithTheTimeStampAndIsTheUsersAlone) {
   EXPECT_TRUE(std::regex_match(log.front(), stamp)) << log.front();
   EXPECT_TRUE(std::regex_match(log.back(), stamp)) << log.back();
   // Created for the user alone.
+  ASSERT_TRUE(F4().FirmwareLog.Stored());
   const auto perms =
       std::filesystem::status(dir_.path().toStdString() + "/" + kFirmwareLogName).permissions();
   EXPECT_EQ(perms & std::filesystem::perms::all,
