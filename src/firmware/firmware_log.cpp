@@ -2,17 +2,28 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <fstream>
+
+FirmwareLogFile::~FirmwareLogFile() {
+  Close();
+  Stored();
+}
 
 bool FirmwareLogFile::Start(const std::string& path) {
   Close();
-  path_ = path;
-  return out_.Create(path);
+  // The closed log's temporary shares the name's prefix: a new log would remove it as stale.
+  Stored();
+  lines_.clear();
+  out_ = std::make_unique<ReportFile>();
+  return out_->Create(path);
 }
 
 void FirmwareLogFile::WriteLine(const std::string& line) {
+  // The lines as the file, read back, gives them: cut at each LF, one CR before it dropped.
+  const std::string text = line + "\r\n";
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines_.emplace_back(text, at, end - at - (end > at && text[end - 1] == '\r' ? 1 : 0));
   if (!held_) {
-    out_.Line(line);
+    if (out_) out_->Line(line);
     return;
   }
   if (!heldText_.empty()) heldText_ += "\r\n";
@@ -21,25 +32,20 @@ void FirmwareLogFile::WriteLine(const std::string& line) {
 
 void FirmwareLogFile::Release() {
   held_ = false;
-  if (!heldText_.empty()) out_.Line(heldText_);
+  if (!heldText_.empty() && out_) out_->Line(heldText_);
   heldText_.clear();
 }
 
 void FirmwareLogFile::Close() {
   Release();
-  out_.Close();
+  if (!IsOpen()) {
+    out_.reset();
+    return;
+  }
+  storing_ = std::async(std::launch::async, [file = std::move(out_)] { return file->Close(); });
 }
 
-std::vector<std::string> FirmwareLogFile::ReadLines() const {
-  std::vector<std::string> lines;
-  std::ifstream in(path_, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+bool FirmwareLogFile::Stored() { return !storing_.valid() || storing_.get(); }
 
 namespace {
 

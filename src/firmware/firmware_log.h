@@ -2,6 +2,8 @@
 // written line by line, shown in the window when the run ends.
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,24 +13,36 @@ inline constexpr const char* kFirmwareLogName = "LOG_FW_file.TXT";
 
 class FirmwareLogFile {
  public:
+  FirmwareLogFile() = default;
+  ~FirmwareLogFile();  // waits until a closed log is stored
+  FirmwareLogFile(const FirmwareLogFile&) = delete;
+  FirmwareLogFile& operator=(const FirmwareLogFile&) = delete;
+
   // Replaces an old log by a new one, readable by the user only (it names the device and its
-  // firmware); false when it cannot be created (the upgrade still runs, unlogged).
+  // firmware), once the log closed before is stored; false when it cannot be created (the
+  // upgrade still runs, unlogged).
   bool Start(const std::string& path);
   void WriteLine(const std::string& line);
   // Lines written while held go to the file together on Release (or Close), so that a
   // transfer writes its log after what it sends, in one go.
   void Hold() { held_ = true; }
   void Release();
+  // Ends the log. The file is synced to the disk and takes its name on a worker thread: the
+  // sync can take tens of milliseconds, which would hold the window at the end of a run.
   void Close();
-  bool IsOpen() const { return out_.IsOpen(); }
-  // The lines of the closed log.
-  std::vector<std::string> ReadLines() const;
+  // Waits until the closed log is stored under its name. False when it could not be written
+  // whole: the earlier log of that name is then kept. True when none was closed.
+  bool Stored();
+  bool IsOpen() const { return out_ && out_->IsOpen(); }
+  // The lines of the log as its file holds them (also when the file could not be made).
+  const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
-  std::string path_;
-  ReportFile out_;
+  std::unique_ptr<ReportFile> out_;
+  std::future<bool> storing_;
   bool held_ = false;
   std::string heldText_;
+  std::vector<std::string> lines_;
 };
 
 class QDateTime;

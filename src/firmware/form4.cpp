@@ -241,7 +241,7 @@ void TForm4::StartLog() {
 
 void TForm4::ShowLog() {
   FirmwareLog.Close();
-  Memo2.SetLines(FirmwareLog.ReadLines());
+  Memo2.SetLines(FirmwareLog.Lines());
 }
 
 void TForm4::Button2Click() {

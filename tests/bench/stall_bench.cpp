@@ -134,6 +134,8 @@ Figure FirmwareBlocks(size_t codeBytes) {
   new ui::views::PaintPacer(&view);
   BuildFirmwareWindowView(fw.window, view);
   view.show();
+  // Painted, as a window is long before its start button is pressed.
+  w.RunUntil([] { return false; }, 500);
   transfer_runs::Outcome out;
   LongWaits waits;
   transfer_runs::detail::Measure(

@@ -5,8 +5,10 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -214,10 +216,46 @@ TEST_F(BootUploadTest, TheLogStartsAndEndsWithTheTimeStampAndIsTheUsersAlone) {
   EXPECT_TRUE(std::regex_match(log.front(), stamp)) << log.front();
   EXPECT_TRUE(std::regex_match(log.back(), stamp)) << log.back();
   // Created for the user alone.
+  ASSERT_TRUE(F4().FirmwareLog.Stored());
   const auto perms =
       std::filesystem::status(dir_.path().toStdString() + "/" + kFirmwareLogName).permissions();
   EXPECT_EQ(perms & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The window shows the log's lines as they were written, while the file is stored on a worker
+// thread: the same lines the stored file reads back as, and still there when it cannot be
+// stored (the name taken by a folder), which the log then tells.
+TEST(FirmwareLogFileTest, TheLinesShownAreTheLinesOfTheStoredFile) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/" + kFirmwareLogName;
+  const std::vector<std::string> written = {"00<=>Y", "", "two\r\nlines", "cut\nhere",
+                                            "ends in CR\r", "held 1", "held 2"};
+  FirmwareLogFile log;
+  ASSERT_TRUE(log.Start(path));
+  for (size_t i = 0; i < written.size(); ++i) {
+    if (written[i] == "held 1") log.Hold();
+    log.WriteLine(written[i]);
+  }
+  log.Close();
+  ASSERT_TRUE(log.Stored());
+  std::vector<std::string> stored;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    stored.push_back(line);
+  }
+  EXPECT_EQ(log.Lines(), stored);
+  EXPECT_EQ(log.Lines().size(), written.size() + 2);
+
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path + "/kept");
+  ASSERT_TRUE(log.Start(path));
+  log.WriteLine("Finish");
+  log.Close();
+  EXPECT_FALSE(log.Stored());
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"Finish"});
+  EXPECT_TRUE(std::filesystem::is_directory(path + "/kept"));
 }
 
 }  // namespace
