@@ -238,19 +238,25 @@ TEST(BitmapStorage, OnlyRegularFilesOfASaneSizeAreRead) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
-  const QRgb key = 0xFF00FF00;
+// A 2x2 strip of `key` with one red pixel, to be mixed with blue when drawn with DrawAt.
+auto* AddBlueBlendedStrip(TLuxImageList& list, QRgb key, bool masked) {
   QImage image(2, 2, QImage::Format_RGB32);
   image.fill(key);
   image.setPixel(1, 0, 0xFFFF0000);
+  auto* item = list.Add();
+  item->SetWidth(2);
+  item->SetHeight(2);
+  item->SetMasked(masked);
+  item->Add(image);
+  item->BlendColor = clBlue;
+  return item;
+}
+
+TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
+  const QRgb key = 0xFF00FF00;
   for (bool masked : {false, true}) {
     TLuxImageList list;
-    auto* item = list.Add();
-    item->SetWidth(2);
-    item->SetHeight(2);
-    item->SetMasked(masked);
-    item->Add(image);
-    item->BlendColor = clBlue;
+    auto* item = AddBlueBlendedStrip(list, key, masked);
     const QImage blended = Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); });
     EXPECT_EQ(At(blended, 2, 1), 0xFF7F007Fu) << masked;  // red and blue, half each
     EXPECT_EQ(At(blended, 1, 1), kBackdrop) << masked;   // see-through stays see-through
@@ -264,17 +270,9 @@ TEST(ImageStrip, DrawAtMixesVisiblePixelsWithTheBlendColour) {
 
 TEST(ImageStrip, APixelThatTheBlendTurnsIntoTheSeeThroughColourStillShows) {
   const QRgb key = 0xFF7F007F;  // half red and half blue
-  QImage image(2, 2, QImage::Format_RGB32);
-  image.fill(key);
-  image.setPixel(1, 0, 0xFFFF0000);
   for (bool masked : {false, true}) {
     TLuxImageList list;
-    auto* item = list.Add();
-    item->SetWidth(2);
-    item->SetHeight(2);
-    item->SetMasked(masked);
-    item->Add(image);
-    item->BlendColor = clBlue;
+    AddBlueBlendedStrip(list, key, masked);
     const QImage blended = Render(4, 4, [&](Canvas& c) { list.DrawAt(c, 0, 0, 1, 1); });
     EXPECT_EQ(At(blended, 2, 1), key) << masked;        // red mixed with blue: shown
     EXPECT_EQ(At(blended, 1, 1), kBackdrop) << masked;  // the see-through pixels stay so
