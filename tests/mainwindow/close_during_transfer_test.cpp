@@ -21,6 +21,7 @@
 #include "sim/environment.h"
 #include "sim/sim_devices.h"
 #include "support/modal_loop_dialogs.h"
+#include "support/program_folder.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -33,18 +34,12 @@ constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
 class CloseDuringTransfer : public ::testing::Test {
  protected:
   CloseDuringTransfer() {
-    folder_ = dir_.path().toStdString() + "/";
-    platform::SetProgramDir(folder_);
-    platform::SetCommandLineArguments(&arguments_);
-    platform::WriteFileAtomically(folder_ + "English.lng", EnglishLanguageFileText());
     device_ = std::make_shared<SimAlarm>(SimAlarm::Generation::Newer);
     env_.Bus().Attach(device_);
   }
   ~CloseDuringTransfer() override {
     Form1 = nullptr;
     form_.reset();
-    platform::SetCommandLineArguments(nullptr);
-    platform::SetProgramDir({});
   }
 
   // Starts the program as the window system shows it, and waits for the device.
@@ -85,9 +80,8 @@ class CloseDuringTransfer : public ::testing::Test {
         .ReadString("Setup", "UNFINISHED-WRITE", "<none>");
   }
 
-  QTemporaryDir dir_;
-  std::string folder_;
-  std::vector<std::string> arguments_;
+  support::ProgramFolder program_;
+  const std::string& folder_ = program_.Path();
   sim::SimEnvironment env_;
   ScriptedDialogs dialogs_;
   std::shared_ptr<SimAlarm> device_;

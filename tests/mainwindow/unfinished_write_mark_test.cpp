@@ -25,6 +25,7 @@
 #include "sim/sim_devices.h"
 #include "support/full_disk.h"
 #include "support/parameter_layouts.h"
+#include "support/program_folder.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -38,18 +39,12 @@ constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
 class UnfinishedWriteMark : public ::testing::Test {
  protected:
   UnfinishedWriteMark() {
-    folder_ = dir_.path().toStdString() + "/";
-    platform::SetProgramDir(folder_);
-    platform::SetCommandLineArguments(&arguments_);
-    platform::WriteFileAtomically(folder_ + "English.lng", EnglishLanguageFileText());
     // No log: a full disk in a test would switch it off with a message of its own.
     platform::WriteFileAtomically(ConfigIni(), "[Setup]\r\nLOGFILE=0\r\nNEW-QRT=0\r\n");
   }
   ~UnfinishedWriteMark() override {
     Form1 = nullptr;
     form_.reset();
-    platform::SetCommandLineArguments(nullptr);
-    platform::SetProgramDir({});
   }
 
   sim::SimParameterDevice& Plug(const Layout& layout) {
@@ -113,9 +108,8 @@ class UnfinishedWriteMark : public ::testing::Test {
     EXPECT_FALSE(Marked());
   }
 
-  QTemporaryDir dir_;
-  std::string folder_;
-  std::vector<std::string> arguments_;
+  support::ProgramFolder program_;
+  const std::string& folder_ = program_.Path();
   sim::SimEnvironment env_;
   ScriptedDialogs dialogs_;
   std::shared_ptr<sim::SimParameterDevice> device_;
