@@ -307,6 +307,7 @@ TEST_F(MainWindowView, ALibraryControlShownOffScreenIsThereWithItsPage) {
     ASSERT_EQ(form.NewGeneration, newer);
     int checked = 0;
     for (int p = 0; p < pages->count(); ++p) {
+      pages->setCurrentIndex(p);  // its widgets are made as it first shows
       for (auto* widget : pages->widget(p)->findChildren<controls::LuxControlWidget*>()) {
         controls::TLuxControl& control = widget->Control();
         if (!control.Visible()) continue;

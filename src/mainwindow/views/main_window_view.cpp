@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/topic_tree.h"
@@ -75,6 +77,11 @@ class OverviewArea : public QScrollArea {
   }
 };
 
+struct KeptBound : QObject {
+  using QObject::QObject;
+  BoundControls bound;
+};
+
 QScrollArea* Scrolling(QWidget* parent) {
   auto* area = new QScrollArea(parent);
   area->setWidgetResizable(true);
@@ -82,11 +89,16 @@ QScrollArea* Scrolling(QWidget* parent) {
   return area;
 }
 
+// Each page's controls get what the builder does to them now, as the rest of the window's;
+// its widgets are made when the page is first wanted (see DeferredAreas), the page on screen
+// at once.
 QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent, DeferredAreas& placing) {
   auto* tabs = new QTabWidget(parent);
   tabs->setDocumentMode(true);
   auto* view = ui::Bind(f.PageControl1, tabs);
   bound.Add(f.PageControl1, tabs);
+  auto lengths = std::make_shared<StartLengths>();
+  QScrollArea* active = nullptr;
   for (int i = 0; i < kPageCount; ++i) {
     auto* page = new QVBoxLayout(view->Page(i));
     page->setContentsMargins(0, 0, 0, 0);
@@ -94,16 +106,25 @@ QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent, DeferredAr
     page->addWidget(area);
     auto* contents = new QWidget(area);
     contents->setObjectName(QString::fromStdString(PageName(i)) + QStringLiteral("Contents"));
-    PageBuilder builder(bound, contents);
-    kPages[i](f, builder);
-    builder.Finish();
-    placing.Add(area, contents);
+    PageBuilder preparing(*lengths);
+    kPages[i](f, preparing);
+    placing.Add(area, contents, [&f, &bound, contents, i, lengths] {
+      PageBuilder builder(bound, contents, *lengths);
+      kPages[i](f, builder);
+      builder.Finish();
+    });
+    if (i == f.PageControl1.ActivePageIndex()) active = area;
     for (ui::Control* sheet : {&f.TabSheet8, &f.TabSheet20}) {
       if (sheet->Name() != PageName(i)) continue;
       new SheetView(*sheet, area);
       bound.Add(*sheet, area);
     }
   }
+  if (active) placing.Build(active);
+  // Whoever asks which widget shows a control is not to miss one of a page not built yet.
+  bound.SetBuildWaiting([waiting = QPointer<DeferredAreas>(&placing)] {
+    if (waiting) waiting->BuildAll();
+  });
   return tabs;
 }
 
@@ -137,7 +158,7 @@ QWidget* BuildHeader(TForm1& f, BoundControls& bound, QWidget* parent) {
   ui::Bind(f.Label108, kind);
   bound.Add(f.Label108, kind);
   box->addWidget(kind);
-  box->addWidget(Cell(f.CheckBox38, "VZ4102").Make(bound, connect));
+  box->addWidget(MakeCell(Cell(f.CheckBox38, "VZ4102"), bound, connect));
   layout->addWidget(connect);
   return header;
 }
@@ -172,8 +193,9 @@ QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent, Deferr
 void BuildMainWindowView(TForm1& form, QMainWindow& window,
                          mainwindow::views::BoundControls* bound) {
   using namespace mainwindow::views;
-  BoundControls ownBound;
-  BoundControls& noted = bound ? *bound : ownBound;
+  // Pages built later note their controls too: the window keeps its own record when the
+  // caller keeps none.
+  BoundControls& noted = bound ? *bound : (new KeptBound(&window))->bound;
 
   ui::views::BuildMenuBar(form.MainMenu1, window.menuBar());
   auto* progress = new QProgressBar(&window);

@@ -33,6 +33,7 @@ void BuildParallelPage(TForm1& f, PageBuilder& b) {
          "4* Constant time detection (waiting time t) for DTMF answer select communicator "
          "(No 1-5):"},
         f.ComboBox18, {f.Label56, "sec"});
+  if (!b.MakesWidgets()) return;
   auto* memo = new QPlainTextEdit(b.RowParent());
   memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 12);
   ui::Bind(f.Memo1, memo);

@@ -72,11 +72,14 @@ QLabel* FixedText(const char* text, QWidget* parent) {
 
 }  // namespace
 
-Cell::Cell(const char* text) : make_([text](BoundControls&, QWidget* parent) -> QWidget* { return FixedText(text, parent); }) {}
+Cell::Cell(const char* text)
+    : make_([text](BoundControls&, QWidget* parent, const StartLengths&) -> QWidget* {
+        return FixedText(text, parent);
+      }) {}
 
 Cell::Cell(ui::Label& label, const char* caption)
-    : make_([&label, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
-        DesignCaption(label, caption);
+    : prepare_([&label, caption](StartLengths&) { DesignCaption(label, caption); }),
+      make_([&label](BoundControls& bound, QWidget* parent, const StartLengths&) -> QWidget* {
         auto* widget = new CaptionLabel(parent);
         ui::Bind(label, widget);
         bound.Add(label, widget);
@@ -84,28 +87,38 @@ Cell::Cell(ui::Label& label, const char* caption)
       }) {}
 
 Cell::Cell(controls::TLuxLabel& lamp, const char* caption)
-    : make_([&lamp, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
-        DesignCaption(lamp, caption);
+    : prepare_([&lamp, caption](StartLengths&) { DesignCaption(lamp, caption); }),
+      make_([&lamp](BoundControls& bound, QWidget* parent, const StartLengths&) -> QWidget* {
         auto* widget = new controls::LuxLabelWidget(lamp, parent);
         widget->setMinimumSize(lamp.Width(), lamp.Height());
         bound.Add(lamp, widget);
         return widget;
       }) {}
 
+namespace {
+
+int LongestItem(const ui::ComboBox& box) {
+  size_t longest = 2;
+  for (const std::string& item : box.Items()) longest = std::max(longest, item.size());
+  return static_cast<int>(longest);
+}
+
+}  // namespace
+
 Cell::Cell(ui::ComboBox& box)
-    : make_([&box](BoundControls& bound, QWidget* parent) -> QWidget* {
+    : prepare_([&box](StartLengths& lengths) { lengths[&box] = LongestItem(box); }),
+      make_([&box](BoundControls& bound, QWidget* parent, const StartLengths& lengths) -> QWidget* {
         auto* widget = new ContentsLengthComboBox(parent);
         // Wide enough for the longest item it starts with (lists are refilled later).
-        size_t longest = 2;
-        for (const std::string& item : box.Items()) longest = std::max(longest, item.size());
-        widget->setMinimumContentsLength(static_cast<int>(longest));
+        const auto noted = lengths.find(&box);
+        widget->setMinimumContentsLength(noted != lengths.end() ? noted->second : LongestItem(box));
         ui::Bind(box, widget);
         bound.Add(box, widget);
         return widget;
       }) {}
 
 Cell::Cell(ui::Edit& edit)
-    : make_([&edit](BoundControls& bound, QWidget* parent) -> QWidget* {
+    : make_([&edit](BoundControls& bound, QWidget* parent, const StartLengths&) -> QWidget* {
         auto* widget = new QLineEdit(parent);
         const int chars = std::clamp(edit.MaxLength(), 4, 24) + 3;
         const int digit = widget->fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -120,8 +133,8 @@ Cell::Cell(ui::Edit& edit)
       }) {}
 
 Cell::Cell(ui::CheckBox& box, const char* caption)
-    : make_([&box, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
-        DesignCaption(box, caption);
+    : prepare_([&box, caption](StartLengths&) { DesignCaption(box, caption); }),
+      make_([&box](BoundControls& bound, QWidget* parent, const StartLengths&) -> QWidget* {
         auto* widget = new QCheckBox(parent);
         ui::Bind(box, widget);
         bound.Add(box, widget);
@@ -159,7 +172,7 @@ class BoxOnlyCheckBox : public QCheckBox {
 
 Cell Cell::BoxOnly(ui::CheckBox& box) {
   Cell cell;
-  cell.make_ = [&box](BoundControls& bound, QWidget* parent) -> QWidget* {
+  cell.make_ = [&box](BoundControls& bound, QWidget* parent, const StartLengths&) -> QWidget* {
     auto* widget = new BoxOnlyCheckBox(parent);
     ui::Bind(box, widget);
     bound.Add(box, widget);
@@ -169,8 +182,8 @@ Cell Cell::BoxOnly(ui::CheckBox& box) {
 }
 
 Cell::Cell(ui::Button& button, const char* caption)
-    : make_([&button, caption](BoundControls& bound, QWidget* parent) -> QWidget* {
-        DesignCaption(button, caption);
+    : prepare_([&button, caption](StartLengths&) { DesignCaption(button, caption); }),
+      make_([&button](BoundControls& bound, QWidget* parent, const StartLengths&) -> QWidget* {
         auto* widget = new QPushButton(parent);
         ui::Bind(button, widget);
         bound.Add(button, widget);
@@ -205,31 +218,64 @@ class LaidOutLuxPanel : public controls::LuxPanelWidget {
   QSize sizeHint() const override { return QWidget::sizeHint(); }
 };
 
-}  // namespace
-
-QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
-                         QWidget* parent) {
+// What the builder does to a group box as the window is built.
+void PrepareLuxGroupBox(controls::TLuxGroupBox& box, const char* caption) {
   DesignCaption(box, caption);
   // The main window's group boxes carry bold captions.
   box.CaptionFont().SetBold(true);
+}
+
+QWidget* NewLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, QWidget* parent) {
   auto* widget = new LaidOutLuxGroupBox(box, parent);
   bound.Add(box, widget);
   return widget;
 }
 
-QGroupBox* MakeGroupBox(BoundControls& bound, ui::GroupBox& box, const char* caption,
-                        QWidget* parent) {
-  DesignCaption(box, caption);
+QGroupBox* NewGroupBox(BoundControls& bound, ui::GroupBox& box, QWidget* parent) {
   auto* widget = new QGroupBox(parent);
   ui::Bind(box, widget);
   bound.Add(box, widget);
   return widget;
 }
 
-PageBuilder::PageBuilder(BoundControls& bound, QWidget* parent)
-    : bound_(bound), parent_(parent), column_(new QVBoxLayout(parent)) {}
+}  // namespace
 
-void PageBuilder::NoMargins() { column_->setContentsMargins(0, 0, 0, 0); }
+QWidget* MakeCell(const Cell& cell, BoundControls& bound, QWidget* parent) {
+  StartLengths lengths;
+  cell.Prepare(lengths);
+  return cell.Make(bound, parent, lengths);
+}
+
+QWidget* MakeLuxGroupBox(BoundControls& bound, controls::TLuxGroupBox& box, const char* caption,
+                         QWidget* parent) {
+  PrepareLuxGroupBox(box, caption);
+  return NewLuxGroupBox(bound, box, parent);
+}
+
+QGroupBox* MakeGroupBox(BoundControls& bound, ui::GroupBox& box, const char* caption,
+                        QWidget* parent) {
+  DesignCaption(box, caption);
+  return NewGroupBox(bound, box, parent);
+}
+
+PageBuilder::PageBuilder(BoundControls& bound, QWidget* parent)
+    : bound_(&bound), parent_(parent), noting_(&own_), noted_(&own_),
+      column_(new QVBoxLayout(parent)) {}
+
+PageBuilder::PageBuilder(StartLengths& lengths) : noting_(&lengths), noted_(&lengths) {}
+
+PageBuilder::PageBuilder(BoundControls& bound, QWidget* parent, const StartLengths& lengths)
+    : bound_(&bound), parent_(parent), prepares_(false), noting_(nullptr), noted_(&lengths),
+      column_(new QVBoxLayout(parent)) {}
+
+QWidget* PageBuilder::Make(const Cell& cell, QWidget* parent) {
+  if (prepares_) cell.Prepare(*noting_);
+  return parent_ ? cell.Make(*bound_, parent, *noted_) : nullptr;
+}
+
+void PageBuilder::NoMargins() {
+  if (column_) column_->setContentsMargins(0, 0, 0, 0);
+}
 
 void PageBuilder::StartGroup(QWidget* frame) {
   column_->addWidget(frame);
@@ -239,22 +285,28 @@ void PageBuilder::StartGroup(QWidget* frame) {
 }
 
 void PageBuilder::Group(ui::GroupBox& box, const char* caption) {
-  StartGroup(MakeGroupBox(bound_, box, caption, parent_));
+  if (prepares_) DesignCaption(box, caption);
+  if (parent_) StartGroup(NewGroupBox(*bound_, box, parent_));
 }
 
 void PageBuilder::Group(controls::TLuxGroupBox& box, const char* caption) {
-  StartGroup(MakeLuxGroupBox(bound_, box, caption, parent_));
+  if (prepares_) PrepareLuxGroupBox(box, caption);
+  if (parent_) StartGroup(NewLuxGroupBox(*bound_, box, parent_));
 }
 
 void PageBuilder::Group(controls::TLuxCustomBevelPanel& panel) {
+  if (!parent_) return;
   auto* widget = new LaidOutLuxPanel(panel, parent_);
-  bound_.Add(panel, widget);
+  bound_->Add(panel, widget);
   StartGroup(widget);
 }
 
-void PageBuilder::Group(const char* caption) { StartGroup(new QGroupBox(QString::fromUtf8(caption), parent_)); }
+void PageBuilder::Group(const char* caption) {
+  if (parent_) StartGroup(new QGroupBox(QString::fromUtf8(caption), parent_));
+}
 
 QGridLayout* PageBuilder::Grid() {
+  if (!parent_) return nullptr;
   if (!grid_) {
     auto* plain = new QWidget(parent_);
     StartGroup(plain);
@@ -268,8 +320,7 @@ void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
   // The caption takes the width left over (and wraps in it); the rest keep their own size. A
   // value with a unit sits at the right of its column, next to the unit.
   for (const Cell* cell : {&caption, &value, &unit, &extra}) {
-    if (*cell) {
-      QWidget* widget = cell->Make(bound_, RowParent());
+    if (QWidget* widget = *cell ? Make(*cell, RowParent()) : nullptr) {
       if (auto* label = dynamic_cast<CaptionLabel*>(widget); label && shortestCaptionLine_ > 0)
         label->SetShortestLine(shortestCaptionLine_);
       const Qt::Alignment side = column == 1 && unit ? Qt::AlignRight : Qt::AlignLeft;
@@ -282,39 +333,51 @@ void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
 }
 
 void PageBuilder::RowBelow(Cell caption, Cell value, Cell unit) {
+  if (!parent_) {
+    for (const Cell* cell : {&caption, &value, &unit}) Make(*cell, nullptr);
+    return;
+  }
   QGridLayout* grid = Grid();
-  Wide(caption.Make(bound_, RowParent()));
+  Wide(Make(caption, RowParent()));
   auto* line = new QWidget(RowParent());
   auto* layout = new QHBoxLayout(line);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(value.Make(bound_, line));
-  if (unit) layout->addWidget(unit.Make(bound_, line));
+  layout->addWidget(Make(value, line));
+  if (unit) layout->addWidget(Make(unit, line));
   layout->addStretch(1);
   grid->addWidget(line, row_++, 0, 1, 4);
 }
 
 void PageBuilder::Check(ui::CheckBox& box, const char* caption) {
-  DesignCaption(box, caption);
+  if (prepares_) DesignCaption(box, caption);
+  if (!parent_) return;
   auto* widget = new WrappingCheckBox(RowParent());
   ui::Bind(box, widget);
-  bound_.Add(box, widget);
+  bound_->Add(box, widget);
   Wide(widget);
 }
 
 void PageBuilder::Radio(ui::RadioButton& button, const char* caption) {
-  DesignCaption(button, caption);
+  if (prepares_) DesignCaption(button, caption);
+  if (!parent_) return;
   auto* widget = new WrappingRadioButton(RowParent());
   ui::Bind(button, widget);
-  bound_.Add(button, widget);
+  bound_->Add(button, widget);
   Wide(widget);
 }
 
-QWidget* PageBuilder::RowParent() { return Grid()->parentWidget(); }
+QWidget* PageBuilder::RowParent() {
+  QGridLayout* grid = Grid();
+  return grid ? grid->parentWidget() : nullptr;
+}
 
 void PageBuilder::Wide(QWidget* widget) {
+  if (!parent_) return;
   Grid()->addWidget(widget, row_++, 0, 1, 4);
 }
 
-void PageBuilder::Finish() { column_->addStretch(1); }
+void PageBuilder::Finish() {
+  if (column_) column_->addStretch(1);
+}
 
 }  // namespace mainwindow::views

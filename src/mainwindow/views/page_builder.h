@@ -5,9 +5,15 @@
 // Captions are the form's design captions (English, with their programming codes). A caption
 // that belongs to a headless control is given to that control while it has none yet, so the
 // text loader and the generation view can re-caption it later; the other captions are fixed.
+//
+// A page may be built in two passes over the same page function: the first, with the window,
+// makes no widget and only does what the builder does to the controls (design captions, bold
+// group captions); the second, whenever the page is wanted, makes and binds the widgets and
+// changes no control. The text loader runs between the two, so what it set stays.
 #pragma once
 
 #include <functional>
+#include <map>
 
 class QGridLayout;
 class QGroupBox;
@@ -34,6 +40,10 @@ namespace mainwindow::views {
 
 class BoundControls;
 
+// The length of each combo box's longest item as the window was built: a box is sized by the
+// items it starts with (its list is refilled later), whenever its widget is made.
+using StartLengths = std::map<const ui::ComboBox*, int>;
+
 // One cell of a row: a fixed text, or a headless control with its design caption.
 class Cell {
  public:
@@ -50,18 +60,42 @@ class Cell {
   Cell(ui::Button& button, const char* caption);
 
   explicit operator bool() const { return static_cast<bool>(make_); }
-  // Widgets are made on their parent: a bound widget is shown at once, and one without a parent
-  // would open as a window of its own.
-  QWidget* Make(BoundControls& bound, QWidget* parent) const { return make_(bound, parent); }
+  // What the cell does to its control as the window is built: a design caption while the
+  // control has none, a combo box's longest item noted in `lengths`.
+  void Prepare(StartLengths& lengths) const {
+    if (prepare_) prepare_(lengths);
+  }
+  // The widget, bound to the control (which it leaves as it is). Widgets are made on their
+  // parent: a bound widget is shown at once, and one without a parent would open as a window of
+  // its own.
+  QWidget* Make(BoundControls& bound, QWidget* parent, const StartLengths& lengths) const {
+    return make_(bound, parent, lengths);
+  }
 
  private:
-  std::function<QWidget*(BoundControls&, QWidget*)> make_;
+  std::function<void(StartLengths&)> prepare_;
+  std::function<QWidget*(BoundControls&, QWidget*, const StartLengths&)> make_;
 };
+
+// Prepares and makes a cell at once, for a widget built with the window.
+QWidget* MakeCell(const Cell& cell, BoundControls& bound, QWidget* parent);
 
 class PageBuilder {
  public:
-  // Lays out `parent` (which must have no layout yet).
+  // Lays out `parent` (which must have no layout yet), doing both passes at once.
   PageBuilder(BoundControls& bound, QWidget* parent);
+  // The first pass: makes no widget; notes in `lengths` what the second pass needs.
+  explicit PageBuilder(StartLengths& lengths);
+  // The second pass: lays out `parent` and changes no control.
+  PageBuilder(BoundControls& bound, QWidget* parent, const StartLengths& lengths);
+  PageBuilder(const PageBuilder&) = delete;
+  PageBuilder& operator=(const PageBuilder&) = delete;
+
+  // False in the first pass: a page function that makes widgets of its own makes none then.
+  bool MakesWidgets() const { return parent_ != nullptr; }
+  // A cell's widget on `parent`, with what the pass does to its control; nullptr in the first
+  // pass.
+  QWidget* Make(const Cell& cell, QWidget* parent);
 
   // Later rows go into a new framed group: a plain group box, a library group box, or a frame
   // bound to no control.
@@ -84,20 +118,25 @@ class PageBuilder {
   void Radio(ui::RadioButton& button, const char* caption);
   // A widget across the whole row.
   void Wide(QWidget* widget);
-  // Where the widgets of the next row go.
+  // Where the widgets of the next row go (nullptr in the first pass).
   QWidget* RowParent();
   // Fills what is left below, so the groups stay at the top.
   void Finish();
 
-  BoundControls& Bound() { return bound_; }
+  // Only while widgets are made.
+  BoundControls& Bound() { return *bound_; }
 
  private:
   QGridLayout* Grid();
   void StartGroup(QWidget* frame);
 
-  BoundControls& bound_;
-  QWidget* parent_;
-  QVBoxLayout* column_;
+  BoundControls* bound_ = nullptr;
+  QWidget* parent_ = nullptr;  // none in the first pass
+  bool prepares_ = true;       // false in the second pass
+  StartLengths own_;           // both passes at once
+  StartLengths* noting_;
+  const StartLengths* noted_;
+  QVBoxLayout* column_ = nullptr;
   QGridLayout* grid_ = nullptr;
   int row_ = 0;
   int shortestCaptionLine_ = 0;

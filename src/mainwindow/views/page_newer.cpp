@@ -15,12 +15,16 @@ namespace {
 // design size.
 QWidget* LampRow(PageBuilder& b, std::initializer_list<Cell> lamps) {
   constexpr int kPerLine = 4;
+  if (!b.MakesWidgets()) {
+    for (const Cell& lamp : lamps) b.Make(lamp, nullptr);  // their design captions
+    return nullptr;
+  }
   auto* row = new QWidget(b.RowParent());
   auto* layout = new QGridLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   int n = 0;
   for (const Cell& lamp : lamps) {
-    layout->addWidget(lamp.Make(b.Bound(), row), n / kPerLine, n % kPerLine);
+    layout->addWidget(b.Make(lamp, row), n / kPerLine, n % kPerLine);
     ++n;
   }
   layout->setColumnStretch(kPerLine, 1);
