@@ -394,9 +394,9 @@ TEST_F(MainWindowView, TheStatusBarKeepsTheLinkStateWhole) {
 
 }  // namespace
 
-// Only the page on screen is laid out before the window's first paint. A page chosen earlier is
-// laid out as it appears, showing what its controls hold; the rest follow once the window has
-// painted.
+// Only the page on screen is built and laid out before the window's first paint. A page chosen
+// earlier is built and laid out as it appears, showing what its controls hold; the rest follow
+// once the window has painted.
 TEST_F(MainWindowView, PagesOffScreenAreLaidOutWhenChosenOrAfterTheFirstPaint) {
   auto* pages = Widget<QTabWidget>("PageControl1");
   ASSERT_TRUE(pages);
@@ -407,12 +407,17 @@ TEST_F(MainWindowView, PagesOffScreenAreLaidOutWhenChosenOrAfterTheFirstPaint) {
   EXPECT_NE(areaOf(0)->widget(), nullptr);
   for (int p = 1; p < pages->count(); ++p) EXPECT_EQ(areaOf(p)->widget(), nullptr) << p;
 
-  form.Edit14.SetText("0800123");  // on the page of the telephone numbers, not yet laid out
+  form.Edit14.SetText("0800123");  // on the page of the telephone numbers, not yet built
   const int numbers = 9;
-  auto* edit = Widget<QLineEdit>("Edit14");
-  ASSERT_TRUE(edit);
   pages->setCurrentIndex(numbers);
   ASSERT_NE(areaOf(numbers)->widget(), nullptr);
+  auto* edit = Widget<QLineEdit>("Edit14");
+  ASSERT_TRUE(edit);
+  // Only that page was built.
+  for (int p = 1; p < pages->count(); ++p) {
+    if (p == numbers) continue;
+    EXPECT_TRUE(areaOf(p)->findChildren<QLabel*>().isEmpty()) << p;
+  }
   EXPECT_TRUE(areaOf(numbers)->widget()->isAncestorOf(edit));
   EXPECT_TRUE(edit->isVisible());
   EXPECT_EQ(edit->text(), "0800123");
