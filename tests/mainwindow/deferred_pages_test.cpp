@@ -53,9 +53,12 @@ std::vector<ui::Control*> NamedControls(TForm1& form) {
 std::string State(const ui::Control& control) {
   std::string state = control.Name() + (control.Visible() ? " shown" : " hidden") +
                       (control.Enabled() ? " enabled" : " disabled");
-  if (auto* c = dynamic_cast<const ui::CaptionControl*>(&control)) state += " caption=" + c->Caption();
-  if (auto* c = dynamic_cast<const ui::CheckBox*>(&control)) state += c->Checked() ? " checked" : "";
-  if (auto* c = dynamic_cast<const ui::RadioButton*>(&control)) state += c->Checked() ? " checked" : "";
+  if (auto* c = dynamic_cast<const ui::CaptionControl*>(&control))
+    state += " caption=" + c->Caption();
+  if (auto* c = dynamic_cast<const ui::CheckBox*>(&control))
+    state += c->Checked() ? " checked" : "";
+  if (auto* c = dynamic_cast<const ui::RadioButton*>(&control))
+    state += c->Checked() ? " checked" : "";
   if (auto* c = dynamic_cast<const ui::Edit*>(&control)) state += " text=" + c->Text();
   if (auto* c = dynamic_cast<const ui::ComboBox*>(&control)) {
     state += " index=" + std::to_string(c->ItemIndex()) + " text=" + c->Text() + " items=";
@@ -73,7 +76,8 @@ class DeferredPages : public ::testing::Test {
   QTabWidget* Pages() { return qobject_cast<QTabWidget*>(bound.WidgetOf("PageControl1")); }
   // Whether the page has made its widgets (asked without making them).
   bool Built(int page) {
-    auto* contents = window.findChild<QWidget*>(QString::fromStdString(PageName(page)) + "Contents");
+    const QString name = QString::fromStdString(PageName(page)) + "Contents";
+    auto* contents = window.findChild<QWidget*>(name);
     EXPECT_TRUE(contents) << page;
     return contents && !contents->findChildren<QWidget*>().isEmpty();
   }

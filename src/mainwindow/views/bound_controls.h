@@ -21,7 +21,9 @@ class BoundControls {
   // Widgets made later (the pages not built yet): `buildWaiting` makes them all now. Count and
   // Duplicates run it first, and so does WidgetOf for a name it does not know yet, so that no
   // control is missed.
-  void SetBuildWaiting(std::function<void()> buildWaiting) { buildWaiting_ = std::move(buildWaiting); }
+  void SetBuildWaiting(std::function<void()> buildWaiting) {
+    buildWaiting_ = std::move(buildWaiting);
+  }
 
   // How many widgets the control of this name was bound to.
   int Count(const std::string& name) const;

@@ -77,6 +77,7 @@ class OverviewArea : public QScrollArea {
   }
 };
 
+// The window's record of its bound controls when the caller keeps none.
 struct KeptBound : QObject {
   using QObject::QObject;
   BoundControls bound;

@@ -16,6 +16,7 @@ constexpr int kMainWindowDesignHeight = 765;
 constexpr int kOverviewPercent = 60;
 
 // Builds the window's widgets and binds every control of the form shown on them; `bound`, when
-// given, is told which control went to which widget.
+// given, is told which control went to which widget. The pages off screen make their widgets
+// later (their controls get their design captions now); `bound` makes them when asked for all.
 void BuildMainWindowView(TForm1& form, QMainWindow& window,
                          mainwindow::views::BoundControls* bound = nullptr);
