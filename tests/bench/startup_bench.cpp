@@ -30,23 +30,54 @@
 namespace {
 
 constexpr int kRuns = 40;
+constexpr int kAfterRuns = 10;
 
-// Prints "painted" when the first visible main window paints, then ends the process.
+// How long the window keeps to itself after its first paint: the work left for later (the
+// pages not on screen) must not make a technician's first click wait.
+constexpr int kAfterPaintMs = 1500;
+
+// Prints "painted" when the first visible main window paints, then ends the process; with
+// `watchAfter`, it first watches the window's thread for kAfterPaintMs with a 1 ms timer and
+// prints the longest time the timer waited.
 class FirstPaint : public QObject {
  public:
+  bool watchAfter = false;
   int windows = 0;  // windows of their own shown before the paint
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) return false;
+    if (!widget || painted_) return false;
     if (event->type() == QEvent::Show && widget->isWindow()) ++windows;
     if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(widget->window()) &&
         widget->window()->isVisible()) {
       std::printf("painted %d\n", windows);
       std::fflush(stdout);
-      std::_Exit(0);
+      if (!watchAfter) std::_Exit(0);
+      painted_ = true;
+      WatchAfterPaint();
     }
     return false;
   }
+
+ private:
+  void WatchAfterPaint() {
+    auto* tick = new QTimer(this);
+    tick->setTimerType(Qt::PreciseTimer);
+    clock_.start();
+    last_ = 0;
+    connect(tick, &QTimer::timeout, this, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      longest_ = std::max(longest_, now - last_);
+      last_ = now;
+      if (now < qint64(kAfterPaintMs) * 1000000) return;
+      std::printf("longest wait %.1f\n", static_cast<double>(longest_) / 1e6);
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+    tick->start(1);
+  }
+  bool painted_ = false;
+  QElapsedTimer clock_;
+  qint64 last_ = 0, longest_ = 0;
 };
 
 int RunHello(int argc, char** argv) {
@@ -61,9 +92,10 @@ int RunHello(int argc, char** argv) {
 
 // `folder`: the program's folder, made ready by the runner (the program's own start-up work,
 // such as reading "Config.ini" and starting the log, is measured; making the folder is not).
-int RunProgramWindow(int argc, char** argv, const char* folder) {
+int RunProgramWindow(int argc, char** argv, const char* folder, bool watchAfter) {
   QApplication app(argc, argv);
   FirstPaint watch;
+  watch.watchAfter = watchAfter;
   app.installEventFilter(&watch);
   platform::SetProgramDir(std::string(folder) + "/");
   // Started as a technician starts it: with no settings file named (the tool's own arguments
@@ -105,7 +137,9 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--hello") == 0) return RunHello(argc, argv);
   if (argc > 2 && std::strcmp(argv[1], "--program") == 0)
-    return RunProgramWindow(argc, argv, argv[2]);
+    return RunProgramWindow(argc, argv, argv[2], false);
+  if (argc > 2 && std::strcmp(argv[1], "--program-after") == 0)
+    return RunProgramWindow(argc, argv, argv[2], true);
 
   QCoreApplication app(argc, argv);
   // The window manager, for as long as the runs take.
@@ -149,6 +183,23 @@ int main(int argc, char** argv) {
   std::printf("  minimal Qt Widgets window: %8.1f ms (%d windows shown)\n", h, helloWindows);
   std::printf("  program main window:       %8.1f ms (%d windows shown)\n", p, programWindows);
   std::printf("  ratio: %.2fx\n", p / h);
+  // The window's thread after the first paint, while the rest of the window is built.
+  std::vector<double> waits;
+  for (int run = 0; run < kAfterRuns; ++run) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--program-after", folder.path()});
+    if (!child.waitForFinished(60000)) {
+      child.kill();
+      child.waitForFinished();
+      continue;
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    const qsizetype at = out.indexOf("longest wait ");
+    if (at >= 0) waits.push_back(out.mid(at + 13).trimmed().toDouble());
+  }
+  if (!waits.empty())
+    std::printf("  longest wait of the window's thread in the %d ms after it: %.1f ms (median of %zu)\n",
+                kAfterPaintMs, Median(waits), waits.size());
   if (wm.state() == QProcess::Running) {
     wm.terminate();
     wm.waitForFinished(3000);

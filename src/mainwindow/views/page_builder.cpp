@@ -20,6 +20,7 @@
 #include "controls/label.h"
 #include "controls/lux_widgets.h"
 #include "mainwindow/views/bound_controls.h"
+#include "mainwindow/views/caption_label.h"
 #include "mainwindow/views/contents_length_combo_box.h"
 #include "mainwindow/views/wrapping_button.h"
 #include "ui/buttons.h"
@@ -35,34 +36,6 @@ namespace {
 void DesignCaption(ui::CaptionControl& control, const char* caption) {
   if (caption && control.Caption().empty()) control.SetCaption(caption);
 }
-
-// A caption that wraps only when its column is really narrow: a word-wrapped label alone
-// lets the layout squeeze it into three or four short lines while there is room beside it.
-class CaptionLabel : public QLabel {
- public:
-  explicit CaptionLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
-  void SetShortestLine(int characters) {
-    shortestLine_ = characters;
-    updateGeometry();
-  }
-  QSize minimumSizeHint() const override {
-    const QFontMetrics metrics = fontMetrics();
-    int whole = 0;
-    int longestWord = 0;
-    for (const QString& line : text().split(QLatin1Char('\n'))) {
-      whole = std::max(whole, metrics.horizontalAdvance(line.trimmed()));
-      for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
-    }
-    // Never narrower than its longest word, which would be cut.
-    const int width = std::max(longestWord, std::min(whole, metrics.averageCharWidth() * shortestLine_)) +
-                      2 * margin() + 4;
-    return QSize(width, heightForWidth(width));
-  }
-
- private:
-  int shortestLine_ = 26;  // characters
-};
 
 QLabel* FixedText(const char* text, QWidget* parent) {
   auto* label = new CaptionLabel(parent);

@@ -23,18 +23,28 @@ constexpr Elements kCheck{QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents,
 constexpr Elements kRadio{QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents,
                           QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing};
 
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
 
 int IndicatorWidth(const QAbstractButton& button, const Elements& e) {
   return button.style()->pixelMetric(e.indicator, nullptr, &button) +
          button.style()->pixelMetric(e.spacing, nullptr, &button) + 2;
 }
 
-int TextHeight(const QAbstractButton& button, const Elements& e, int width) {
-  const int textWidth = std::max(1, width - IndicatorWidth(button, e));
-  const QRect bounds = button.fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
-                                                         kTextFlags, button.text());
-  return bounds.height();
+// The caption as it stands, measured in the button's font.
+const WrappedText& Measured(const QAbstractButton& button, std::optional<WrappedText>& text) {
+  if (!text || text->Text() != button.text() || text->Font() != button.font())
+    text.emplace(button.font(), button.text(), true);
+  return *text;
+}
+
+int TextWidth(const QAbstractButton& button, const Elements& e, int width) {
+  return std::max(1, width - IndicatorWidth(button, e));
+}
+
+int TextHeight(const QAbstractButton& button, std::optional<WrappedText>& text, const Elements& e,
+               int width) {
+  const WrappedText& measured = Measured(button, text);
+  return measured.Height(measured.LineCount(TextWidth(button, e, width)));
 }
 
 // The single-line hint, but no narrower than the indicator and a few characters.
@@ -43,14 +53,13 @@ QSize MinimumHint(const QAbstractButton& button, const QSize& hint, const Elemen
   return {std::min(hint.width(), width), hint.height()};
 }
 
-int HeightForWidth(const QAbstractButton& button, const QSize& hint, const Elements& e,
-                   int width) {
-  return std::max(hint.height(), TextHeight(button, e, width) + 4);
+int HeightForWidth(const QAbstractButton& button, std::optional<WrappedText>& text,
+                   const QSize& hint, const Elements& e, int width) {
+  return std::max(hint.height(), TextHeight(button, text, e, width) + 4);
 }
 
-void Paint(QAbstractButton& button, QStyleOptionButton& option, const QSize& hint,
-           const Elements& e) {
-  const QString text = option.text;
+void Paint(QAbstractButton& button, std::optional<WrappedText>& text, QStyleOptionButton& option,
+           const QSize& hint, const Elements& e) {
   option.text.clear();
   QPainter painter(&button);
   // The indicator alone, centred on the first line.
@@ -58,10 +67,16 @@ void Paint(QAbstractButton& button, QStyleOptionButton& option, const QSize& hin
   indicator.rect.setHeight(std::min(option.rect.height(), hint.height()));
   button.style()->drawControl(e.control, &indicator, &painter, &button);
   const int top = std::max(0, (hint.height() - button.fontMetrics().height()) / 2);
-  const QRect contents(IndicatorWidth(button, e), top, button.width() - IndicatorWidth(button, e),
-                       button.height() - top);
-  button.style()->drawItemText(&painter, contents, kTextFlags, option.palette,
-                               button.isEnabled(), text, QPalette::WindowText);
+  const WrappedText& measured = Measured(button, text);
+  // The lines measured, one under the other.
+  int lineTop = top;
+  for (const QString& line : measured.Lines(TextWidth(button, e, button.width()))) {
+    const QRect room(IndicatorWidth(button, e), lineTop, button.width() - IndicatorWidth(button, e),
+                     measured.Height(1));
+    button.style()->drawItemText(&painter, room, kTextFlags, option.palette, button.isEnabled(),
+                                 line, QPalette::WindowText);
+    lineTop += measured.LinePitch();
+  }
 }
 
 // Narrower than the caption, and as tall as its lines.
@@ -86,12 +101,12 @@ QSize WrappingCheckBox::minimumSizeHint() const {
   return MinimumHint(*this, QCheckBox::sizeHint(), kCheck);
 }
 int WrappingCheckBox::heightForWidth(int width) const {
-  return HeightForWidth(*this, QCheckBox::sizeHint(), kCheck, width);
+  return HeightForWidth(*this, text_, QCheckBox::sizeHint(), kCheck, width);
 }
 void WrappingCheckBox::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   initStyleOption(&option);
-  Paint(*this, option, QCheckBox::sizeHint(), kCheck);
+  Paint(*this, text_, option, QCheckBox::sizeHint(), kCheck);
 }
 
 QSize WrappingRadioButton::sizeHint() const { return QRadioButton::sizeHint(); }
@@ -99,12 +114,12 @@ QSize WrappingRadioButton::minimumSizeHint() const {
   return MinimumHint(*this, QRadioButton::sizeHint(), kRadio);
 }
 int WrappingRadioButton::heightForWidth(int width) const {
-  return HeightForWidth(*this, QRadioButton::sizeHint(), kRadio, width);
+  return HeightForWidth(*this, text_, QRadioButton::sizeHint(), kRadio, width);
 }
 void WrappingRadioButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   initStyleOption(&option);
-  Paint(*this, option, QRadioButton::sizeHint(), kRadio);
+  Paint(*this, text_, option, QRadioButton::sizeHint(), kRadio);
 }
 
 }  // namespace mainwindow::views

@@ -6,6 +6,10 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <optional>
+
+#include "mainwindow/views/wrapped_text.h"
+
 namespace mainwindow::views {
 
 class WrappingCheckBox : public QCheckBox {
@@ -19,6 +23,9 @@ class WrappingCheckBox : public QCheckBox {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+
+ private:
+  mutable std::optional<WrappedText> text_;  // the caption, measured
 };
 
 class WrappingRadioButton : public QRadioButton {
@@ -32,6 +39,9 @@ class WrappingRadioButton : public QRadioButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+
+ private:
+  mutable std::optional<WrappedText> text_;  // the caption, measured
 };
 
 }  // namespace mainwindow::views
