@@ -77,8 +77,8 @@ class DeferredPages : public ::testing::Test {
   // Whether the page has made its widgets (asked without making them).
   bool Built(int page) {
     const QString name = QString::fromStdString(PageName(page)) + "Contents";
+    // A page makes its scroll area and contents with its widgets.
     auto* contents = window.findChild<QWidget*>(name);
-    EXPECT_TRUE(contents) << page;
     return contents && !contents->findChildren<QWidget*>().isEmpty();
   }
   int BuiltCount() {

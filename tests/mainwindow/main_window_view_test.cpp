@@ -405,7 +405,8 @@ TEST_F(MainWindowView, PagesOffScreenAreLaidOutWhenChosenOrAfterTheFirstPaint) {
   window.show();  // no event has been handled yet: nothing has painted
   ASSERT_EQ(pages->currentIndex(), 0);
   EXPECT_NE(areaOf(0)->widget(), nullptr);
-  for (int p = 1; p < pages->count(); ++p) EXPECT_EQ(areaOf(p)->widget(), nullptr) << p;
+  // The pages off screen have not even made their scroll areas.
+  for (int p = 1; p < pages->count(); ++p) EXPECT_EQ(areaOf(p), nullptr) << p;
 
   form.Edit14.SetText("0800123");  // on the page of the telephone numbers, not yet built
   const int numbers = 9;
@@ -416,7 +417,7 @@ TEST_F(MainWindowView, PagesOffScreenAreLaidOutWhenChosenOrAfterTheFirstPaint) {
   // Only that page was built.
   for (int p = 1; p < pages->count(); ++p) {
     if (p == numbers) continue;
-    EXPECT_TRUE(areaOf(p)->findChildren<QLabel*>().isEmpty()) << p;
+    EXPECT_EQ(areaOf(p), nullptr) << p;
   }
   EXPECT_TRUE(areaOf(numbers)->widget()->isAncestorOf(edit));
   EXPECT_TRUE(edit->isVisible());

@@ -13,70 +13,70 @@ DeferredAreas::DeferredAreas(QWidget* window) : QObject(window), window_(window)
   window_->installEventFilter(this);
 }
 
-void DeferredAreas::Add(QScrollArea* area, QWidget* contents, std::function<void()> build) {
-  // Out of sight until the area takes it: as a plain child it would lay itself out over the
-  // area's frame.
-  contents->hide();
-  waiting_.push_back({area, contents, std::move(build)});
-  area->installEventFilter(this);
+void DeferredAreas::Add(QWidget* holder, std::function<Made()> make) {
+  waiting_.push_back({holder, std::move(make), {}});
+  holder->installEventFilter(this);
 }
 
-std::vector<DeferredAreas::Pending>::iterator DeferredAreas::Find(QScrollArea* area) {
+std::vector<DeferredAreas::Pending>::iterator DeferredAreas::Find(QWidget* holder) {
   return std::find_if(waiting_.begin(), waiting_.end(),
-                      [area](const Pending& p) { return p.area == area; });
+                      [holder](const Pending& p) { return p.holder == holder; });
 }
 
-void DeferredAreas::Build(QScrollArea* area) {
-  auto it = Find(area);
-  if (it == waiting_.end() || !it->build) return;
-  // Taken out first: nothing the build does can run it twice.
-  const std::function<void()> build = std::exchange(it->build, nullptr);
-  build();
+void DeferredAreas::Build(QWidget* holder) {
+  auto it = Find(holder);
+  if (it == waiting_.end() || !it->make) return;
+  // Taken out first: nothing the making does can run it twice.
+  const std::function<Made()> make = std::exchange(it->make, nullptr);
+  const Made made = make();
+  // The making may have added holders: look again.
+  it = Find(holder);
+  if (it != waiting_.end()) it->made = made;
 }
 
 void DeferredAreas::BuildAll() {
-  std::vector<QScrollArea*> areas;
+  std::vector<QWidget*> holders;
   for (const Pending& p : waiting_)
-    if (p.build) areas.push_back(p.area);
-  for (QScrollArea* area : areas) Build(area);
+    if (p.make) holders.push_back(p.holder);
+  for (QWidget* holder : holders) Build(holder);
 }
 
-void DeferredAreas::Place(QScrollArea* area) {
-  Build(area);
-  auto it = Find(area);
+void DeferredAreas::Place(QWidget* holder) {
+  Build(holder);
+  auto it = Find(holder);
   if (it == waiting_.end()) return;
-  QWidget* contents = it->contents;
+  const Made made = it->made;
   waiting_.erase(it);
-  area->removeEventFilter(this);
-  area->setWidget(contents);
+  holder->removeEventFilter(this);
+  if (made.area && made.contents) made.area->setWidget(made.contents);
 }
 
 bool DeferredAreas::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_) {
     if (event->type() == QEvent::Polish) {
-      // Before the window lays itself out to show: the areas it shows get their contents.
-      std::vector<QScrollArea*> shown;
+      // Before the window lays itself out to show: the holders it shows get their contents.
+      std::vector<QWidget*> shown;
       for (const Pending& p : waiting_)
-        if (p.area->isVisibleTo(window_)) shown.push_back(p.area);
-      for (QScrollArea* area : shown) Place(area);
+        if (p.holder->isVisibleTo(window_)) shown.push_back(p.holder);
+      for (QWidget* holder : shown) Place(holder);
     } else if (event->type() == QEvent::Paint) {
       window_->removeEventFilter(this);
       NextStepLater();  // after this paint has reached the screen
     }
     return false;
   }
-  // A page chosen (or an area shown) before its turn came.
-  if (event->type() == QEvent::Show) Place(static_cast<QScrollArea*>(watched));
+  // A page chosen (or a holder shown) before its turn came.
+  if (event->type() == QEvent::Show) Place(static_cast<QWidget*>(watched));
   return false;
 }
 
 void DeferredAreas::NextStepLater() {
   QTimer::singleShot(0, this, [this] {
     if (waiting_.empty()) return;
-    // One step a pass, the window stays answering in between: the first area's contents are
-    // built, or, when they are, placed.
-    if (waiting_.front().build) Build(waiting_.front().area);
-    else Place(waiting_.front().area);
+    // One step a pass, the window stays answering in between: the first holder's contents are
+    // made, or, when they are, placed.
+    if (waiting_.front().make) Build(waiting_.front().holder);
+    else Place(waiting_.front().holder);
     NextStepLater();
   });
 }

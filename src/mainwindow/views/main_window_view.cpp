@@ -99,27 +99,34 @@ QWidget* BuildPages(TForm1& f, BoundControls& bound, QWidget* parent, DeferredAr
   auto* view = ui::Bind(f.PageControl1, tabs);
   bound.Add(f.PageControl1, tabs);
   auto lengths = std::make_shared<StartLengths>();
-  QScrollArea* active = nullptr;
+  QWidget* active = nullptr;
   for (int i = 0; i < kPageCount; ++i) {
-    auto* page = new QVBoxLayout(view->Page(i));
-    page->setContentsMargins(0, 0, 0, 0);
-    QScrollArea* area = Scrolling(view->Page(i));
-    page->addWidget(area);
-    auto* contents = new QWidget(area);
-    contents->setObjectName(QString::fromStdString(PageName(i)) + QStringLiteral("Contents"));
     PageBuilder preparing(*lengths);
     kPages[i](f, preparing);
-    placing.Add(area, contents, [&f, &bound, contents, i, lengths] {
+    QWidget* holder = view->Page(i);
+    placing.Add(holder, [&f, &bound, holder, i, lengths] {
+      auto* page = new QVBoxLayout(holder);
+      page->setContentsMargins(0, 0, 0, 0);
+      QScrollArea* area = Scrolling(holder);
+      page->addWidget(area);
+      // With the page when it is on screen already (a layout would show it only later).
+      area->show();
+      for (ui::Control* sheet : {&f.TabSheet8, &f.TabSheet20}) {
+        if (sheet->Name() != PageName(i)) continue;
+        new SheetView(*sheet, area);
+        bound.Add(*sheet, area);
+      }
+      auto* contents = new QWidget(area);
+      contents->setObjectName(QString::fromStdString(PageName(i)) + QStringLiteral("Contents"));
+      // Out of sight until the area takes it: as a plain child it would lay itself out over
+      // the area's frame.
+      contents->hide();
       PageBuilder builder(bound, contents, *lengths);
       kPages[i](f, builder);
       builder.Finish();
+      return DeferredAreas::Made{area, contents};
     });
-    if (i == f.PageControl1.ActivePageIndex()) active = area;
-    for (ui::Control* sheet : {&f.TabSheet8, &f.TabSheet20}) {
-      if (sheet->Name() != PageName(i)) continue;
-      new SheetView(*sheet, area);
-      bound.Add(*sheet, area);
-    }
+    if (i == f.PageControl1.ActivePageIndex()) active = holder;
   }
   if (active) placing.Build(active);
   // Whoever asks which widget shows a control is not to miss one of a page not built yet.
