@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "mainwindow/program_entry.h"
+#include "mainwindow/views/main_window_view.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
@@ -37,8 +38,9 @@ constexpr int kAfterRuns = 10;
 constexpr int kAfterPaintMs = 1500;
 
 // Prints "painted" when the first visible main window paints, then ends the process; with
-// `watchAfter`, it first watches the window's thread for kAfterPaintMs with a 1 ms timer and
-// prints the longest time the timer waited.
+// `watchAfter`, it first prints when that first frame is whole (the event loop's next pass),
+// then watches the window's thread for kAfterPaintMs with a 1 ms timer and prints the longest
+// time the timer waited.
 class FirstPaint : public QObject {
  public:
   bool watchAfter = false;
@@ -53,7 +55,13 @@ class FirstPaint : public QObject {
       std::fflush(stdout);
       if (!watchAfter) std::_Exit(0);
       painted_ = true;
-      WatchAfterPaint();
+      // From the first pass of the event loop after this paint is done: the rest of the paint
+      // belongs to the start-up, what follows is what the technician could be kept waiting by.
+      paintClock_.start();
+      QTimer::singleShot(0, this, [this] {
+        std::printf("first frame done %.1f\n", static_cast<double>(paintClock_.nsecsElapsed()) / 1e6);
+        WatchAfterPaint();
+      });
     }
     return false;
   }
@@ -76,16 +84,20 @@ class FirstPaint : public QObject {
     tick->start(1);
   }
   bool painted_ = false;
+  QElapsedTimer paintClock_;  // from the first paint event
   QElapsedTimer clock_;
   qint64 last_ = 0, longest_ = 0;
 };
 
-int RunHello(int argc, char** argv) {
+// `sized`: at the program's design size, so that the part of the difference that is only the
+// window's size (its first fill touches every page of its image) shows apart.
+int RunHello(int argc, char** argv, bool sized) {
   QApplication app(argc, argv);
   FirstPaint watch;
   app.installEventFilter(&watch);
   QMainWindow window;
   window.setCentralWidget(new QLabel("Hello"));
+  if (sized) window.resize(kMainWindowDesignWidth, kMainWindowDesignHeight);
   window.show();
   return app.exec();
 }
@@ -135,7 +147,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--hello") == 0) return RunHello(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--hello") == 0) return RunHello(argc, argv, false);
+  if (argc > 1 && std::strcmp(argv[1], "--hello-sized") == 0) return RunHello(argc, argv, true);
   if (argc > 2 && std::strcmp(argv[1], "--program") == 0)
     return RunProgramWindow(argc, argv, argv[2], false);
   if (argc > 2 && std::strcmp(argv[1], "--program-after") == 0)
@@ -162,29 +175,34 @@ int main(int argc, char** argv) {
   for (const QString& from : {QCoreApplication::applicationDirPath() + "/English.lng",
                               QCoreApplication::applicationDirPath() + "/../English.lng"})
     if (QFile::copy(from, folder.filePath("English.lng"))) break;
-  const QStringList helloMode = {"--hello"}, programMode = {"--program", folder.path()};
-  std::vector<double> hello, program;
-  int helloWindows = 0, programWindows = 0;
-  for (int run = -1; run < kRuns; ++run) {  // alternated, so both see the same machine load
+  const QStringList helloMode = {"--hello"}, sizedMode = {"--hello-sized"},
+                    programMode = {"--program", folder.path()};
+  std::vector<double> hello, sizedHello, program;
+  int helloWindows = 0, sizedWindows = 0, programWindows = 0;
+  for (int run = -1; run < kRuns; ++run) {  // alternated, so all see the same machine load
     const double h = TimeToFirstPaint(helloMode, &helloWindows);
     const double p = TimeToFirstPaint(programMode, &programWindows);
-    if (h < 0 || p < 0) {
+    const double s = TimeToFirstPaint(sizedMode, &sizedWindows);
+    if (h < 0 || p < 0 || s < 0) {
       std::fprintf(stderr, "a run did not paint\n");
       return 1;
     }
     if (run < 0) continue;  // the first of each only warms the disk cache and writes Config.ini
     hello.push_back(h);
     program.push_back(p);
+    sizedHello.push_back(s);
   }
-  const double h = Median(hello), p = Median(program);
+  const double h = Median(hello), p = Median(program), sized = Median(sizedHello);
   std::printf("start to first paint, median of %d runs (platform %s, window manager %s):\n", kRuns,
               qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").data(),
               wmShown);
   std::printf("  minimal Qt Widgets window: %8.1f ms (%d windows shown)\n", h, helloWindows);
   std::printf("  program main window:       %8.1f ms (%d windows shown)\n", p, programWindows);
   std::printf("  ratio: %.2fx\n", p / h);
+  std::printf("  (the minimal window at the program's size, %dx%d: %.1f ms, %.2fx of the minimal one)\n",
+              kMainWindowDesignWidth, kMainWindowDesignHeight, sized, sized / h);
   // The window's thread after the first paint, while the rest of the window is built.
-  std::vector<double> waits;
+  std::vector<double> waits, frames;
   for (int run = 0; run < kAfterRuns; ++run) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {"--program-after", folder.path()});
@@ -196,9 +214,14 @@ int main(int argc, char** argv) {
     const QByteArray out = child.readAllStandardOutput();
     const qsizetype at = out.indexOf("longest wait ");
     if (at >= 0) waits.push_back(out.mid(at + 13).trimmed().toDouble());
+    const qsizetype frame = out.indexOf("first frame done ");
+    if (frame >= 0) frames.push_back(out.mid(frame + 17, out.indexOf('\n', frame) - frame - 17).toDouble());
   }
+  if (!frames.empty())
+    std::printf("  the program's first frame is whole %.1f ms after its first paint event (median of %zu)\n",
+                Median(frames), frames.size());
   if (!waits.empty())
-    std::printf("  longest wait of the window's thread in the %d ms after it: %.1f ms (median of %zu)\n",
+    std::printf("  longest wait of the window's thread in the %d ms after that: %.1f ms (median of %zu)\n",
                 kAfterPaintMs, Median(waits), waits.size());
   if (wm.state() == QProcess::Running) {
     wm.terminate();
