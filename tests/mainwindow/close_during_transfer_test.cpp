@@ -23,6 +23,7 @@
 #include "support/modal_loop_dialogs.h"
 #include "support/program_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/started_main_form.h"
 
 namespace {
 
@@ -37,33 +38,12 @@ class CloseDuringTransfer : public ::testing::Test {
     device_ = std::make_shared<SimAlarm>(SimAlarm::Generation::Newer);
     env_.Bus().Attach(device_);
   }
-  ~CloseDuringTransfer() override {
-    Form1 = nullptr;
-    form_.reset();
-  }
 
-  // Starts the program as the window system shows it, and waits for the device.
-  TForm1& Start() {
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->Show();
-    form_->Activate();
-    return *form_;
-  }
-  TForm1& F() { return *form_; }
-  bool Identified() {
-    return env_.Clock().RunUntil(
-        [&] { return F().Label108.Caption() == "Alarm" && F().Writeparameters1.Enabled(); },
-        15000);
-  }
-  bool Idle() {
-    return env_.Clock().RunUntil(
-        [&] {
-          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
-                 !F().pbPB.Visible();
-        },
-        60000);
-  }
+  // Starts the program as the window system shows it.
+  TForm1& Start() { return main_.Start(); }
+  TForm1& F() { return main_.F(); }
+  bool Identified() { return main_.Identified("Alarm"); }
+  bool Idle() { return main_.Idle(60000); }
   // Starts a write and lets it run until the device has taken `elements` of it.
   void WriteUntil(size_t elements) {
     F().Writeparameters1.Click();
@@ -85,7 +65,7 @@ class CloseDuringTransfer : public ::testing::Test {
   sim::SimEnvironment env_;
   ScriptedDialogs dialogs_;
   std::shared_ptr<SimAlarm> device_;
-  std::unique_ptr<TForm1> form_;
+  support::StartedMainForm main_{env_.Clock()};
 };
 
 }  // namespace
@@ -321,8 +301,7 @@ TEST_F(CloseBehindModalBoxes, YesAfterMinutesStoresNothingForeign) {
   EXPECT_EQ(UnfinishedKey(), "1");
   EXPECT_EQ(device_->Received().size(), sent);
   env_.Clock().Advance(kTenMinutesMs);
-  form_.reset();
-  Form1 = nullptr;
+  main_.Drop();
   env_.Clock().Advance(kTenMinutesMs);
   EXPECT_EQ(device_->Received().size(), sent);
   EXPECT_TRUE(device_->InWrite());

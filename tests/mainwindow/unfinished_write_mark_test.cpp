@@ -27,6 +27,7 @@
 #include "support/parameter_layouts.h"
 #include "support/program_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/started_main_form.h"
 
 namespace {
 
@@ -42,10 +43,6 @@ class UnfinishedWriteMark : public ::testing::Test {
     // No log: a full disk in a test would switch it off with a message of its own.
     platform::WriteFileAtomically(ConfigIni(), "[Setup]\r\nLOGFILE=0\r\nNEW-QRT=0\r\n");
   }
-  ~UnfinishedWriteMark() override {
-    Form1 = nullptr;
-    form_.reset();
-  }
 
   sim::SimParameterDevice& Plug(const Layout& layout) {
     device_ = layout.make();
@@ -54,28 +51,11 @@ class UnfinishedWriteMark : public ::testing::Test {
   }
   // Starts the program as the window system shows it (a window left from before is dropped
   // as a killed process leaves it: without its close).
-  TForm1& Start() {
-    Form1 = nullptr;
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->Show();
-    form_->Activate();
-    return *form_;
-  }
-  TForm1& F() { return *form_; }
+  TForm1& Start() { return main_.Start(); }
+  TForm1& F() { return main_.F(); }
   platform::VirtualClock& Clock() { return env_.Clock(); }
-  bool Identified(const char* kind) {
-    return Clock().RunUntil(
-        [&] { return F().Label108.Caption() == kind && F().Writeparameters1.Enabled(); }, 15000);
-  }
-  bool Idle() {
-    return Clock().RunUntil(
-        [&] {
-          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
-                 !F().pbPB.Visible();
-        },
-        120000);
-  }
+  bool Identified(const char* kind) { return main_.Identified(kind); }
+  bool Idle() { return main_.Idle(120000); }
   std::string Meant(int n) {
     std::string bytes;
     for (int i = 1; i <= n; ++i) bytes.push_back(static_cast<char>(F().SendArray[i] & 0xFF));
@@ -113,7 +93,7 @@ class UnfinishedWriteMark : public ::testing::Test {
   sim::SimEnvironment env_;
   ScriptedDialogs dialogs_;
   std::shared_ptr<sim::SimParameterDevice> device_;
-  std::unique_ptr<TForm1> form_;
+  support::StartedMainForm main_{env_.Clock()};
 };
 
 // A device that, as the write's first byte reaches it, looks whether the mark is on disk.
