@@ -23,6 +23,7 @@
 #include "remote/form5.h"
 #include "remote/views/remote_views.h"
 #include "platform/instance.h"
+#include "platform/program_application.h"
 #include "remote/form12.h"
 #include "remote/form7.h"
 #include "remote/views/remote_window_views.h"
@@ -120,7 +121,7 @@ int RunProgram(int argc, char** argv) {
   platform::SingleInstanceLock lock(kInstanceName);
   if (!lock.Acquired()) return 0;
 
-  QApplication app(argc, argv);
+  platform::ProgramApplication app(argc, argv);
   platform::dialogs::SetApplicationTitle(kApplicationTitle);
   const long exitAfterMs = RequestedExitAfterMs();
   if (exitAfterMs >= 0)

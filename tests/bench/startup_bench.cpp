@@ -26,6 +26,7 @@
 #include "mainwindow/views/main_window_view.h"
 #include "platform/command_line.h"
 #include "platform/dialogs.h"
+#include "platform/program_application.h"
 #include "platform/program_dir.h"
 
 namespace {
@@ -105,10 +106,10 @@ int RunHello(int argc, char** argv, bool sized) {
 // `folder`: the program's folder, made ready by the runner (the program's own start-up work,
 // such as reading "Config.ini" and starting the log, is measured; making the folder is not).
 int RunProgramWindow(int argc, char** argv, const char* folder, bool watchAfter) {
-  QApplication app(argc, argv);
+  platform::ProgramApplication app(argc, argv);
   FirstPaint watch;
   watch.watchAfter = watchAfter;
-  app.installEventFilter(&watch);
+  qApp->installEventFilter(&watch);
   platform::SetProgramDir(std::string(folder) + "/");
   // Started as a technician starts it: with no settings file named (the tool's own arguments
   // would be refused as one, with a message).

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+
+#include <thread>
+
+namespace platform {
+
+// The program's Qt application, with the start-up work that can run beside the window's
+// thread: the font configuration is loaded while Qt connects to the display, and the image
+// readers while the windows are made. Each fills a cache the window's thread would otherwise
+// fill itself, later, while the technician waits for the window; when it first needs one it
+// takes the result, or waits for the rest.
+class ProgramApplication {
+ public:
+  ProgramApplication(int& argc, char** argv);
+  ~ProgramApplication();
+  ProgramApplication(const ProgramApplication&) = delete;
+  ProgramApplication& operator=(const ProgramApplication&) = delete;
+
+ private:
+  std::jthread fonts_;  // started before the application exists
+  QApplication app_;
+  std::jthread readers_;  // needs the application's plugin folders
+};
+
+}  // namespace platform
