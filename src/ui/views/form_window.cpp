@@ -37,6 +37,7 @@ void FormWindow::Sync() {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.WindowPosition() == Form::Position::MainFormCenter) CentreOnOpener();
     show();
+    firstFrame_.Start(*this);
     // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
     if (!framed_ && known_.isValid() && !FrameMargins().isNull()) Place(known_);
     activateWindow();

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ui/form.h"
+#include "ui/views/first_frame_memory.h"
 
 class QEventLoop;
 
@@ -50,6 +51,7 @@ class FormWindow : public QMainWindow {
   bool applyingBounds_ = false;
   QRect known_;          // the outer bounds the window has, as the form was last told
   bool framed_ = false;  // placed with the window system's frame known
+  FirstFrameMemory firstFrame_;  // a member: it ends before the window and its image do
 };
 
 // Escape closes `form` while its window has the keyboard, as a dialog's Cancel would.

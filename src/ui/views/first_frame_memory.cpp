@@ -1,0 +1,72 @@
+#include "ui/views/first_frame_memory.h"
+
+#include <QBackingStore>
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <system_error>
+
+namespace ui::views {
+
+namespace {
+
+// One written byte a page is enough for the system to hand the page out. What is written
+// does not matter: the first paint covers the whole image.
+void TouchPages(unsigned char* bytes, std::size_t size, std::size_t pageSize) {
+  volatile unsigned char* page = bytes;
+  for (std::size_t at = 0; at < size; at += pageSize) page[at] = 0;
+}
+
+}  // namespace
+
+void FirstFrameMemory::Start(QWidget& window) {
+  if (started_) return;
+  started_ = true;
+  QBackingStore* store = window.backingStore();
+  QWindow* handle = window.windowHandle();
+  // Once the window is on screen it may paint at any moment, not only on one of its events.
+  if (!store || !handle || handle->isExposed() || window.testAttribute(Qt::WA_Mapped)) return;
+  // The size the first paint gives the image, so that the paint keeps it.
+  store->resize(window.size());
+  auto* image = dynamic_cast<QImage*>(store->paintDevice());
+  if (!image || image->isNull()) return;
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  unsigned char* bytes = image->bits();
+  const auto size = static_cast<std::size_t>(image->sizeInBytes());
+  // Anything that may paint, resize or drop the image comes to the window first.
+  handle->installEventFilter(this);
+  watched_ = handle;
+  try {
+    worker_ = std::thread(TouchPages, bytes, size, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096));
+  } catch (const std::system_error&) {
+    Finish();  // no thread: the paint touches the pages itself, as it always could
+  }
+}
+
+void FirstFrameMemory::Finish() {
+  if (worker_.joinable()) worker_.join();
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = nullptr;
+}
+
+bool FirstFrameMemory::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::Resize:
+    case QEvent::Hide:
+    case QEvent::PlatformSurface:
+    case QEvent::Close:
+      Finish();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui::views
