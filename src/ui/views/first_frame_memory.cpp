@@ -33,9 +33,10 @@ void FirstFrameMemory::Start(QWidget& window) {
   // The size the first paint gives the image, so that the paint keeps it.
   store->resize(window.size());
   auto* image = dynamic_cast<QImage*>(store->paintDevice());
-  if (!image || image->isNull()) return;
+  // Only an image the store alone holds: asking a shared one for its bytes would copy it.
+  if (!image || image->isNull() || !image->isDetached()) return;
   const long pageSize = sysconf(_SC_PAGESIZE);
-  unsigned char* bytes = image->bits();
+  auto* bytes = const_cast<unsigned char*>(image->constBits());
   const auto size = static_cast<std::size_t>(image->sizeInBytes());
   // Anything that may paint, resize or drop the image comes to the window first.
   handle->installEventFilter(this);
