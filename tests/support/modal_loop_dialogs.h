@@ -53,7 +53,7 @@ class ModalLoopBackend : public platform::dialogs::ScriptedBackend {
     uint64_t passed = 0;
     QTimer step;
     if (clock && openForMs > 0) {
-      constexpr uint64_t kStepMs = 50;
+      static constexpr uint64_t kStepMs = 50;  // static: the step reads it after this block ends
       QObject::connect(&step, &QTimer::timeout, &box, [&] {
         const uint64_t ms = std::min(kStepMs, openForMs - passed);
         passed += ms;
