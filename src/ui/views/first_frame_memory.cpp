@@ -35,14 +35,15 @@ void FirstFrameMemory::Start(QWidget& window) {
   auto* image = dynamic_cast<QImage*>(store->paintDevice());
   // Only an image the store alone holds: asking a shared one for its bytes would copy it.
   if (!image || image->isNull() || !image->isDetached()) return;
-  const long pageSize = sysconf(_SC_PAGESIZE);
+  const long reported = sysconf(_SC_PAGESIZE);
+  const std::size_t pageSize = reported > 0 ? static_cast<std::size_t>(reported) : 4096;
   auto* bytes = const_cast<unsigned char*>(image->constBits());
   const auto size = static_cast<std::size_t>(image->sizeInBytes());
   // Anything that may paint, resize or drop the image comes to the window first.
   handle->installEventFilter(this);
   watched_ = handle;
   try {
-    worker_ = std::thread(TouchPages, bytes, size, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096));
+    worker_ = std::thread(TouchPages, bytes, size, pageSize);
   } catch (const std::system_error&) {
     Finish();  // no thread: the paint touches the pages itself, as it always could
   }
