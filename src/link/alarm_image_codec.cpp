@@ -5,6 +5,7 @@
 
 #include "link/alarm_image_layout.h"
 #include "link/dial_codes.h"
+#include "link/kept_read.h"
 #include "link/number_text.h"
 #include "link/time_code.h"
 #include "link/write_refusal.h"
@@ -304,6 +305,87 @@ std::optional<ImageValueProblem> FirstProblem(const TForm1& form, bool forWrite)
 }  // namespace
 }  // namespace alarm_image
 
+namespace alarm_image {
+namespace {
+
+// The controls that show a row: their hints name the device's bytes when they cannot.
+std::vector<ui::Control*> RowControls(TForm1& f, const ImageRow& row) {
+  std::vector<ui::Control*> controls;
+  if (row.combo) controls.push_back(&(f.*row.combo));
+  if (row.edit) controls.push_back(&(f.*row.edit));
+  if (row.label) controls.push_back(&(f.*row.label));
+  if (row.box) controls.push_back(&(f.*row.box));
+  for (const RadioChoice& c : row.radios)
+    if (c.button) controls.push_back(&(f.*c.button));
+  for (CheckRef bit : row.bits)
+    if (bit) controls.push_back(&(f.*bit));
+  if (row.alsoFlag && row.rule == Rule::Radio && f.NewProtocol)
+    controls.push_back(&(f.*row.alsoFlag));
+  if (row.item == 253 && !f.NewProtocol)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.CheckBox19, &f.CheckBox20,
+                                                               &f.CheckBox36})
+      controls.push_back(c);
+  if (row.item == 254)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &f.CheckBox10, &f.CheckBox21, &f.CheckBox22, &f.RadioButton33, &f.RadioButton34,
+             &f.RadioButton35})
+      controls.push_back(c);
+  return controls;
+}
+
+// The fields the window writes from the identification, which the poll refreshes: the
+// identification's value is what a technician could have changed (by a device command).
+std::function<std::string(const TForm1&)> LiveSource(int item) {
+  switch (item) {
+    case 12: return [](const TForm1& f) { return f.ServiceTimeText; };
+    case 14: return [](const TForm1& f) { return f.ResetCounterText; };
+    case 78: return [](const TForm1& f) { return f.FirmwareVersionText; };
+    case 79: return [](const TForm1& f) { return f.SerialNumberText; };
+    default: return {};
+  }
+}
+
+std::vector<KeptField> AlarmFields(bool newLayout, int length) {
+  std::vector<KeptField> fields;
+  for (const ImageRow* row : Rows(newLayout)) {
+    if (row->item > length) break;
+    KeptField field;
+    field.item = row->item;
+    field.count = row->count;
+    field.write = [row](const TForm1& f, ParameterArray& out) { WriteRow(f, *row, out); };
+    field.problem = [row](const TForm1& f) { return RowProblem(f, *row, true); };
+    field.live = LiveSource(row->item);
+    field.controls = [row](TForm1& f) { return RowControls(f, *row); };
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+}  // namespace
+}  // namespace alarm_image
+
+std::optional<ImageValueProblem> ValidateAlarmCableWrite(const TForm1& form) {
+  const KeptRead* kept = KeptReadFor(form, "Alarm");
+  if (!kept) return ValidateAlarmWrite(form);
+  return KeptWriteProblem(form, *kept, AlarmFields(form.NewProtocol, form.ImageLength));
+}
+
+bool EncodeAlarmCableImage(TForm1& form) {
+  const KeptRead* kept = KeptReadFor(form, "Alarm");
+  if (!kept || form.ImageLength <= 0) return EncodeAlarmImage(form);
+  const std::vector<KeptField> fields = AlarmFields(form.NewProtocol, form.ImageLength);
+  if (const auto problem = KeptWriteProblem(form, *kept, fields)) {
+    ShowWriteRefusal(form, *problem);
+    return false;
+  }
+  EncodeKeeping(form, *kept, fields, form.SendArray);
+  return true;
+}
+
+void KeepAlarmRead(TForm1& form) {
+  KeepRead(form, "Alarm", AlarmFields(form.NewProtocol, form.ImageLength));
+}
+
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form) {
   return FirstProblem(form, false);
 }
@@ -329,6 +411,7 @@ bool EncodeAlarmImage(TForm1& form) {
 bool EncodeAlarmImage() { return EncodeAlarmImage(*Form1); }
 
 bool DecodeAlarmImage(TForm1& form) {
+  ForgetKeptRead(form);
   const std::string image = form.ReplyImage;  // the handlers below may not change it
   const int n = form.ImageLength;
   if (static_cast<int>(image.size()) != n) {
@@ -360,6 +443,7 @@ bool DecodeAlarmImage() { return DecodeAlarmImage(*Form1); }
 
 void DecodeAlarmImageItems(TForm1& form, const std::string& image,
                            const std::function<bool(int item)>& taken) {
+  ForgetKeptRead(form);
   const std::string copy = image;  // the handlers below may not change it
   const int n = static_cast<int>(copy.size());
   for (const ImageRow* row : Rows(form.NewProtocol)) {

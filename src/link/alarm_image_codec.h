@@ -31,6 +31,15 @@ bool EncodeAlarmImage();  // on Form1
 bool DecodeAlarmImage(TForm1& form);
 bool DecodeAlarmImage();  // on Form1
 
+// The write to the device on the cable. After a read of that device (KeepAlarmRead), every
+// field nobody has changed since goes back byte for byte as read and only a changed field is
+// checked or encoded from the controls (kept_read.h); with nothing kept, as ValidateAlarmWrite
+// and EncodeAlarmImage.
+std::optional<ImageValueProblem> ValidateAlarmCableWrite(const TForm1& form);
+bool EncodeAlarmCableImage(TForm1& form);
+// Keeps the image just decoded from the device on the cable (DecodeAlarmImage drops it).
+void KeepAlarmRead(TForm1& form);
+
 // Applies only the fields of `image` whose items all satisfy `taken` (the parts of the image a
 // remote read verified); every other control keeps its value. The image must hold the items
 // taken; nothing is checked or shown.

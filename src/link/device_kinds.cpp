@@ -6,13 +6,13 @@
 
 namespace {
 
-bool EncodeAlarm(TForm1& f) { return EncodeAlarmImage(f); }
+bool EncodeAlarm(TForm1& f) { return EncodeAlarmCableImage(f); }
 bool EncodeOption(TForm1& f) { return EncodeOptionBlock(f), true; }
 bool EncodeSwitch(TForm1& f) { return EncodeSwitchBlock(f); }
 
 constexpr ParameterDeviceKind kKinds[] = {
     {"Alarm", 1, 50, 1, 1, 0, "PZ", "R+P - Alarm", "W+P - Alarm", &TForm1LinkState::SendAlarmImage,
-     EncodeAlarm, ValidateAlarmWrite},
+     EncodeAlarm, ValidateAlarmCableWrite},
     {"Option", 15, 150, 10, 55, 23, "PO", "R+P - Option", "W+P - Option",
      &TForm1LinkState::SendOptionBlock, EncodeOption, ValidateOptionBlock},
     {"Switch", 15, 190, 10, 85, 8, "PS", "R+P - SwitchBoard", "W+P - Switch",

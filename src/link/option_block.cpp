@@ -1,7 +1,9 @@
 #include "link/option_block.h"
 
 #include <string>
+#include <vector>
 
+#include "link/kept_read.h"
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
@@ -57,9 +59,58 @@ int ByteAt(const std::string& image, int item) {
   return static_cast<unsigned char>(image[static_cast<size_t>(item - 1)]);
 }
 
+void WriteOptionRow(const TForm1& f, const OptionRow& row, ParameterArray& out) {
+  const int index = row.number ? (f.*row.number).ItemIndex() : 0;
+  switch (row.kind) {
+    case Kind::Index:
+      out.Set(row.item, index);
+      break;
+    case Kind::IndexPlusOne:
+      out.Set(row.item, index + 1);
+      break;
+    case Kind::UnitValue:  // the number shown, plus 128 for minutes
+      out.Set(row.item, (f.*row.unit).ItemIndex() < 1 ? index + 1 : index + 129);
+      break;
+    case Kind::Fixed:
+    case Kind::Marker:
+      out.Set(row.item, row.fixed);
+      break;
+  }
+}
+
+std::optional<ImageValueProblem> OptionRowProblem(const TForm1& f, const OptionRow& row) {
+  for (ui::ComboBox P::*list : {row.number, row.unit})
+    if (list)
+      if (auto problem = ListProblem(f.*list, row.meaning)) return problem;
+  return std::nullopt;
+}
+
+// The block field by field: one per item.
+std::vector<KeptField> OptionFields() {
+  std::vector<KeptField> fields;
+  for (const OptionRow& row : kRows) {
+    KeptField field;
+    field.item = row.item;
+    field.write = [&row](const TForm1& f, ParameterArray& out) { WriteOptionRow(f, row, out); };
+    field.problem = [&row](const TForm1& f) { return OptionRowProblem(f, row); };
+    if (row.number)
+      field.controls = [&row](TForm1& f) {
+        std::vector<ui::Control*> controls{&(f.*row.number)};
+        if (row.unit) controls.push_back(&(f.*row.unit));
+        return controls;
+      };
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
 }  // namespace
 
+void KeepOptionRead(TForm1& f) { KeepRead(f, "Option", OptionFields()); }
+
 std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& f) {
+  if (const KeptRead* kept = KeptReadFor(f, "Option"))
+    return KeptWriteProblem(f, *kept, OptionFields());
   for (const OptionRow& row : kRows)
     for (ui::ComboBox P::*list : {row.number, row.unit})
       if (list)
@@ -68,29 +119,17 @@ std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& f) {
 }
 
 void EncodeOptionBlock(TForm1& f) {
-  for (const OptionRow& row : kRows) {
-    const int index = row.number ? (f.*row.number).ItemIndex() : 0;
-    switch (row.kind) {
-      case Kind::Index:
-        f.SendArray.Set(row.item, index);
-        break;
-      case Kind::IndexPlusOne:
-        f.SendArray.Set(row.item, index + 1);
-        break;
-      case Kind::UnitValue:  // the number shown, plus 128 for minutes
-        f.SendArray.Set(row.item, (f.*row.unit).ItemIndex() < 1 ? index + 1 : index + 129);
-        break;
-      case Kind::Fixed:
-      case Kind::Marker:
-        f.SendArray.Set(row.item, row.fixed);
-        break;
-    }
+  if (const KeptRead* kept = KeptReadFor(f, "Option")) {
+    EncodeKeeping(f, *kept, OptionFields(), f.SendArray);
+    return;
   }
+  for (const OptionRow& row : kRows) WriteOptionRow(f, row, f.SendArray);
 }
 
 void EncodeOptionBlock() { EncodeOptionBlock(*Form1); }
 
 bool DecodeOptionBlock(TForm1& f) {
+  ForgetKeptRead(f);
   const std::string image = f.ReplyImage;
   if (image.size() != kOptionBlockLength) {
     platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +

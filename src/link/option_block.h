@@ -12,7 +12,9 @@ class TForm1;
 // selected (it has no value to write), or none. Nothing is shown.
 std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& form);
 
-// Fills SendArray items 1..23 from the option module's controls.
+// Fills SendArray items 1..23 from the option module's controls. After a read of the module on
+// the cable (KeepOptionRead) only the fields changed since are checked and encoded; the
+// others go back as read (kept_read.h).
 void EncodeOptionBlock(TForm1& form);
 void EncodeOptionBlock();  // on Form1
 
@@ -22,3 +24,5 @@ void EncodeOptionBlock();  // on Form1
 // the whole block was applied.
 bool DecodeOptionBlock(TForm1& form);
 bool DecodeOptionBlock();  // on Form1
+// Keeps the block just decoded from the module on the cable (DecodeOptionBlock drops it).
+void KeepOptionRead(TForm1& form);

@@ -1,8 +1,11 @@
 #include "link/switch_block.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "link/dial_codes.h"
+#include "link/kept_read.h"
 #include "link/time_code.h"
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
@@ -34,36 +37,97 @@ std::optional<ImageValueProblem> HangUpCodeProblem(const TForm1& f) {
   return DialProblem(f.Edit2.Name(), f.Edit2.Text(), DialAlphabet::Short, 2, "hang-up code");
 }
 
+std::optional<ImageValueProblem> ProlongKeyProblem(const TForm1& f) {
+  return RadioProblem({&f.RadioButton5, &f.RadioButton6}, "key that prolongs a call");
+}
+
+using Controls = std::vector<ui::Control*>;
+
+// The block field by field, in item order.
+std::vector<KeptField> SwitchFields() {
+  std::vector<KeptField> fields;
+  auto list = [&fields](int item, const SwitchList& row,
+                        std::function<void(const TForm1&, ParameterArray&)> write) {
+    KeptField field;
+    field.item = item;
+    field.write = std::move(write);
+    field.problem = [&row](const TForm1& f) { return ListProblem(f.*row.list, row.meaning); };
+    field.controls = [&row](TForm1& f) { return Controls{&(f.*row.list)}; };
+    fields.push_back(std::move(field));
+  };
+  list(1, kLists[0], [](const TForm1& f, ParameterArray& out) { out.Set(1, f.ComboBox16.ItemIndex()); });
+  // The time in tenths of a second.
+  list(2, kLists[1], [](const TForm1& f, ParameterArray& out) { out.Set(2, f.ComboBox18.ItemIndex() + 10); });
+  KeptField key;
+  key.item = 3;
+  key.write = [](const TForm1& f, ParameterArray& out) {
+    if (f.RadioButton5.Checked()) out.Set(3, 11);
+    if (f.RadioButton6.Checked()) out.Set(3, 12);
+  };
+  key.problem = ProlongKeyProblem;
+  key.controls = [](TForm1& f) { return Controls{&f.RadioButton5, &f.RadioButton6}; };
+  fields.push_back(std::move(key));
+  list(4, kLists[2], [](const TForm1& f, ParameterArray& out) {
+    out.Set(4, TimeIndexToCode(f.ComboBox17.ItemIndex()));
+  });
+  KeptField code;
+  code.item = 5;
+  code.count = 2;
+  code.write = [](const TForm1& f, ParameterArray& out) {
+    DialStringToCodesShort(f.Edit2.Text(), 2, 5, out);
+  };
+  code.problem = HangUpCodeProblem;
+  code.controls = [](TForm1& f) { return Controls{&f.Edit2}; };
+  fields.push_back(std::move(code));
+  KeptField parallel;
+  parallel.item = 7;
+  parallel.write = [](const TForm1& f, ParameterArray& out) {
+    out.Set(7, f.CheckBox1.Checked() ? 1 : 0);
+  };
+  parallel.controls = [](TForm1& f) { return Controls{&f.CheckBox1}; };
+  fields.push_back(std::move(parallel));
+  KeptField end;
+  end.item = 8;
+  end.write = [](const TForm1&, ParameterArray& out) { out.Set(8, 255); };
+  fields.push_back(std::move(end));
+  return fields;
+}
+
 }  // namespace
 
+void KeepSwitchRead(TForm1& f) { KeepRead(f, "Switch", SwitchFields()); }
+
 std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& f) {
+  if (const KeptRead* kept = KeptReadFor(f, "Switch"))
+    return KeptWriteProblem(f, *kept, SwitchFields());
   for (const SwitchList& row : kLists)
     if (auto problem = ListProblem(f.*row.list, row.meaning)) return problem;
-  if (auto problem = RadioProblem({&f.RadioButton5, &f.RadioButton6}, "key that prolongs a call"))
-    return problem;
+  if (auto problem = ProlongKeyProblem(f)) return problem;
   return HangUpCodeProblem(f);
 }
 
 bool EncodeSwitchBlock(TForm1& f) {
+  if (const KeptRead* kept = KeptReadFor(f, "Switch")) {
+    const std::vector<KeptField> fields = SwitchFields();
+    if (const auto problem = KeptWriteProblem(f, *kept, fields)) {
+      ShowWriteRefusal(f, *problem);
+      return false;
+    }
+    EncodeKeeping(f, *kept, fields, f.SendArray);
+    return true;
+  }
   if (const auto problem = HangUpCodeProblem(f)) {
     ShowWriteRefusal(f, *problem);
     return false;
   }
-  ParameterArray& out = f.SendArray;
-  out.Set(1, f.ComboBox16.ItemIndex());
-  out.Set(2, f.ComboBox18.ItemIndex() + 10);  // the time in tenths of a second
-  if (f.RadioButton5.Checked()) out.Set(3, 11);
-  if (f.RadioButton6.Checked()) out.Set(3, 12);
-  out.Set(4, TimeIndexToCode(f.ComboBox17.ItemIndex()));
-  DialStringToCodesShort(f.Edit2.Text(), 2, 5, out);
-  out.Set(7, f.CheckBox1.Checked() ? 1 : 0);
-  out.Set(8, 255);
+  for (const KeptField& field : SwitchFields()) field.write(f, f.SendArray);
   return true;
 }
 
 bool EncodeSwitchBlock() { return EncodeSwitchBlock(*Form1); }
 
 bool DecodeSwitchBlock(TForm1& f) {
+  ForgetKeptRead(f);
   const std::string image = f.ReplyImage;
   if (image.size() != kSwitchBlockLength) {
     platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +

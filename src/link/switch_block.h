@@ -12,6 +12,8 @@ class TForm1;
 // hang-up code the board cannot store), or none. Nothing is shown.
 std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& form);
 
+// After a read of the board on the cable (KeepSwitchRead) only the fields changed since are
+// checked and encoded; the others go back as read (kept_read.h).
 // Fills SendArray items 1..8 from the parallel-mode controls. A hang-up code the board cannot
 // store refuses the whole encode before any item is stored: a message names it, the result
 // is false.
@@ -22,3 +24,5 @@ bool EncodeSwitchBlock();  // on Form1
 // message and the factory defaults. True when the block was applied.
 bool DecodeSwitchBlock(TForm1& form);
 bool DecodeSwitchBlock();  // on Form1
+// Keeps the block just decoded from the board on the cable (DecodeSwitchBlock drops it).
+void KeepSwitchRead(TForm1& form);

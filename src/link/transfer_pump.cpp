@@ -178,13 +178,13 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.pbPB.SetPosition(250);
     clock.ProcessMessages();
     if (kind == "Alarm") {
-      DecodeAlarmImage(f);
+      if (DecodeAlarmImage(f)) KeepAlarmRead(f);
       f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? colours::Green : colours::Red);
       f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red);
       f.WriteLog(MaskImagePassword(f.ReplyImage));
     } else {
-      if (kind == "Option") DecodeOptionBlock(f);
-      if (kind == "Switch") DecodeSwitchBlock(f);
+      if (kind == "Option" && DecodeOptionBlock(f)) KeepOptionRead(f);
+      if (kind == "Switch" && DecodeSwitchBlock(f)) KeepSwitchRead(f);
       f.WriteLog(f.ReplyImage);
     }
     f.pbPB.SetPosition(255);

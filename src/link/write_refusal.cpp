@@ -37,5 +37,8 @@ std::optional<ImageValueProblem> DialProblem(const std::string& control, const s
 
 void ShowWriteRefusal(const TForm1& form, const ImageValueProblem& problem) {
   platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + problem.meaning +
-                                 ": \"" + problem.text + "\"\r\n" + problem.allowed);
+                                 ": \"" + problem.text + "\"" +
+                                 (problem.held.empty() ? std::string()
+                                                       : " (the device holds " + problem.held + ")") +
+                                 "\r\n" + problem.allowed);
 }

@@ -21,6 +21,7 @@ struct ImageValueProblem {
   std::string meaning;  // the parameter as the technician knows it
   std::string text;     // what the control holds
   std::string allowed;  // "0 .. 255", "0,0 .. 25,5", the alphabet, ...
+  std::string held = {};  // the bytes the device held when they were read ("255"), or empty
 };
 
 // A list with nothing selected: there is no value to write.
@@ -35,6 +36,6 @@ std::optional<ImageValueProblem> DialProblem(const std::string& control, const s
                                              DialAlphabet alphabet, int count,
                                              const char* meaning);
 
-// "Parameter value is not valid - nothing was written", the parameter, its value and what
-// it may hold.
+// "Parameter value is not valid - nothing was written", the parameter, its value (and what
+// the device held, when it was read) and what it may hold.
 void ShowWriteRefusal(const TForm1& form, const ImageValueProblem& problem);

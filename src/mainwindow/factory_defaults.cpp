@@ -7,6 +7,7 @@
 
 #include "link/alarm_image_codec.h"
 #include "link/alarm_image_layout.h"
+#include "link/kept_read.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
 #include "mainwindow/command_result.h"
@@ -284,6 +285,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 void TForm1Parameters::SetDefaultParameters() {
   ForgetParameterResult(*this);
+  ForgetKeptRead(static_cast<TForm1&>(*this));  // every field is the factory's now
   for (const Row& row : kDefaults) {
     std::visit(Overloaded{
                    [&](const Check& r) { (this->*r.box).SetChecked(r.on); },

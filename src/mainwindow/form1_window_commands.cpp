@@ -1,6 +1,7 @@
 #include "mainwindow/form1_window_commands.h"
 
 #include "firmware/form4.h"
+#include "link/kept_read.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
@@ -129,6 +130,7 @@ void TForm1WindowCommands::dELETE1Click() {
   TForm1& f = Self();
   if (!ConfirmFullWrite(f)) return;
   f.Label7.SetCaption("0");
+  MarkKeptFieldChanged(f, 12);  // the service time goes out as 0, not as read
   f.Writeparameters1.Click();
 }
 
@@ -136,6 +138,7 @@ void TForm1WindowCommands::Deleteresets1Click() {
   TForm1& f = Self();
   if (!ConfirmFullWrite(f)) return;
   f.ResetCounterText = std::string("0");
+  MarkKeptFieldChanged(f, 14);  // the reset counter goes out as 0, not as read
   f.Writeparameters1.Click();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "link/kept_read.h"
 #include "mainwindow/form1.h"
 
 namespace {
@@ -77,5 +78,6 @@ void CheckBox38Click(TForm1& f) {
   // The technician (or start-up) chooses the generation: the poll's lists follow it again
   // while no Alarm is identified.
   f.GenerationListsFromDevice = false;
+  ForgetKeptRead(f);  // the lists change under the values read
   changeComboRanges(f);
 }

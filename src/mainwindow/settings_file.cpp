@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "link/kept_read.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/settings_records.h"
 #include "platform/atomic_file.h"
@@ -136,6 +137,7 @@ void SaveSettingsFile(TForm1& form) {
 }
 
 void LoadSettingsFile(TForm1& form) {
+  ForgetKeptRead(form);  // the file's values replace the read's
   const std::string name = form.SettingsFileName;
   std::vector<std::string> values;
   std::vector<int> numbers;

@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadEditWrite,
 
 // Every value parameter at its ends: a value at its minimum or maximum read from the device
 // and written back leaves the device image as it was; one past either end, held by the device,
-// is shown as it is (a number) or as no selection (a list) and named at the write, which then
-// sends nothing; one past either end typed by the technician is refused the same way.
+// is shown as it is (a number) or as no selection (a list) and, unchanged, goes back as the
+// device held it; one past either end typed by the technician is named at the write, which
+// then sends nothing.
 namespace {
 
 using alarm_image::ImageRow;
@@ -278,7 +279,13 @@ TEST_P(ValueEnds, EndsGoBackUnchangedAndOnePastIsNamedNeverChanged) {
         if (list != p.lists.front()) break;  // a unit is not itself out of range
         EXPECT_EQ(list->ItemIndex(), -1);
       }
-      ExpectRefused(device, p, p.edit ? std::to_string(b) : std::string(), "held by the device");
+      // Nobody changed it: it goes back as the device held it, and nothing is said.
+      const size_t before = Messages().size();
+      F().Writeparameters1.Click();
+      ASSERT_TRUE(RunUntilIdle());
+      ASSERT_TRUE(device.WriteCompleted());
+      EXPECT_EQ(Messages().size(), before) << Messages().back();
+      EXPECT_EQ(device.Image(), image);
     }
   }
 

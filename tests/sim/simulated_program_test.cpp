@@ -124,6 +124,31 @@ TEST_P(SimulatedProgram, AWriteCutByAPullIsGoneAndTheNextWriteStoresTheWholeImag
   EXPECT_EQ(device->Image(), meant + before.substr(meant.size()));
 }
 
+// Every bench's device as it starts (its own sample image, whose bytes many controls cannot
+// show) read and written back with no edit: it holds what it held, and the write says so.
+TEST_P(SimulatedProgram, ItsOwnImageIsReadAndWrittenBackUnchanged) {
+  const Bench& bench = GetParam();
+  sim::SimRigBus& bus = InstallBus(bench.name);
+  auto* device = bus.Rig() ? &bus.Rig()->Cable().Alarm()
+                           : dynamic_cast<sim::SimParameterDevice*>(bus.Single());
+  ASSERT_NE(device, nullptr);
+  const std::string before = device->Image();
+  program_ = std::make_unique<Program>();
+  program_->ShowMainWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(Identified(bench.kind));
+  const size_t shown = dialogs_->shown.size();
+
+  Form1->Readparameters1.Click();
+  ASSERT_TRUE(Idle());
+  Form1->Writeparameters1.Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(dialogs_->shown.size(), shown);
+  EXPECT_EQ(Form1->StatusBar1.PanelText(kResultPanel), Form1->TxtParametersWritten);
+  EXPECT_TRUE(device->WriteCompleted());
+  EXPECT_EQ(device->Image(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Benches, SimulatedProgram,
                          ::testing::Values(Bench{"rig", "Alarm", 436},
                                            Bench{"rig-old", "Alarm", 255},

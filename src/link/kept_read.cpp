@@ -1,0 +1,136 @@
+#include "link/kept_read.h"
+
+#include "mainwindow/form1.h"
+#include "ui/control.h"
+
+namespace {
+
+// The main window is one object for the program's life; tests make one after another.
+std::map<const TForm1*, KeptRead>& KeptReads() {
+  static std::map<const TForm1*, KeptRead> reads;
+  return reads;
+}
+
+int KeptByte(const KeptRead& kept, int item) {
+  const size_t at = static_cast<size_t>(item - 1);
+  return at < kept.image.size() ? static_cast<unsigned char>(kept.image[at]) : -1;
+}
+
+bool Covered(const KeptRead& kept, const KeptField& field) {
+  return field.item >= 1 && field.item + field.count - 1 <= static_cast<int>(kept.image.size());
+}
+
+// What the write would store for the field now: its bytes (-1 for an item it leaves alone)
+// and what its check would refuse.
+std::string Signature(const TForm1& form, const KeptField& field) {
+  if (field.live) return field.live(form);
+  ParameterArray probe;
+  probe.Fill(-1);
+  if (field.write) field.write(form, probe);
+  std::string s;
+  for (int i = field.item; i < field.item + field.count; ++i) s += std::to_string(probe[i]) + ",";
+  if (field.problem)
+    if (const auto problem = field.problem(form)) s += "!" + problem->text + "|" + problem->allowed;
+  return s;
+}
+
+bool Unchanged(const TForm1& form, const KeptRead& kept, const KeptField& field) {
+  if (!Covered(kept, field)) return false;
+  const auto it = kept.signatures.find(field.item);
+  return it != kept.signatures.end() && it->second == Signature(form, field);
+}
+
+// The field as written right after the read gives the device's bytes back.
+bool ShowsHeldBytes(const TForm1& form, const KeptRead& kept, const KeptField& field) {
+  ParameterArray probe;
+  probe.Fill(-1);
+  if (field.write) field.write(form, probe);
+  for (int i = field.item; i < field.item + field.count; ++i)
+    if (probe[i] != KeptByte(kept, i)) return false;
+  return !field.problem || !field.problem(form);
+}
+
+}  // namespace
+
+std::string HeldBytesText(const KeptRead& kept, int item, int count) {
+  std::string text;
+  for (int i = item; i < item + count; ++i)
+    text += (text.empty() ? "" : ", ") + std::to_string(KeptByte(kept, i));
+  return text;
+}
+
+const KeptRead* KeptReadOf(const TForm1& form) {
+  const auto it = KeptReads().find(&form);
+  return it == KeptReads().end() ? nullptr : &it->second;
+}
+
+void StartWithNothingKept(const TForm1& form) { KeptReads().erase(&form); }
+
+void ForgetKeptRead(TForm1& form) {
+  const auto found = KeptReads().find(&form);
+  if (found == KeptReads().end()) return;
+  const auto& hints = found->second.hints;
+  for (auto it = hints.rbegin(); it != hints.rend(); ++it) it->first->SetHint(it->second);
+  KeptReads().erase(found);
+}
+
+void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields) {
+  ForgetKeptRead(form);
+  KeptRead kept;
+  kept.kind = kind;
+  kept.serial = form.SerialNumberText;
+  kept.newProtocol = form.NewProtocol;
+  kept.newGeneration = form.NewGeneration;
+  kept.image = form.ReplyImage;
+  for (const KeptField& field : fields) {
+    if (!Covered(kept, field)) continue;
+    kept.signatures[field.item] = Signature(form, field);
+    if (!field.controls || field.live || ShowsHeldBytes(form, kept, field)) continue;
+    const std::string note =
+        "The device holds " + HeldBytesText(kept, field.item, field.count);
+    for (ui::Control* control : field.controls(form)) {
+      kept.hints.emplace_back(control, control->Hint());
+      control->SetHint(control->Hint().empty() ? note : control->Hint() + "\n" + note);
+    }
+  }
+  KeptReads()[&form] = std::move(kept);
+}
+
+const KeptRead* KeptReadFor(const TForm1& form, const char* kind) {
+  const KeptRead* found = KeptReadOf(form);
+  if (!found) return nullptr;
+  const KeptRead& kept = *found;
+  if (kept.kind != kind || form.Label108.Caption() != kind ||
+      kept.serial != form.SerialNumberText || kept.newProtocol != form.NewProtocol ||
+      kept.newGeneration != form.NewGeneration)
+    return nullptr;
+  return &kept;
+}
+
+void MarkKeptFieldChanged(TForm1& form, int item) {
+  const auto found = KeptReads().find(&form);
+  if (found != KeptReads().end()) found->second.signatures.erase(item);
+}
+
+std::optional<ImageValueProblem> KeptWriteProblem(const TForm1& form, const KeptRead& kept,
+                                                  const std::vector<KeptField>& fields) {
+  for (const KeptField& field : fields) {
+    if (!field.problem || Unchanged(form, kept, field)) continue;
+    if (auto problem = field.problem(form)) {
+      if (Covered(kept, field)) problem->held = HeldBytesText(kept, field.item, field.count);
+      return problem;
+    }
+  }
+  return std::nullopt;
+}
+
+void EncodeKeeping(const TForm1& form, const KeptRead& kept,
+                   const std::vector<KeptField>& fields, ParameterArray& out) {
+  for (const KeptField& field : fields) {
+    if (Unchanged(form, kept, field)) {
+      for (int i = field.item; i < field.item + field.count; ++i) out.Set(i, KeptByte(kept, i));
+    } else if (field.write) {
+      field.write(form, out);
+    }
+  }
+}

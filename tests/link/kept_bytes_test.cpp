@@ -1,0 +1,398 @@
+// What nobody changed goes back as the device held it: a read followed by a write with no edit
+// leaves the device's image byte for byte as it was, whatever its controls can show, and an
+// edit changes only the items of the edited parameter. Only a changed parameter can refuse a
+// write; after a settings file (or anything else that replaces the read's values) the write
+// encodes everything from the window again.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "device_link_fixture.h"
+#include "link/alarm_image_codec.h"
+#include "link/option_block.h"
+#include "link/switch_block.h"
+#include "mainwindow/command_result.h"
+#include "mainwindow/settings_file.h"
+
+namespace {
+
+using sim::SimAlarm;
+
+enum class Block { OlderAlarm, NewerAlarm, Option, Switch };
+
+struct BlockCase {
+  const char* name;
+  Block block;
+};
+
+const BlockCase kBlocks[] = {{"OlderAlarm", Block::OlderAlarm},
+                             {"NewerAlarm", Block::NewerAlarm},
+                             {"Option", Block::Option},
+                             {"Switch", Block::Switch}};
+
+std::string BlockName(const ::testing::TestParamInfo<BlockCase>& info) {
+  return info.param.name;
+}
+
+const char* Kind(Block block) {
+  switch (block) {
+    case Block::Option: return "Option";
+    case Block::Switch: return "Switch";
+    default: return "Alarm";
+  }
+}
+
+// Items read and items written.
+size_t ReadLength(Block block) {
+  switch (block) {
+    case Block::OlderAlarm: return 256;
+    case Block::NewerAlarm: return 436;
+    case Block::Option: return 23;
+    case Block::Switch: break;
+  }
+  return 8;
+}
+size_t WriteLength(Block block) { return block == Block::OlderAlarm ? 255 : ReadLength(block); }
+
+// The item whose byte a read checks (85), or 0.
+int MarkerItem(Block block) { return block == Block::Switch ? 0 : 16; }
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int v : values) bytes.push_back(static_cast<char>(v));
+  return bytes;
+}
+
+// A block as a device in service holds it: the factory image of an Alarm, and an option module
+// and a switch board set up by hand (1 s outputs, 2 s input filters; 2 rings, 3.5 s, "*", 4 min,
+// hang-up code "69", parallel mode off, end byte 255).
+std::string RealisticImage(Block block) {
+  switch (block) {
+    case Block::OlderAlarm: {
+      std::vector<int> bytes = golden::OldLayoutDefaults();
+      bytes.push_back(0);  // item 256, never written
+      std::string image;
+      for (int v : bytes) image.push_back(static_cast<char>(v));
+      return image;
+    }
+    case Block::NewerAlarm: {
+      std::string image;
+      for (int v : golden::NewLayoutDefaults()) image.push_back(static_cast<char>(v));
+      return image;
+    }
+    case Block::Option:
+      return Bytes({1, 1, 1, 2, 2, 2, 1, 1, 1, 0, 255, 255, 255, 255, 255, 85, 1, 2, 2, 2, 2, 2, 1});
+    case Block::Switch: break;
+  }
+  return Bytes({2, 35, 11, 17, 6, 9, 0, 255});
+}
+
+// A whole image of random bytes (the marker kept, or no read would take it).
+std::string RandomImage(Block block, std::mt19937& random) {
+  std::string image(ReadLength(block), '\0');
+  for (char& c : image) c = static_cast<char>(random() & 0xFF);
+  if (const int marker = MarkerItem(block)) image[static_cast<size_t>(marker - 1)] = 85;
+  return image;
+}
+
+std::string Head(const std::string& image, size_t n) { return image.substr(0, n); }
+
+// Items (1-based) at which two images differ.
+std::set<int> DifferentItems(const std::string& a, const std::string& b) {
+  std::set<int> items;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) items.insert(static_cast<int>(i + 1));
+  return items;
+}
+
+class KeptBytes : public DeviceLinkTest {
+ protected:
+  // The window set up for the block's device as start-up leaves it.
+  void SetUpWindow(Block block) {
+    const bool newer = block == Block::NewerAlarm;
+    F().CheckBox38.SetChecked(newer);
+    F().ShownGeneration = !newer;
+  }
+
+  sim::SimParameterDevice& PlugBlock(Block block, const std::string& image) {
+    SetUpWindow(block);
+    std::shared_ptr<sim::SimParameterDevice> device;
+    if (block == Block::Option)
+      device = std::make_shared<sim::SimOption>();
+    else if (block == Block::Switch)
+      device = std::make_shared<sim::SimSwitch>();
+    else
+      device = std::make_shared<SimAlarm>(block == Block::NewerAlarm ? SimAlarm::Generation::Newer
+                                                                      : SimAlarm::Generation::Older);
+    device->SetImage(image);
+    device_ = device;
+    auto& plugged = Plug(device);
+    EXPECT_TRUE(Identify(Kind(block)));
+    return plugged;
+  }
+  // The device last plugged in, kept while the cable is out.
+  std::shared_ptr<sim::SimParameterDevice> device_;
+
+  void Read() {
+    F().Readparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+  }
+  void Write() {
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+  }
+
+  // Decodes `image` as a read from the cable does and encodes the write that follows it
+  // with no edit; the bytes the write would send.
+  std::string CodecRoundTrip(Block block, const std::string& image) {
+    TForm1& f = F();
+    f.ReplyImage = image;
+    bool read = false;
+    if (block == Block::Option) {
+      read = DecodeOptionBlock(f);
+      if (read) KeepOptionRead(f);
+      EncodeOptionBlock(f);
+    } else if (block == Block::Switch) {
+      read = DecodeSwitchBlock(f);
+      if (read) KeepSwitchRead(f);
+      EXPECT_FALSE(ValidateSwitchBlock(f));
+      EXPECT_TRUE(EncodeSwitchBlock(f));
+    } else {
+      f.ImageLength = static_cast<int>(ReadLength(block));
+      read = DecodeAlarmImage(f);
+      if (read) KeepAlarmRead(f);
+      f.ImageLength = static_cast<int>(WriteLength(block));
+      EXPECT_FALSE(ValidateAlarmCableWrite(f));
+      EXPECT_TRUE(EncodeAlarmCableImage(f));
+    }
+    EXPECT_TRUE(read);
+    return Encoded(static_cast<int>(WriteLength(block)));
+  }
+};
+
+class KeptBytesPerBlock : public KeptBytes, public ::testing::WithParamInterface<BlockCase> {};
+
+}  // namespace
+
+// Every item at every byte value, seven interleaved sets of items at a time on an otherwise
+// realistic image: decoded and encoded again, the bytes are the same and nothing is said.
+TEST_P(KeptBytesPerBlock, EveryItemAtEveryByteGoesBackAsRead) {
+  const Block block = GetParam().block;
+  SetUpWindow(block);
+  F().Label108.SetCaption(Kind(block));
+  F().NewProtocol = F().NewGeneration = block == Block::NewerAlarm;
+  const std::string base = RealisticImage(block);
+  ASSERT_EQ(base.size(), ReadLength(block));
+  constexpr int kSets = 7;
+  for (int v = 0; v < 256; ++v) {
+    for (int set = 0; set < kSets; ++set) {
+      std::string image = base;
+      for (size_t i = 0; i < image.size(); ++i)
+        if (static_cast<int>(i + 1) % kSets == set && static_cast<int>(i + 1) != MarkerItem(block))
+          image[i] = static_cast<char>(v);
+      const std::string sent = CodecRoundTrip(block, image);
+      const std::set<int> changed = DifferentItems(sent, Head(image, WriteLength(block)));
+      ASSERT_TRUE(changed.empty()) << "byte " << v << ", items " << set << " mod 7: first item "
+                                   << *changed.begin();
+    }
+  }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// Random whole images read from the simulated device into the window and written back with
+// no edit: the device holds exactly what it held, and the write said "Parameters written".
+TEST_P(KeptBytesPerBlock, RandomImagesReadAndWrittenBackLeaveTheDeviceUnchanged) {
+  const Block block = GetParam().block;
+  std::mt19937 random(3200u + static_cast<unsigned>(block));
+  auto& device = PlugBlock(block, RandomImage(block, random));
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string held = RandomImage(block, random);
+    device.SetImage(held);
+    Read();
+    Write();
+    ASSERT_TRUE(device.WriteCompleted());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+    const std::set<int> changed = DifferentItems(device.Image(), held);
+    ASSERT_TRUE(changed.empty()) << "first item changed: " << *changed.begin();
+  }
+}
+
+// Between the read and the write the cable is pulled and plugged back, the device falls
+// silent and answers again, and a write is cut so that the device is held until the
+// technician says it was switched off and on: the write after each, with no edit, still gives
+// the device back exactly what it held. The poll runs for minutes in between.
+TEST_P(KeptBytesPerBlock, AfterAPullASilenceAndAHeldWriteTheImageStillGoesBackAsRead) {
+  const Block block = GetParam().block;
+  std::mt19937 random(3300u + static_cast<unsigned>(block));
+  const std::string held = RandomImage(block, random);
+  PlugBlock(block, held);
+  const std::shared_ptr<sim::SimParameterDevice> device = device_;
+  Read();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+
+  // Pulled and plugged back.
+  Pull();
+  Clock().Advance(5000);
+  PlugBack(device);
+  ASSERT_TRUE(Identify(Kind(block)));
+  Clock().Advance(120000);
+  Write();
+  ASSERT_TRUE(device->WriteCompleted());
+  EXPECT_EQ(device->Image(), held);
+
+  // Silent for a while.
+  device->Fault().silent = true;
+  Clock().Advance(10000);
+  device->Fault().silent = false;
+  ASSERT_TRUE(Identify(Kind(block)));
+  Write();
+  ASSERT_TRUE(device->WriteCompleted());
+  EXPECT_EQ(device->Image(), held);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+
+  // A write cut by the pulled cable, the hold, and its way out.
+  device->Fault().pullAfter = device->Received().size() + 2 + 5;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(F().WriteUnfinished);
+  device->Fault().pullAfter = 0;
+  device->SetPulled(false);
+  device->PowerCycle();
+  EXPECT_EQ(device->Image(), held);
+  Dialogs().answers = {platform::dialogs::Answer::Yes};
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Identify(Kind(block)));
+  Clock().Advance(120000);
+  const size_t messages = Messages().size();
+  Write();
+  ASSERT_TRUE(device->WriteCompleted());
+  EXPECT_EQ(Messages().size(), messages) << Messages().back();
+  EXPECT_EQ(device->Image(), held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, KeptBytesPerBlock, ::testing::ValuesIn(kBlocks), BlockName);
+
+namespace {
+
+// One edited control per kind, on a random newer image: the bytes of its item (and only
+// those) are what the window now shows.
+struct Edit {
+  const char* kind;
+  void (*edit)(TForm1& f);
+  std::vector<std::pair<int, int>> expected;  // item and its byte after the write
+};
+
+}  // namespace
+
+TEST_F(KeptBytes, AnEditChangesOnlyTheEditedItems) {
+  const std::vector<Edit> edits = {
+      {"list", [](TForm1& f) { f.ComboBox24.SetItemIndex(3); }, {{68, 3}}},
+      {"number", [](TForm1& f) { f.Edit82.SetText("42"); }, {{29, 42}}},
+      {"dial field", [](TForm1& f) { f.Edit1.SetText("2580"); }, {{4, 2}, {5, 5}, {6, 8}, {7, 10}}},
+      {"check box", [](TForm1& f) { f.CheckBox12.SetChecked(true); }, {{11, 1}}},
+      {"radio row", [](TForm1& f) { f.RadioButton13.SetChecked(true); }, {{66, 1}}},
+      {"bit item", [](TForm1& f) { f.CheckBox96.SetChecked(!f.CheckBox96.Checked()); }, {}},
+  };
+  std::mt19937 random(3400u);
+  std::string held = RandomImage(Block::NewerAlarm, random);
+  held[10] = 7;    // item 11: a flag that is neither on nor off
+  held[65] = 9;    // item 66: no radio button's value
+  held[67] = 200;  // item 68: no entry of its list
+  auto& device = PlugBlock(Block::NewerAlarm, held);
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.kind);
+    device.SetImage(held);
+    Read();
+    e.edit(F());
+    Write();
+    ASSERT_TRUE(device.WriteCompleted());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    std::vector<std::pair<int, int>> expected = e.expected;
+    if (expected.empty()) expected = {{433, static_cast<uint8_t>(held[432]) ^ 1}};  // bit 0
+    std::set<int> items;
+    for (auto [item, value] : expected) {
+      if (static_cast<uint8_t>(held[static_cast<size_t>(item - 1)]) != value) items.insert(item);
+      EXPECT_EQ(device.Item(static_cast<size_t>(item)), value) << "item " << item;
+    }
+    EXPECT_EQ(DifferentItems(device.Image(), held), items);
+  }
+}
+
+// Items 241..243 (disabled without digital potentiometers) and 250 (never shown) holding a
+// byte past their lists: the lists show no choice with a hint naming the byte, and a write
+// after the read is not blocked by them. Once a settings file has been opened, the window's
+// values are the file's: a list without a choice is named again, with nothing sent.
+TEST_F(KeptBytes, AHiddenControlNeverBlocksAWriteAfterARead) {
+  std::string held = FactoryImage(true);
+  for (int item : {241, 242, 243, 250}) held[static_cast<size_t>(item - 1)] = static_cast<char>(255);
+  auto& device = PlugBlock(Block::NewerAlarm, held);
+  Read();
+  EXPECT_FALSE(F().ComboBox7.Enabled());
+  for (ui::ComboBox* list : {&F().ComboBox7, &F().ComboBox8, &F().ComboBox9, &F().ComboBox10}) {
+    EXPECT_EQ(list->ItemIndex(), -1) << list->Name();
+    EXPECT_NE(list->Hint().find("The device holds 255"), std::string::npos) << list->Name();
+  }
+  Write();
+  ASSERT_TRUE(device.WriteCompleted());
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(device.Image(), held);
+
+  F().SettingsFileName = platform::ProgramDir() + "read.GDL";
+  SaveSettingsFile(F());
+  LoadSettingsFile(F());
+  EXPECT_EQ(F().ComboBox10.Hint().find("The device holds"), std::string::npos);
+  device.SetImage(FactoryImage(true));
+  const int writes = device.ReadRequests();
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(device.Image(), FactoryImage(true));
+  EXPECT_EQ(device.ReadRequests(), writes);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind(F().MsgParameterValueNotValid, 0), 0u) << Messages()[0];
+}
+
+// A changed parameter that cannot be written is refused naming what was typed and what the
+// device held; nothing is sent.
+TEST_F(KeptBytes, ARefusedEditNamesWhatTheDeviceHeld) {
+  std::string held = FactoryImage(true);
+  held[28] = static_cast<char>(150);  // item 29: the output's on-time, past 99
+  auto& device = PlugBlock(Block::NewerAlarm, held);
+  Read();
+  EXPECT_EQ(F().Edit82.Text(), "150");
+  F().Edit82.SetText("100");
+  Write();
+  EXPECT_EQ(device.Image(), held);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("time the output stays on: \"100\" (the device holds 150)"),
+            std::string::npos)
+      << Messages()[0];
+}
+
+// Commands that write a new value into a field the device gave (the service time, the reset
+// counter) send that value, not the one read.
+TEST_F(KeptBytes, DeleteCommandsWriteTheirZeroOverWhatWasRead) {
+  std::string held = FactoryImage(false);
+  held[11] = 5, held[12] = 2;   // items 12, 13: 53 hours
+  held[13] = 1, held[14] = 44;  // items 14, 15: 300 resets
+  auto& device = PlugBlock(Block::OlderAlarm, held);
+  Read();
+  Dialogs().answers = {platform::dialogs::Answer::Yes};
+  F().dELETE1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Item(12), 0);
+  EXPECT_EQ(device.Item(13), 0);
+  EXPECT_EQ(device.Item(14), 1);
+  EXPECT_EQ(device.Item(15), 44);
+  Dialogs().answers = {platform::dialogs::Answer::Yes};
+  F().Deleteresets1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(device.WriteCompleted());
+  EXPECT_EQ(device.Item(14), 0);
+  EXPECT_EQ(device.Item(15), 0);
+}
