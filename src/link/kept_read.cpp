@@ -96,15 +96,29 @@ void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fiel
   KeptReads()[&form] = std::move(kept);
 }
 
+namespace {
+
+bool SameDevice(const TForm1& form, const KeptRead& kept) {
+  return form.Label108.Caption() == kept.kind && form.SerialNumberText == kept.serial &&
+         form.NewProtocol == kept.newProtocol && form.NewGeneration == kept.newGeneration;
+}
+
+}  // namespace
+
 const KeptRead* KeptReadFor(const TForm1& form, const char* kind) {
-  const KeptRead* found = KeptReadOf(form);
-  if (!found) return nullptr;
-  const KeptRead& kept = *found;
-  if (kept.kind != kind || form.Label108.Caption() != kind ||
-      kept.serial != form.SerialNumberText || kept.newProtocol != form.NewProtocol ||
-      kept.newGeneration != form.NewGeneration)
-    return nullptr;
-  return &kept;
+  const KeptRead* kept = KeptReadOf(form);
+  return kept && kept->kind == kind && SameDevice(form, *kept) ? kept : nullptr;
+}
+
+void ForgetKeptReadOfAnotherDevice(TForm1& form) {
+  const KeptRead* kept = KeptReadOf(form);
+  if (!kept) return;
+  // A reply that names no device (a newer Alarm asked the older way) names no other one.
+  const std::string& kind = form.Label108.Caption();
+  if (kind.empty()) return;
+  if (kind != kept->kind || form.NewGeneration != kept->newGeneration ||
+      (!form.SerialNumberText.empty() && form.SerialNumberText != kept->serial))
+    ForgetKeptRead(form);
 }
 
 void MarkKeptFieldChanged(TForm1& form, int item) {

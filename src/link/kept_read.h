@@ -65,6 +65,9 @@ void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fiel
 // The kept read when it came from the device now on the cable, of `kind`, under the current
 // generation and protocol; else null.
 const KeptRead* KeptReadFor(const TForm1& form, const char* kind);
+// Drops what was kept when the identification just decoded is not the kept read's device (a
+// kind, serial number or generation of its own).
+void ForgetKeptReadOfAnotherDevice(TForm1& form);
 // The field at `item` counts as changed at the next write (a command that writes a new value
 // into it). Nothing happens when nothing is kept.
 void MarkKeptFieldChanged(TForm1& form, int item);

@@ -19,6 +19,7 @@
 #include "link/alarm_image_codec.h"
 #include "link/device_kinds.h"
 #include "link/identification.h"
+#include "link/kept_read.h"
 #include "link/option_block.h"
 #include "link/password_mask.h"
 #include "link/switch_block.h"
@@ -159,6 +160,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     }
     f.RequestPending = false;
     for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
+    ForgetKeptReadOfAnotherDevice(f);
     f.UsbLink.reset();
     f.PollEnabled = true;
     f.Timer1.SetEnabled(false);

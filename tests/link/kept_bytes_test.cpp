@@ -12,6 +12,7 @@
 
 #include "device_link_fixture.h"
 #include "link/alarm_image_codec.h"
+#include "link/kept_read.h"
 #include "link/option_block.h"
 #include "link/switch_block.h"
 #include "mainwindow/command_result.h"
@@ -135,6 +136,22 @@ class KeptBytes : public DeviceLinkTest {
   }
   // The device last plugged in, kept while the cable is out.
   std::shared_ptr<sim::SimParameterDevice> device_;
+
+ public:
+  const std::string& Held() const { return held_; }
+  // Another device in place of the one on the cable, identified by the poll.
+  void Swap(std::shared_ptr<sim::SimParameterDevice> other) {
+    Pull();
+    Clock().Advance(3000);
+    device_ = other;
+    PlugBack(other);
+    EXPECT_TRUE(Clock().RunUntil(
+        [&] { return F().SerialNumberText.find("4711") != std::string::npos; }, 15000));
+    EXPECT_TRUE(Identify("Alarm"));
+  }
+
+ protected:
+  std::string held_;
 
   void Read() {
     F().Readparameters1.Click();
@@ -395,4 +412,68 @@ TEST_F(KeptBytes, DeleteCommandsWriteTheirZeroOverWhatWasRead) {
   ASSERT_TRUE(device.WriteCompleted());
   EXPECT_EQ(device.Item(14), 0);
   EXPECT_EQ(device.Item(15), 0);
+}
+
+namespace {
+
+// What replaces the read's values in the window, or puts another device on the cable.
+struct Drop {
+  const char* what;
+  void (*act)(KeptBytes& test, TForm1& f);
+};
+
+}  // namespace
+
+// Each of these drops what the read kept, with its hints: the next write encodes every field
+// from the window again.
+TEST_F(KeptBytes, WhatReplacesTheReadsValuesDropsWhatWasKept) {
+  const std::vector<Drop> drops = {
+      {"File > New", [](KeptBytes&, TForm1& f) { f.New1.Click(); }},
+      {"settings file",
+       [](KeptBytes&, TForm1& f) {
+         f.SettingsFileName = platform::ProgramDir() + "kept.GDL";
+         SaveSettingsFile(f);
+         LoadSettingsFile(f);
+       }},
+      {"generation box",
+       [](KeptBytes&, TForm1& f) {
+         f.CheckBox38.UserClick();
+         f.CheckBox38.UserClick();
+       }},
+      {"remote image",
+       [](KeptBytes&, TForm1& f) {
+         DecodeAlarmImageItems(f, f.ReplyImage, [](int item) { return item < 100; });
+       }},
+      {"another device",
+       [](KeptBytes& test, TForm1&) {
+         auto other = std::make_shared<SimAlarm>(SimAlarm::Generation::Newer);
+         other->Ident().longSerial = 4711;
+         other->SetImage(test.Held());
+         test.Swap(other);
+       }},
+  };
+  std::string held = FactoryImage(true);
+  held[249] = static_cast<char>(255);  // item 250: past its list
+  held_ = held;
+  PlugBlock(Block::NewerAlarm, held);
+  for (const Drop& drop : drops) {
+    SCOPED_TRACE(drop.what);
+    Read();
+    ASSERT_NE(KeptReadOf(F()), nullptr);
+    ASSERT_NE(F().ComboBox10.Hint().find("The device holds 255"), std::string::npos);
+    drop.act(*this, F());
+    EXPECT_EQ(KeptReadOf(F()), nullptr);
+    EXPECT_EQ(F().ComboBox10.Hint().find("The device holds"), std::string::npos);
+  }
+
+  // Default value puts the factory's values everywhere and writes them.
+  Read();
+  ASSERT_NE(KeptReadOf(F()), nullptr);
+  ASSERT_TRUE(F().Defaultvalue1.Enabled());
+  Dialogs().answers = {platform::dialogs::Answer::Yes};
+  F().Defaultvalue1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(KeptReadOf(F()), nullptr);
+  ASSERT_TRUE(device_->WriteCompleted()) << (Messages().empty() ? "" : Messages().back());
+  EXPECT_NE(device_->Item(250), 255);
 }
