@@ -454,16 +454,21 @@ TEST_F(KeptBytes, WhatReplacesTheReadsValuesDropsWhatWasKept) {
   };
   std::string held = FactoryImage(true);
   held[249] = static_cast<char>(255);  // item 250: past its list
+  held[76] = static_cast<char>(254);   // item 77: past the list that has a hint of its own
   held_ = held;
   PlugBlock(Block::NewerAlarm, held);
+  const std::string ownHint = "Attention to the other codes";
+  F().ComboBox45.SetHint(ownHint);
   for (const Drop& drop : drops) {
     SCOPED_TRACE(drop.what);
     Read();
     ASSERT_NE(KeptReadOf(F()), nullptr);
     ASSERT_NE(F().ComboBox10.Hint().find("The device holds 255"), std::string::npos);
+    EXPECT_EQ(F().ComboBox45.Hint(), ownHint + "\nThe device holds 254");
     drop.act(*this, F());
     EXPECT_EQ(KeptReadOf(F()), nullptr);
     EXPECT_EQ(F().ComboBox10.Hint().find("The device holds"), std::string::npos);
+    EXPECT_EQ(F().ComboBox45.Hint(), ownHint);
   }
 
   // Default value puts the factory's values everywhere and writes them.
