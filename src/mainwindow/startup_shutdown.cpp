@@ -25,6 +25,7 @@
 #include "remote/form12.h"
 #include "remote/form5.h"
 #include "remote/hang_up_box.h"
+#include "voice/voice_link.h"
 
 namespace {
 
@@ -248,6 +249,8 @@ void TForm1::FormClose() {
       WriteLog("Disconnect port");
     }
   }
+  // A line left held by an earlier call is freed now, or the technician is told it may not be.
+  if (!HangUpOwedTo.empty() || HangingUp()) HangUpOwedAtClose(*this);
   Timer1.SetEnabled(false);
   Timer2.SetEnabled(false);
   Timer3.SetEnabled(false);
@@ -277,6 +280,7 @@ void TForm1::FormClose() {
   }
 
   UpdateAppFolder();
+  voice::FinishVoicePathWrite();  // a voice window's paths are in before the file is read
   WriteConfigIni(config_ini::PathIn(ProgramDir), CurrentSettings(*this));
 
   if (LogEnabled) {

@@ -884,7 +884,7 @@ constexpr TextRow kRows[] = {
     {"Dozozu", 2, "File description", CAPTION(Form15, Label11), "", ":"},
     {"Dozozu", 2, "File description", CAPTION(Form8, Label11), "", ":"},
     {"Dozozu", 3, "Type", APPEND(Form15, Label11), "\r\n", ": WAV-8bit\r\n11 kHz / mono"},
-    {"Dozozu", 3, "Type", APPEND(Form8, Label11), "\r\n", ": WAV-8bit - 11 kHz / mono"},
+    {"Dozozu", 3, "Type", APPEND(Form8, Label11), "\r\n", ": WAV-8bit - 8 kHz / mono"},
     {"Dozozu", 4, "File", CAPTION(Form15, Label2), "", ""},
     {"Dozozu", 4, "File", CAPTION(Form15, Label3), "", ""},
     {"Dozozu", 4, "File", CAPTION(Form15, Label4), "", ""},

@@ -1,10 +1,13 @@
 #include "remote/hang_up_box.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "remote/interface_box.h"
 #include "remote/remote_script.h"
 
@@ -15,13 +18,52 @@ const struct {
   int waitMs;
 } kSteps[] = {{"ATDE9", 1000}, {"ATDE9", 1000}, {"ATH", 1000}, {"AT@BASIC", 500}};
 
-// The hang-up on the box `serial` went out whole, or not.
+// HangUpOwedTo holds every box owed a hang-up, one serial per line, oldest first (empty:
+// none), so that a second box owed one does not make the first one's line look free.
+std::vector<std::string> OwedList(const TForm1& form) {
+  std::vector<std::string> serials;
+  size_t start = 0;
+  const std::string& text = form.HangUpOwedTo;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) serials.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return serials;
+}
+
+void SetOwedList(TForm1& form, const std::vector<std::string>& serials) {
+  form.HangUpOwedTo.clear();
+  for (const std::string& serial : serials)
+    form.HangUpOwedTo += (form.HangUpOwedTo.empty() ? "" : "\n") + serial;
+}
+
+bool Owed(const TForm1& form, const std::string& serial) {
+  const std::vector<std::string> owed = OwedList(form);
+  return std::find(owed.begin(), owed.end(), serial) != owed.end();
+}
+
+void Owe(TForm1& form, const std::string& serial) {
+  if (serial.empty() || Owed(form, serial)) return;
+  std::vector<std::string> owed = OwedList(form);
+  owed.push_back(serial);
+  SetOwedList(form, owed);
+}
+
+void Forgive(TForm1& form, const std::string& serial) {
+  std::vector<std::string> owed = OwedList(form);
+  std::erase(owed, serial);
+  SetOwedList(form, owed);
+}
+
+// The hang-up on the box `serial` went out whole, or not. Another box owed one keeps it.
 void HungUp(TForm1& form, const std::string& serial, bool whole) {
   if (whole) {
     if (serial == form.LineHeldOn) form.LineHeldOn.clear();
-    if (serial == form.HangUpOwedTo) form.HangUpOwedTo.clear();
-  } else if (!form.LineHeldOn.empty()) {
-    form.HangUpOwedTo = form.LineHeldOn;
+    Forgive(form, serial);
+  } else {
+    Owe(form, form.LineHeldOn);
   }
   ShowLineState(form);
 }
@@ -48,11 +90,8 @@ std::string SelectedSerial(const TForm1& form) {
   return form.BoxSerials[static_cast<size_t>(form.SelectedBox)];
 }
 
-}  // namespace
-
-void HangUpBox(std::function<void()> then) {
-  if (!Form1) return;
-  TForm1& form = *Form1;
+// Starts the hang-up of the box `serial` over the open box link.
+void StartHangUp(TForm1& form, const std::string& serial, std::function<void()> then) {
   if (HangingUp()) {
     if (then) {
       form.AfterHangUp = [first = std::move(form.AfterHangUp), then = std::move(then)] {
@@ -63,13 +102,20 @@ void HangUpBox(std::function<void()> then) {
     return;
   }
   if (!form.BoxLink) {
-    HungUp(form, SelectedSerial(form), false);
+    HungUp(form, serial, false);
     if (then) then();
     return;
   }
   form.AfterHangUp = std::move(then);
   form.HangUpCursor.emplace();
-  RunStep(form, SelectedSerial(form), 0, true);
+  RunStep(form, serial, 0, true);
+}
+
+}  // namespace
+
+void HangUpBox(std::function<void()> then) {
+  if (!Form1) return;
+  StartHangUp(*Form1, SelectedSerial(*Form1), std::move(then));
 }
 
 bool HangingUp() { return Form1 && Form1->HangUpSteps.Pending(); }
@@ -81,14 +127,44 @@ void FinishHangUp() {
 void SendOwedHangUp() {
   if (!Form1 || HangingUp() || !Form1->BoxLink) return;
   const std::string serial = SelectedSerial(*Form1);
-  if (!serial.empty() && serial == Form1->HangUpOwedTo) HangUpBox();
+  if (!serial.empty() && Owed(*Form1, serial)) HangUpBox();
 }
 
 void LineReset(TForm1& form) {
   const std::string serial = SelectedSerial(form);
-  if (serial.empty() || serial != form.HangUpOwedTo) return;
-  form.HangUpOwedTo.clear();
+  if (serial.empty() || !Owed(form, serial)) return;
+  Forgive(form, serial);
   ShowLineState(form);
+}
+
+std::vector<std::string> OwedHangUps(const TForm1& form) { return OwedList(form); }
+
+void HangUpOwedAtClose(TForm1& form) {
+  FinishHangUp();
+  std::string unreached;
+  for (const std::string& serial : OwedList(form)) {
+    if (!form.BoxLink || SelectedSerial(form) != serial) {
+      form.BoxLink.reset();
+      try {
+        form.BoxLink = OpenInterfaceBox(serial);
+      } catch (const TFT232Exception&) {
+        unreached += (unreached.empty() ? "" : ", ") + serial;
+        continue;
+      }
+      // A link that fails midway is opened again by this box's serial.
+      const auto at = std::find(form.BoxSerials.begin(), form.BoxSerials.end(), serial);
+      form.SelectedBox = at == form.BoxSerials.end()
+                             ? -1
+                             : static_cast<int>(at - form.BoxSerials.begin());
+    }
+    // Once: a box that fails now is not waited for.
+    StartHangUp(form, serial, {});
+    FinishHangUp();
+    if (Owed(form, serial)) unreached += (unreached.empty() ? "" : ", ") + serial;
+  }
+  if (!unreached.empty())
+    platform::dialogs::ShowMessage(form.MsgInterfaceBox + " " + unreached + ": " +
+                                   form.TxtLineMayBeHeld);
 }
 
 void ShowLineState(TForm1& form) {

@@ -3,10 +3,13 @@
 // stays responsive meanwhile; nothing is shown. Without a box link it does nothing.
 //
 // A hang-up that could not reach the box (pulled at that moment) leaves the call's line held:
-// it is owed, the status bar says so, and it goes out when that box is reached again.
+// it is owed, the status bar says so, and it goes out when that box is reached again. Every
+// box owed one keeps it until it is reached.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class TForm1;
 
@@ -24,3 +27,8 @@ void SendOwedHangUp();
 void LineReset(TForm1& form);
 // The status bar's link panel, once no call is up: "Local", or that the line may still be held.
 void ShowLineState(TForm1& form);
+// The boxes owed a hang-up, oldest first (kept in the main window's HangUpOwedTo).
+std::vector<std::string> OwedHangUps(const TForm1& form);
+// The program closes: each box still owed a hang-up gets it once when it is there; for the
+// boxes it cannot reach a message says that their line may still be held.
+void HangUpOwedAtClose(TForm1& form);

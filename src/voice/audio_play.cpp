@@ -47,8 +47,9 @@ const std::map<uint32_t, const char*>& ErrorTexts() {
 // A WAV file is checked before the audio system sees it, so a damaged one gets words the
 // technician understands (and the decoder never meets a lying chunk size).
 void CheckReadable(const std::string& fileName) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(fileName);
-  if (!bytes) throw EcbAudioPlayError("The file " + fileName + " can not be opened.", kFileUnusable);
+  const voice::VoiceFile file = voice::ReadVoiceFile(fileName);
+  if (!file.bytes) throw EcbAudioPlayError(file.error, kFileUnusable);
+  const std::optional<std::string>& bytes = file.bytes;
   if (bytes->compare(0, 4, "RIFF") != 0) return;  // other formats are the audio system's
   const voice::WavHeader header = voice::ParseWavHeader(*bytes);
   if (!header.info) throw EcbAudioPlayError(fileName + ":\n" + header.error, kFileUnusable);

@@ -87,6 +87,10 @@ void TForm15::FormClose() {
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
   EndUpload();
+  if (uploading_) {
+    uploading_ = false;
+    voice::ReleaseTransferCommands(heldCommands_);
+  }
   sideWrite_.ReportFailures();
   voice::WriteVoicePaths(f, kMessages);
   voice::ReleaseMainLink(f);
@@ -95,6 +99,7 @@ void TForm15::FormClose() {
 }
 
 void TForm15::SelectFile(int row) {
+  if (voice::UploadRunning()) return;  // the upload's path stays as it was
   TForm1& f = *Form1;
   const Message& m = Messages()[row];
   std::string& path = voice::VoicePath(f, m.pathNumber);
@@ -110,6 +115,8 @@ void TForm15::SelectFile(int row) {
 }
 
 void TForm15::PlayMessage(int row) {
+  // The end of a preview enables the buttons again: never in the middle of an upload.
+  if (voice::UploadRunning()) return;
   OpenAudioPlay(voice::VoicePath(*Form1, Messages()[row].pathNumber));
   buttdisable();
   Timer1.SetEnabled(true);
@@ -140,13 +147,22 @@ void TForm15::buttdisable() {
 void TForm15::buttenable() {
   // The write is over: the side files written meanwhile have had all the time they need.
   sideWrite_.ReportFailures();
+  if (uploading_) {
+    uploading_ = false;
+    voice::ReleaseTransferCommands(heldCommands_);
+  }
+  // The other voice window's upload (a window shown from code meanwhile) keeps them off.
+  if (voice::UploadRunning()) return;
   for (ui::Button* b : {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7,
                         &Button8, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4})
     b->SetEnabled(true);
 }
 
 void TForm15::WriteMessage(int row) {
+  if (voice::UploadRunning()) return;  // one upload at a time, a click from code too
   TForm1& f = *Form1;
+  uploading_ = true;
+  heldCommands_ = voice::HoldTransferCommands(f);
   const Message& m = Messages()[row];
   const std::string path = voice::VoicePath(f, m.pathNumber);
   f.WriteLog(m.writeLog);

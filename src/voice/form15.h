@@ -18,6 +18,7 @@
 #include "ui/text_controls.h"
 #include "voice/preview_player.h"
 #include "voice/side_file_write.h"
+#include "voice/voice_link.h"
 
 // What the coding of a message gives: bytes read, the coded count, the data lines of its hex
 // side file (the repeated last line included), and the two side files' contents. The upload
@@ -92,6 +93,8 @@ class TForm15 : public ui::Form {
   void FreeAudioPlay();
   void buttdisable();
   void buttenable();
+  // An upload of this window runs (from its click to its end).
+  bool Uploading() const { return uploading_; }
 
  private:
   // The result of a write, in the main window's status bar and in this window.
@@ -111,6 +114,12 @@ class TForm15 : public ui::Form {
   bool hexOpen_ = false;
   voice::SideFileWrite sideWrite_;
   int linesSent_ = 0;  // lines (data or fill) sent in this upload
+  // This window's upload runs (from the click to its end): nothing else may start; and the
+  // main window's commands it switched off meanwhile.
+  bool uploading_ = false;
+  std::vector<ui::MenuItem*> heldCommands_;
+  // When the reply to the line just sent can come at the earliest.
+  voice::ReplyTiming replyTiming_;
   std::optional<uint64_t> lastEndMs_;  // when the last upload ended
   int closes_ = 0;                     // how often the window was closed
 };

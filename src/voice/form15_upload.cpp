@@ -63,9 +63,11 @@ void TForm15::StartUpload(int row) {
   }
   clock.SleepProcessingMessages(100);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  replyTiming_.Sending();
   voice::SendVoiceByte(f, 'M');
   clock.Sleep(2);
   voice::SendVoiceByte(f, static_cast<uint8_t>(Messages()[row].digit));
+  replyTiming_.Sent(2);
   clock.Sleep(5);
   UploadTicks.Restart();  // the time-out runs from the command
   Timer2.SetEnabled(true);
@@ -75,6 +77,7 @@ void TForm15::SendLine(const std::string& line, int pauseMs) {
   TForm1& f = *Form1;
   const int bytes = static_cast<int>(std::min<size_t>(line.size(), 2 * kLineBytes) / 2);
   auto byteAt = [&line](int m) { return HexToByte(line.substr(2 * (m - 1), 2)); };
+  replyTiming_.Sent(bytes);
   for (int m = 1; m <= bytes; m += 2) {
     if (m + 1 <= bytes) {
       voice::SendVoiceByte(f, byteAt(m + 1));
@@ -88,6 +91,7 @@ void TForm15::SendLine(const std::string& line, int pauseMs) {
 
 void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
   TForm1& f = *Form1;
+  replyTiming_.Sent(count);
   for (int i = 0; i < count; ++i) {
     voice::SendVoiceByte(f, kFill);
     if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
@@ -127,6 +131,12 @@ void TForm15::Timer2Timer() {
   // module and the window are out of step.
   const char letter = f.ReplyImage.size() == 1 ? f.ReplyImage[0] : '\0';
   const bool started = linesSent_ > 0;
+  // A letter in before the line (or the command) could have been answered is noise.
+  if (replyTiming_.TooEarly(platform::CurrentClock().TickCount())) {
+    Failed("Reply too early during Voice message upload");
+    return;
+  }
+  replyTiming_.Sending();  // the line this reply releases goes from now
   if (letter == 'A' && !started) {
     ProgressBar1.SetRange(0, CapacityLines + 1);
     ProgressBar1.SetPosition(1);
@@ -163,6 +173,11 @@ void TForm15::Timer2Timer() {
     return;
   } else {
     Failed("Unexpected reply during Voice message upload");
+    return;
+  }
+  // A letter already waiting came with the reply just taken, or before the line was out.
+  if (replyTiming_.NoiseWaiting(f)) {
+    Failed("Reply before the line was out during Voice message upload");
     return;
   }
   UploadTicks.Restart();

@@ -81,8 +81,12 @@ void TForm8::FormClose() {
   Timer3.SetEnabled(false);
   WriteAllRunning = false;
   WriteAllSlot = 0;
+  if (uploading_) {
+    uploading_ = false;
+    voice::ReleaseTransferCommands(heldCommands_);
+  }
   LuxButton1.SetColor(controls::clBtnFace);
-  LuxButton1.SetEnabled(true);
+  LuxButton1.SetEnabled(!voice::UploadRunning());
   ProgressBar1.SetVisible(false);
   Label10.SetVisible(false);
   Timer1.SetEnabled(false);
@@ -95,6 +99,7 @@ void TForm8::FormClose() {
 }
 
 void TForm8::SelectFile(int n) {
+  if (voice::UploadRunning()) return;  // the upload's path stays as it was
   TForm1& f = *Form1;
   std::string& path = voice::VoicePath(f, n);
   platform::dialogs::FileDialogRequest request;
@@ -109,6 +114,8 @@ void TForm8::SelectFile(int n) {
 }
 
 void TForm8::PlaySlot(int n) {
+  // The end of a preview enables the buttons again: never in the middle of an upload.
+  if (voice::UploadRunning()) return;
   OpenAudioPlay(voice::VoicePath(*Form1, n));
   buttdisable();
   Timer1.SetEnabled(true);
@@ -138,14 +145,22 @@ void TForm8::buttdisable() {
   Label13.SetVisible(true);
   for (const Slot& slot : slots_)
     for (ui::Button* button : {slot.select, slot.play, slot.write}) button->SetEnabled(false);
+  // "Write all" would start a second upload on top of this one.
+  LuxButton1.SetEnabled(false);
 }
 
 void TForm8::buttenable() {
   // The write is over: the side file written meanwhile has had all the time it needs.
   sideWrite_.ReportFailures();
+  if (uploading_) {
+    uploading_ = false;
+    voice::ReleaseTransferCommands(heldCommands_);
+  }
   Label10.SetVisible(false);
   Label12.SetVisible(false);
   Label13.SetVisible(false);
+  // The other voice window's upload (a window shown from code meanwhile) keeps them off.
+  if (voice::UploadRunning()) return;
   for (const Slot& slot : slots_)
     for (ui::Button* button : {slot.select, slot.play, slot.write}) button->SetEnabled(true);
   if (WriteAllRunning) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/button.h"
 #include "platform/tick_wait.h"
@@ -21,6 +22,7 @@
 #include "ui/text_controls.h"
 #include "voice/preview_player.h"
 #include "voice/side_file_write.h"
+#include "voice/voice_link.h"
 
 class TForm8 : public ui::Form {
  public:
@@ -97,6 +99,8 @@ class TForm8 : public ui::Form {
   void FreeAudioPlay();
   void buttdisable();
   void buttenable();
+  // An upload of this window runs (from its click to its end).
+  bool Uploading() const { return uploading_; }
   // Prepares slot n's message from `path` and, when it fits, starts its transfer.
   void UploadMessage(int n, const std::string& path, const std::string& caption);
 
@@ -122,6 +126,12 @@ class TForm8 : public ui::Form {
   // two fill blocks that close a message, and may answer "K" when its memory is full.
   enum class Awaiting { Start, Next, Ending, Last };
   Awaiting awaiting_ = Awaiting::Start;
+  // This window's upload runs (from the click to its end): nothing else may start; and the
+  // main window's commands it switched off meanwhile.
+  bool uploading_ = false;
+  std::vector<ui::MenuItem*> heldCommands_;
+  // When the reply to the step's bytes can come at the earliest.
+  voice::ReplyTiming replyTiming_;
   std::array<Slot, kSlots> slots_;
   std::string sideFile_;
   voice::SideFileWrite sideWrite_;

@@ -49,12 +49,15 @@ void TForm8::ShowResult(const std::string& text) {
 }
 
 void TForm8::WriteSlot(int n) {
+  if (voice::UploadRunning()) return;  // one upload at a time, a click from code too
   UploadMessage(n, voice::VoicePath(*Form1, n), slots_[n - 1].caption->Caption());
 }
 
 void TForm8::UploadMessage(int n, const std::string& path, const std::string& caption) {
-  if (path.empty()) return;
+  if (path.empty() || voice::UploadRunning()) return;
   TForm1& f = *Form1;
+  uploading_ = true;
+  heldCommands_ = voice::HoldTransferCommands(f);
   LabelResult.SetCaption("");
   if (f.NewProtocol)
     f.WriteLog("Write msg" + std::to_string(n - 1) + " to Rezi Ruvuzazezodo");
@@ -159,8 +162,10 @@ void TForm8::StartTransfer(int n) {
   } else {
     command = {'M', static_cast<char>('0' + n)};
   }
+  replyTiming_.Sending();
   for (size_t i = 0; i < command.size(); ++i) {
     const bool written = voice::SendVoiceByte(f, static_cast<uint8_t>(command[i]));
+    replyTiming_.Sent(1);
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
@@ -171,6 +176,10 @@ void TForm8::StartTransfer(int n) {
     }
   }
   awaiting_ = Awaiting::Start;
+  if (replyTiming_.NoiseWaiting(f)) {
+    Failed("Reply before the command was out during Voice message upload");
+    return;
+  }
   UploadTicks.Restart();  // the time-out runs from the command
   Timer2.SetEnabled(true);
 }
@@ -186,12 +195,14 @@ void TForm8::SendMessageBytes(int count) {
     else if (f.NewProtocol)
       byte = 0x80;  // a first block longer than the message: silence
     voice::SendVoiceByte(f, byte);
+    replyTiming_.Sent(1);
   }
 }
 
 void TForm8::SendFillBlock() {
   platform::CurrentClock().Sleep(1);
   for (int i = 0; i < kBlock; ++i) voice::SendVoiceByte(*Form1, kFill);
+  replyTiming_.Sent(kBlock);
   SentCount += kBlock;
 }
 
@@ -220,6 +231,11 @@ void TForm8::Timer2Timer() {
     Failed("Unexpected reply during Voice message upload");
     return;
   }
+  // A letter in before the step's bytes could have been answered is noise, whatever it says.
+  if (replyTiming_.TooEarly(clock.TickCount())) {
+    Failed("Reply too early during Voice message upload");
+    return;
+  }
   TakeReply(f.ReplyImage[0]);
 }
 
@@ -234,6 +250,7 @@ void TForm8::TakeReply(char letter) {
     return;
   }
   const bool last = awaiting_ == Awaiting::Last;
+  replyTiming_.Sending();  // the bytes this reply releases (if any) go from now
   if (letter == 'A' && awaiting_ == Awaiting::Start) {
     f.WriteLog("");
     f.WriteLog("");
@@ -275,6 +292,11 @@ void TForm8::TakeReply(char letter) {
     Failed(std::string("Unexpected reply '") + letter + "' during Voice message upload");
     return;
   }
+  // A letter already waiting came with the reply just taken, or before the block was out.
+  if (replyTiming_.NoiseWaiting(f)) {
+    Failed("Reply before the block was out during Voice message upload");
+    return;
+  }
   UploadTicks.Restart();
   Timer2.SetEnabled(true);
 }
@@ -313,6 +335,8 @@ void TForm8::Finish() {
 }
 
 void TForm8::LuxButton1Click() {
+  // Refused while any upload runs or a write of all slots is under way, even from code.
+  if (voice::UploadRunning() || WriteAllRunning) return;
   Timer3.SetEnabled(true);
   WriteAllRunning = true;
   WriteAllSlot = 0;

@@ -10,13 +10,16 @@ SideFileWrite::~SideFileWrite() {
 }
 
 void SideFileWrite::Start(std::vector<SideFile> files) {
-  if (pending_.valid()) pending_.wait();
-  pending_ = std::async(std::launch::async, [files = std::move(files)] {
-    std::vector<std::string> failed;
-    for (const SideFile& file : files)
-      if (!platform::WriteFileAtomically(file.path, file.bytes)) failed.push_back(file.path);
-    return failed;
-  });
+  pending_ = std::async(std::launch::async,
+                        [before = std::move(pending_), files = std::move(files)]() mutable {
+                          // One write after the other, so the newer files are the ones left.
+                          std::vector<std::string> failed;
+                          if (before.valid()) failed = before.get();
+                          for (const SideFile& file : files)
+                            if (!platform::WriteFileAtomically(file.path, file.bytes))
+                              failed.push_back(file.path);
+                          return failed;
+                        });
 }
 
 void SideFileWrite::ReportFailures() {

@@ -23,10 +23,12 @@ class SideFileWrite {
   SideFileWrite(const SideFileWrite&) = delete;
   SideFileWrite& operator=(const SideFileWrite&) = delete;
 
-  // Starts writing the files, in order (after the write started before has ended).
+  // Starts writing the files, in order, on the worker once the write started before has ended
+  // (the window does not wait for it).
   void Start(std::vector<SideFile> files);
-  // Waits for the write started last and forgets it; shows "Cannot write file" for each
-  // file that could not be written. Nothing when no write was pending.
+  // Waits for the writes started so far (they have had the whole transfer to finish) and
+  // forgets them; shows "Cannot write file" for each file that could not be written. Nothing
+  // when no write was pending.
   void ReportFailures();
 
  private:

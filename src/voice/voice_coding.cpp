@@ -122,11 +122,12 @@ VoiceCodingResult CodeVoiceFile(const std::string& wavPath, int tolerance) {
     result.Error = "The file " + wavPath + " is not a WAV file.";
     return result;
   }
-  const std::optional<std::string> bytes = platform::ReadWholeFile(wavPath);
-  if (!bytes) {
-    result.Error = "The file " + wavPath + " can not be opened.";
+  voice::VoiceFile file = voice::ReadVoiceFile(wavPath);
+  if (!file.bytes) {
+    result.Error = file.error;
     return result;
   }
+  const std::optional<std::string>& bytes = file.bytes;
   if (std::string problem = voice::CheckVoiceWav(*bytes, voice::VoiceFormat::VoiceModule);
       !problem.empty()) {
     result.Error = wavPath + ":\n" + problem;

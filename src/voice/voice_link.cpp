@@ -1,9 +1,9 @@
 #include "voice/voice_link.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
@@ -11,8 +11,65 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
+#include "voice/form15.h"
+#include "voice/form8.h"
+#include "voice/wav_file.h"
 
 namespace voice {
+namespace {
+
+// The voice paths' write to "Config.ini" at a window's close, on the worker.
+struct PendingPathWrite {
+  std::future<std::string> pending;  // the file's path when it could not be written
+  ~PendingPathWrite() {
+    if (pending.valid()) pending.wait();
+  }
+};
+PendingPathWrite& PathWrite() {
+  static PendingPathWrite write;
+  return write;
+}
+
+constexpr double kByteTimeMs = 10.0 * 1000.0 / 9600.0;  // one byte at 9600 Bd, 8N1
+
+}  // namespace
+
+std::vector<ui::MenuItem*> HoldTransferCommands(TForm1& f) {
+  std::vector<ui::MenuItem*> held;
+  for (ui::MenuItem* item :
+       {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1, &f.Uploadvoicemessages1,
+        &f.alker1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1, &f.Remotecontrol1}) {
+    if (!item->Enabled()) continue;
+    item->SetEnabled(false);
+    held.push_back(item);
+  }
+  return held;
+}
+
+void ReleaseTransferCommands(std::vector<ui::MenuItem*>& held) {
+  for (ui::MenuItem* item : held) item->SetEnabled(true);
+  held.clear();
+}
+
+bool UploadRunning() {
+  return (Form8 && Form8->Uploading()) || (Form15 && Form15->Uploading());
+}
+
+void ReplyTiming::Sending() {
+  startMs_ = platform::CurrentClock().TickCount();
+  bytes_ = 0;
+}
+
+bool ReplyTiming::TooEarly(uint64_t nowMs) const {
+  // The tick count is whole milliseconds: the step may have started up to 1 ms after startMs_
+  // and the read up to 1 ms after nowMs, so only what is surely too early counts.
+  return static_cast<double>(nowMs) + 1.0 <
+         static_cast<double>(startMs_) + (bytes_ + 1) * kByteTimeMs;
+}
+
+bool ReplyTiming::NoiseWaiting(TForm1& f) const {
+  return f.UsbLink && f.UsbLink->RxQueueCount() > 0;
+}
 
 bool VoiceLinkReady(TForm1& f, const std::string& notConnected) {
   if (ReconnectDeadUsbLink(f)) return true;
@@ -72,28 +129,42 @@ std::string& VoicePath(TForm1& f, int n) {
 }
 
 void ReadVoicePaths(TForm1& f, int count) {
+  FinishVoicePathWrite();  // the paths stored at the last close
   platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
   for (int n = 1; n <= count; ++n)
     VoicePath(f, n) = ini.ReadString("PATH", "AUDIO" + std::to_string(n), "");
 }
 
 void WriteVoicePaths(TForm1& f, int count) {
-  platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
+  FinishVoicePathWrite();
+  const std::string path = config_ini::PathIn(f.ProgramDir);
+  const platform::profile::ProfileFile ini(path);
+  std::vector<platform::profile::ProfileFile::Entry> entries;
+  bool changed = false;
   for (int n = 1; n <= count; ++n) {
-    if (!ini.WriteString("PATH", "AUDIO" + std::to_string(n), VoicePath(f, n))) {
-      config_ini::ShowWriteError(ini.Path());
-      return;
-    }
+    const std::string key = "AUDIO" + std::to_string(n);
+    changed = changed || ini.ReadString("PATH", key, "\x01") != VoicePath(f, n);
+    entries.push_back({"PATH", key, VoicePath(f, n)});
   }
+  if (!changed) return;  // the file stays as it was, and nothing waits for the disk
+  // The write waits for the disk on the worker; the window closes at once.
+  PathWrite().pending = std::async(std::launch::async, [path, entries = std::move(entries)] {
+    platform::profile::ProfileFile file(path);
+    return file.WriteStrings(entries) ? std::string() : file.Path();
+  });
+}
+
+void FinishVoicePathWrite() {
+  std::future<std::string>& pending = PathWrite().pending;
+  if (!pending.valid()) return;
+  const std::string failed = pending.get();
+  if (!failed.empty()) config_ini::ShowWriteError(failed);
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot open file \"" + path + "\"");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("Read error on file \"" + path + "\"");
-  return text.str();
+  VoiceFile file = ReadVoiceFile(path);
+  if (!file.bytes) throw std::runtime_error(file.error);
+  return std::move(*file.bytes);
 }
 
 }  // namespace voice

@@ -5,10 +5,46 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TForm1;
+namespace ui {
+class MenuItem;
+}
 
 namespace voice {
+
+// One voice upload at a time, in either voice window. From the click that starts one to its end
+// every control that starts another is off: the main window's transfer commands here, the
+// windows' own buttons by the windows; and each start handler asks UploadRunning() first, so
+// a click from code on a disabled control starts nothing either.
+//
+// Switches off the main window's commands that start a transfer; gives those it switched off.
+std::vector<ui::MenuItem*> HoldTransferCommands(TForm1& f);
+// Switches them on again (and forgets them).
+void ReleaseTransferCommands(std::vector<ui::MenuItem*>& held);
+// Either voice window's upload runs.
+bool UploadRunning();
+
+// When the reply to a step's bytes can reach the PC at the earliest: each byte takes its time
+// on the line (9600 Bd, 8N1) after the one before, then the device's one-letter reply takes its
+// own. A letter that is in sooner cannot be that reply: it is noise on the line, and the upload
+// that met it has failed.
+class ReplyTiming {
+ public:
+  // The step's first byte is about to go.
+  void Sending();
+  // `count` more bytes of the step were handed to the cable.
+  void Sent(int count) { bytes_ += count; }
+  // Whether a letter read at `nowMs` came too early for the step's reply.
+  bool TooEarly(uint64_t nowMs) const;
+  // The same, at once after the step's bytes went: anything already waiting is noise.
+  bool NoiseWaiting(TForm1& f) const;
+
+ private:
+  uint64_t startMs_ = 0;
+  int bytes_ = 0;
+};
 
 // Opens the cable when its object was released after the last identification or its handle
 // died (a pull or a power cycle during an earlier upload); false, after `notConnected` is
@@ -34,11 +70,14 @@ void ReleaseMainLink(TForm1& f);
 std::string& VoicePath(TForm1& f, int n);
 // Reads [PATH] AUDIO1..AUDIO`count` of "Config.ini" into the path fields (absent: empty).
 void ReadVoicePaths(TForm1& f, int count);
-// Writes them back; a settings file that cannot be written is reported, not fatal.
+// Writes them back when they changed, on a worker (the file's wait for the disk never holds
+// the window); a settings file that cannot be written is reported by FinishVoicePathWrite.
 void WriteVoicePaths(TForm1& f, int count);
+// Waits for that write and reports a failure (before "Config.ini" is read or written again).
+void FinishVoicePathWrite();
 
-// The whole content of a file; throws std::runtime_error with a readable text when it cannot
-// be read.
+// The whole content of a voice file (regular files only, bounded; see ReadVoiceFile); throws
+// std::runtime_error with a readable text when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
 }  // namespace voice

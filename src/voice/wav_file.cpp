@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdint>
 
-#include "platform/atomic_file.h"
+#include <sys/stat.h>
+
+#include "controls/library_file.h"
 
 namespace voice {
 
@@ -106,13 +108,41 @@ std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format) {
   return CheckVoiceFormat(*header.info, format);
 }
 
+std::size_t MaxVoiceFileSize() { return controls::kMaxLibraryFileSize; }
+
+VoiceFile ReadVoiceFile(const std::string& path) {
+  VoiceFile file;
+  // What the name stands for (after its links) decides the message; the bounded reader then
+  // checks again on what it opened, so a file swapped meanwhile is refused all the same.
+  struct stat info {};
+  if (!path.empty() && stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      file.error = "The file " + path + " is a folder, not a WAV file.";
+      return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      file.error = "The file " + path + " is not a regular file (a device, a pipe or a socket).";
+      return file;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > MaxVoiceFileSize()) {
+      file.error = "The file " + path + " is too large for a voice message (more than " +
+                   std::to_string(MaxVoiceFileSize() >> 20) + " MB).";
+      return file;
+    }
+  }
+  file.bytes = controls::ReadLibraryFile(path);
+  if (!file.bytes) file.error = "The file " + path + " can not be opened.";
+  return file;
+}
+
 VoiceSamples ReadVoiceSamples(const std::string& path, VoiceFormat format) {
   VoiceSamples result;
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
-  if (!bytes) {
-    result.error = "The file " + path + " can not be opened.";
+  VoiceFile file = ReadVoiceFile(path);
+  if (!file.bytes) {
+    result.error = file.error;
     return result;
   }
+  const std::optional<std::string>& bytes = file.bytes;
   const WavHeader header = ParseWavHeader(*bytes);
   std::string problem = header.info ? CheckVoiceFormat(*header.info, format) : header.error;
   if (!problem.empty()) {

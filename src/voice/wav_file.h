@@ -50,6 +50,20 @@ std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format);
 // Both checks on the bytes of a file; empty when it suits the device.
 std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format);
 
+// The largest voice file read: the library's bound for the files it loads, far above any
+// message a device holds.
+std::size_t MaxVoiceFileSize();
+
+struct VoiceFile {
+  std::optional<std::string> bytes;  // null when the file is not read
+  std::string error;                 // why not, for the technician
+};
+
+// The bytes of a voice file, read with a bound: a regular file (a link is followed) of at most
+// MaxVoiceFileSize() bytes. A folder, a named pipe (never waited on), a device such as
+// /dev/zero, a socket or a larger file is refused with a message saying which it is.
+VoiceFile ReadVoiceFile(const std::string& path);
+
 struct VoiceSamples {
   std::string samples;  // one byte per sample, in file order
   std::string error;    // empty when the file could be read and suits the device

@@ -57,6 +57,9 @@ struct VoiceFaults {
   size_t loseByte = 0;      // the PC's byte number `loseByte` never reaches the device
   double noise = 0;         // the chance that a reply reaches the PC as another byte
   uint32_t noiseSeed = 1;   // (half of the time another reply letter, else any byte)
+  int strayAfterReply = 0;  // after the upload's reply number `strayAfterReply` (1-based),
+  char strayLetter = 'K';   // `strayLetter` reaches the PC too, as noise on the line,
+  double strayDelayMs = 0;  // this long after that reply has reached the chip
 };
 
 // The line of a voice upload as its faults make it: the device's replies on their way to the
@@ -70,6 +73,10 @@ class VoiceLine {
   bool LoseNext() { return ++bytes_ == faults_.loseByte; }
   // What reaches the PC of the device's reply `letter`.
   std::string Reply(char letter);
+  // The stray letter that follows the reply just given, if any.
+  std::string StrayAfterReply() const {
+    return replies_ == faults_.strayAfterReply ? std::string(1, faults_.strayLetter) : "";
+  }
 
  private:
   const VoiceFaults& faults_;
@@ -111,6 +118,7 @@ class SimVoiceModule : public SimParameterDevice {
   enum class Upload { None, GotN, GotNM, GotM, Newer, Older };
   void Answer(const char* letter, uint64_t nowMs);
   void BlockDone(uint64_t nowMs);
+
 
   Upload upload_ = Upload::None;
   int target_ = 0;            // slot (newer) or digit index (older), 0-based

@@ -2,6 +2,9 @@
 // devices take a message: laid out from the wire description only.
 #include "sim/sim_devices.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace sim {
 namespace {
 
@@ -9,6 +12,19 @@ constexpr uint64_t kBlockGapMs = 200;      // inside a block or a command
 constexpr uint64_t kRequestWaitMs = 1000;  // for a block the device asked for
 constexpr size_t kNewerBlock = 16;
 constexpr size_t kOlderBlock = 64;
+// The bus hands a byte over at its arrival rounded to the millisecond, up to half a one early:
+// a reply never leaves sooner than the byte it answers has wholly arrived.
+constexpr double kArrivalRoundingMs = 0.5;
+
+// Sends `reply` as a real device would: no sooner than its answered byte is in, then the
+// letter's own time on the line; a stray letter of the line's faults follows it.
+void AnswerOnLine(const std::string& reply, const std::string& stray, uint64_t nowMs,
+                  double delayMs, const VoiceFaults& faults,
+                  const std::function<void(const std::string&, uint64_t, double)>& send) {
+  const double start = std::max(delayMs, 0.0) + kArrivalRoundingMs;
+  send(reply, nowMs, start);
+  if (!stray.empty()) send(stray, nowMs, start + faults.strayDelayMs);
+}
 
 }  // namespace
 
@@ -46,7 +62,12 @@ size_t SimVoiceModule::OlderCapacity(char digit) {
 }
 
 void SimVoiceModule::Answer(const char* letter, uint64_t nowMs) {
-  if (!voiceFaults_.silent) SendAfter(line_.Reply(letter[0]), nowMs, ReplyDelay());
+  if (voiceFaults_.silent) return;
+  const std::string reply = line_.Reply(letter[0]);
+  AnswerOnLine(reply, line_.StrayAfterReply(), nowMs, ReplyDelay(), voiceFaults_,
+               [this](const std::string& bytes, uint64_t now, double delay) {
+                 SendAfter(bytes, now, delay);
+               });
 }
 
 void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
@@ -143,7 +164,12 @@ void SimVoiceModule::BlockDone(uint64_t nowMs) {
 SimMessageAlarm::SimMessageAlarm() : SimAlarm(Generation::Newer) {}
 
 void SimMessageAlarm::Answer(const char* letter, uint64_t nowMs) {
-  if (!voiceFaults_.silent) SendAfter(line_.Reply(letter[0]), nowMs, ReplyDelay());
+  if (voiceFaults_.silent) return;
+  const std::string reply = line_.Reply(letter[0]);
+  AnswerOnLine(reply, line_.StrayAfterReply(), nowMs, ReplyDelay(), voiceFaults_,
+               [this](const std::string& bytes, uint64_t now, double delay) {
+                 SendAfter(bytes, now, delay);
+               });
 }
 
 void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {

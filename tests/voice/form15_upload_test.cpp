@@ -196,6 +196,7 @@ TEST_F(Form15Test, VoiceWindowsReadPathsOnShowAndWriteThemOnClose) {
   F().VoicePath2 = "b.wav";
   W().Close();
   EXPECT_TRUE(F().Timer2.Enabled());
+  voice::FinishVoicePathWrite();  // the close leaves the disk's wait to a worker
   std::string ini = ReadFile("Config.ini");
   EXPECT_NE(ini.find("AUDIO2=b.wav"), std::string::npos) << ini;
   EXPECT_EQ(ini.find("AUDIO1=a.wav"), std::string::npos) << ini;
@@ -208,6 +209,7 @@ TEST_F(Form15Test, VoiceWindowsReadPathsOnShowAndWriteThemOnClose) {
   F().VoicePath7 = "g.wav";
   newer.Close();
   Form8 = nullptr;
+  voice::FinishVoicePathWrite();
   ini = ReadFile("Config.ini");
   EXPECT_NE(ini.find("AUDIO7=g.wav"), std::string::npos) << ini;
   EXPECT_NE(ini.find("AUDIO8=h.wav"), std::string::npos) << ini;

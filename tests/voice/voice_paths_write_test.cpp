@@ -1,0 +1,82 @@
+// The voice windows' paths at their close: written to "Config.ini" only when they changed,
+// and then on a worker, so the window's thread never waits for the disk; the next show and the
+// program's own write of the file come after that write.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "voice/form15.h"
+#include "voice/form8.h"
+#include "voice/voice_link.h"
+#include "voice_fixture.h"
+
+namespace {
+
+class VoicePathsWrite : public VoiceTest {
+ protected:
+  ino_t Inode(const std::string& name) const {
+    struct stat info {};
+    return stat(PathIn(name).c_str(), &info) == 0 ? info.st_ino : 0;
+  }
+};
+
+TEST_F(VoicePathsWrite, UnchangedPathsLeaveTheFileAsItWasAndChangedOnesLandBeforeTheNextShow) {
+  const std::string ini = "[Setup]\r\nLOGFILE=0\r\n[PATH]\r\nAUDIO1=a.wav\r\nAUDIO2=\r\n"
+                          "AUDIO3=\r\nAUDIO4=d.wav\r\nAUDIO5=\r\nAUDIO6=\r\nAUDIO7=\r\nAUDIO8=h.wav\r\n";
+  WriteFile("Config.ini", ini);
+  const ino_t before = Inode("Config.ini");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    TForm8 newer;
+    Form8 = &newer;
+    newer.Show();
+    newer.Close();
+    voice::FinishVoicePathWrite();
+    EXPECT_EQ(ReadFile("Config.ini"), ini);
+    EXPECT_EQ(Inode("Config.ini"), before) << "not even replaced by the same bytes";
+    Form8 = nullptr;
+  }
+
+  // A changed path: the close hands the write over; the next show sees it.
+  {
+    TForm8 newer;
+    Form8 = &newer;
+    newer.Show();
+    F().VoicePath3 = "c.wav";
+    newer.Close();
+    newer.Show();
+    EXPECT_EQ(newer.Edit3.Text(), "c.wav");
+    EXPECT_EQ(newer.Edit8.Text(), "h.wav");
+    newer.Close();
+    Form8 = nullptr;
+  }
+  voice::FinishVoicePathWrite();
+  const std::string now = ReadFile("Config.ini");
+  EXPECT_NE(now.find("AUDIO3=c.wav"), std::string::npos) << now;
+  EXPECT_NE(now.find("LOGFILE=0"), std::string::npos) << now;
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A "Config.ini" that cannot be replaced (a folder stands under its name): the close goes on
+// at once, and the failure is said before the file is next read, once.
+TEST_F(VoicePathsWrite, AWriteThatFailsIsReportedAtTheNextShow) {
+  std::filesystem::create_directories(PathIn("Config.ini") + "/inside");
+  TForm15 older;
+  Form15 = &older;
+  older.Show();
+  F().VoicePath2 = "b.wav";
+  older.Close();
+  EXPECT_TRUE(Messages().empty()) << "not on the way of the close";
+  older.Show();
+  EXPECT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+  F().VoicePath2 = "";
+  older.Close();
+  Form15 = nullptr;
+  voice::FinishVoicePathWrite();
+  EXPECT_EQ(Messages().size(), 2u) << "each failed write is said";
+  EXPECT_TRUE(std::filesystem::is_directory(PathIn("Config.ini") + "/inside"));
+}
+
+}  // namespace
