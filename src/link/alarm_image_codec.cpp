@@ -268,6 +268,8 @@ bool AllDigits(const std::string& text, int digits) {
 // list must have a selection (there is no value to write without one).
 std::optional<ImageValueProblem> RowProblem(const TForm1& form, const ImageRow& row,
                                             bool forWrite) {
+  if (forWrite && row.writeProblem)
+    if (auto problem = row.writeProblem(form)) return problem;
   if (row.combo && row.rule != Rule::Hand)
     return forWrite ? ListProblem(form.*row.combo, row.meaning) : std::nullopt;
   // Under the newer protocol item 1 comes from the polarity box, not from its buttons.

@@ -140,6 +140,13 @@ void WriteMicrophoneByte(const TForm1& f, ParameterArray& out) {
   }
   out.Set(254, v);
 }
+// With the microphone muted for the confirmation, the delay after it must be chosen: no button
+// checked would go out as the form without a delay.
+std::optional<ImageValueProblem> MicrophoneDelayProblem(const TForm1& f) {
+  if (!f.CheckBox22.Checked()) return std::nullopt;
+  return RadioProblem({&f.RadioButton33, &f.RadioButton34, &f.RadioButton35},
+                      "delay before the microphone opens after the call confirmation");
+}
 void ReadMicrophoneByte(TForm1& f, const std::string& image) {
   const int v = ByteAt(image, 254);
   RadioRef delay = nullptr;
@@ -335,7 +342,8 @@ std::vector<ImageRow> BuildRows() {
        .alsoCombo = &P::ComboBox60, .alsoK = 0},
       {.item = 252, .layouts = New, .rule = Rule::IndexPlus, .k = 0, .meaning = "delay before dialling the emergency numbers", .combo = &P::ComboBox88},
       {.item = 253, .write = WriteStatusByte, .read = ReadStatusByte},
-      {.item = 254, .write = WriteMicrophoneByte, .read = ReadMicrophoneByte},
+      {.item = 254, .write = WriteMicrophoneByte, .read = ReadMicrophoneByte,
+       .writeProblem = MicrophoneDelayProblem},
       {.item = 255, .rule = Rule::Flag, .box = &P::CheckBox11},
       {.item = 256, .rule = Rule::Fixed, .k = 0},
       // Telephone number slots 10..20 (new layout only).

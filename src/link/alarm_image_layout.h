@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "link/parameter_array.h"
+#include "link/write_refusal.h"
 #include "mainwindow/form1_parameters.h"
 
 class TForm1;
@@ -88,6 +90,9 @@ struct ImageRow {
   // Hand-written parts; when set they replace the rule's write or read.
   void (*write)(const TForm1& form, ParameterArray& out) = nullptr;
   void (*read)(TForm1& form, const std::string& image) = nullptr;
+  // A hand-written row's check before a write to the device: a state of its controls that
+  // its write cannot send as the technician meant it.
+  std::optional<ImageValueProblem> (*writeProblem)(const TForm1& form) = nullptr;
 };
 
 // Every row of both layouts, in item order.

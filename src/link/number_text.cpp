@@ -54,6 +54,9 @@ std::optional<int> ParseTenths(std::string_view text) {
   }
   for (char c : fraction)
     if (!IsDigit(c)) return std::nullopt;
+  // The device holds tenths: a digit beyond them that is not 0 would be lost without a word.
+  if (fraction.size() > 1 && fraction.substr(1).find_first_not_of('0') != std::string_view::npos)
+    return std::nullopt;
   value = value * 10 + (fraction.empty() ? 0 : fraction.front() - '0');
   return static_cast<int>(negative ? -value : value);
 }

@@ -12,8 +12,9 @@
 // "42", " 42 ", "+42", "-3" -> the value; anything else (empty, letters, "4 2", "1,5") -> none.
 std::optional<int> ParseWholeNumber(std::string_view text);
 
-// "12,0", "12.0", "12", " 0,5", "7,05" -> the value in tenths, further decimals truncated
-// towards zero (120, 120, 120, 5, 70); anything that is no decimal number -> none.
+// "12,0", "12.0", "12", " 0,5", "12,50" -> the value in tenths (120, 120, 120, 5, 125); a
+// digit beyond the tenths other than 0 ("25,59", "7,05") and anything that is no decimal
+// number -> none.
 std::optional<int> ParseTenths(std::string_view text);
 
 // The image's display of a voltage byte: one digit " 0,d" (with the leading blank), two digits

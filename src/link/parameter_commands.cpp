@@ -86,6 +86,7 @@ void TForm1Link::Readparameters1Click() {
     f.ExpectedReplyLength = row->blockLength;
   }
   f.PendingRequest = "PC";
+  f.ReadReplyWhole = false;
   f.ReplyTicks.Restart();
   f.RequestPending = true;
   f.WriteLog(">>> Read parameters <<<");

@@ -44,6 +44,10 @@ constexpr uint64_t kLoneReplyMs = 100;
 // An identification reply starts within this: a byte time each way, the chip's latency (1 ms
 // as the link sets it, 16 ms at most) and a moment of the device's thought.
 constexpr uint64_t kIdentStartMs = 20;
+// A read reply of the block's length is taken only when no further byte has come for this
+// long: the chip's longest latency and a few byte times. A longer reply (the identification a
+// garbled 'R' or 'P' brings) has shown more bytes by then.
+constexpr uint64_t kReadQuietMs = 20;
 // The reply byte shown after "Error in communication": only a printable one.
 std::string ShownReply(const std::string& reply) {
   if (reply.size() != 1 || reply[0] <= ' ' || reply[0] > '~') return "";
@@ -64,6 +68,20 @@ void TForm1Link::AbortTransfer(const std::string& message) {
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" + UnfinishedWriteText() : message);
+  platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
+  EndCommunication();
+}
+
+void TForm1Link::EndReadWithoutBlock(std::string reply) {
+  TForm1& f = Self();
+  reply += ReadUsbReply(f);  // whatever came with it
+  f.ReadReplyWhole = false;
+  f.RequestPending = false;
+  f.Timer1.SetEnabled(false);
+  f.WriteLog("Reply of " + std::to_string(reply.size()) + " bytes where " +
+             std::to_string(f.ExpectedReplyLength) + " were due: nothing read");
+  platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +
+                                 f.MsgNotReadingAnyData);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
 }
@@ -169,12 +187,30 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
 
   if (f.PendingRequest == "PC") {
     const ParameterDeviceKind* row = FindParameterDeviceKind(kind);
-    if (waiting != f.ExpectedReplyLength) {
+    if (waiting < f.ExpectedReplyLength) {
       if (row) f.pbPB.SetPosition(f.pbPB.Position() + row->readBarStep);
       clock.ProcessMessages();
       return;
     }
-    f.ReplyImage = ReadUsbReply(f);
+    // Exactly the block's length, and nothing more while the line stays quiet a moment;
+    // anything longer is no block of this device and loads nothing.
+    if (waiting > f.ExpectedReplyLength) {
+      EndReadWithoutBlock("");
+      return;
+    }
+    if (!f.ReadReplyWhole) {
+      f.ReadReplyWhole = true;
+      f.ReadReplyWholeSince.Restart();
+      return;
+    }
+    if (f.ReadReplyWholeSince.ElapsedMs() < kReadQuietMs) return;
+    f.ReadReplyWhole = false;
+    const std::string reply = ReadUsbReply(f);
+    if (static_cast<int>(reply.size()) != f.ExpectedReplyLength) {  // a byte came just now
+      EndReadWithoutBlock(reply);
+      return;
+    }
+    f.ReplyImage = reply;
     f.RequestPending = false;
     f.Timer1.SetEnabled(false);
     f.pbPB.SetPosition(250);

@@ -64,6 +64,10 @@ class TForm1Link {
   // Ends a transfer that cannot go on: `message` and back to idle. A write ended so leaves
   // the device possibly mid-write: it is held, and the message says so.
   void AbortTransfer(const std::string& message);
+  // A read reply that is no block of the device (longer than the block, or more bytes after
+  // it): nothing is loaded, the message says nothing was read. `reply` holds the bytes already
+  // taken from the queue.
+  void EndReadWithoutBlock(std::string reply);
   // The identification request after the technician's confirmation got no whole answer.
   void HoldAgainAfterRestart(const std::string& logLine);
   bool SendByte(char byte);

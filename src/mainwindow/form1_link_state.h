@@ -49,6 +49,10 @@ class TForm1LinkState {
   bool RequestPending = false;
   // Time since the request went out or since the last write reply, in 16 ms ticks.
   platform::TickWait ReplyTicks;
+  // A read reply has reached its length: it is taken once the line has stayed quiet since
+  // then, so that a longer reply (an identification to a garbled request) is never cut to it.
+  bool ReadReplyWhole = false;
+  platform::TickWait ReadReplyWholeSince;
   // Next element of the parameter array to send; 0 = nothing sent yet.
   int SendIndex = 0;
   // Since the write command went out. Nothing answers it, so its first element waits one

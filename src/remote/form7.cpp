@@ -3,6 +3,7 @@
 #include "link/alarm_image_codec.h"
 #include "link/alarm_image_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/overview_twins.h"
 #include "platform/dialogs.h"
 #include "remote/image_compare.h"
 #include "remote/parameter_names.h"
@@ -88,6 +89,7 @@ bool TForm7::TakeImage(const std::string& image, const char* logLine) {
   // is 256 items whatever the cable's last transfer was.
   f.ImageLength = static_cast<int>(image.size());
   DecodeAlarmImage(f);
+  MirrorPagesToOverview(f);  // the status poll is stopped during a call
   f.PreviousImage = image;
   f.NewImage = image;
   Close();

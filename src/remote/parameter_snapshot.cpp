@@ -4,6 +4,7 @@
 
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/overview_twins.h"
 #include "mainwindow/settings_records.h"
 
 namespace {
@@ -81,6 +82,7 @@ ParameterSnapshot ParameterSnapshot::Take(const TForm1& form) {
   snapshot.lamp4_ = form.LuxLabel4.Color();
   snapshot.statusBit0_ = form.KeptStatusBit0;
   snapshot.statusBit1_ = form.KeptStatusBit1;
+  snapshot.passwordAsRead_ = form.PasswordAsRead;
   return snapshot;
 }
 
@@ -97,6 +99,10 @@ void ParameterSnapshot::Restore(TForm1& form) const {
   form.LuxLabel4.SetColor(lamp4_);
   form.KeptStatusBit0 = statusBit0_;
   form.KeptStatusBit1 = statusBit1_;
+  // The password shown is the one the write would take back as it was read.
+  form.PasswordAsRead = passwordAsRead_;
   form.UpdateDtmfKeyLabels();
+  // The status poll that keeps the overview is stopped during a call.
+  MirrorPagesToOverview(form);
   ForgetParameterResult(form);
 }

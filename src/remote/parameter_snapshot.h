@@ -4,6 +4,7 @@
 // (two lists share an item of the older layout) and loses what the image cannot hold.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class TForm1;
 class ParameterSnapshot {
  public:
   // Every control of the settings file's records, the display labels and status lamps that an
-  // image read fills, and the kept status bits.
+  // image read fills, the kept status bits and the service password as a read gave it.
   static ParameterSnapshot Take(const TForm1& form);
   // Puts them back as a loaded settings file does: the generation box first, then the rest in
   // record order (a box or radio button that changes runs its click handler, as a user's click
@@ -29,4 +30,5 @@ class ParameterSnapshot {
   std::vector<std::string> labels_;
   controls::TColor lamp1_ = 0, lamp4_ = 0;
   int statusBit0_ = 0, statusBit1_ = 0;
+  std::optional<std::string> passwordAsRead_;
 };

@@ -4,6 +4,7 @@
 #include "link/alarm_image_codec.h"
 #include "link/alarm_image_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/overview_twins.h"
 #include "platform/dialogs.h"
 
 int ReadGroupOfItem(int item) { return item <= 80 || item >= 241 ? 1 : item <= 176 ? 2 : 3; }
@@ -25,5 +26,8 @@ bool ApplyReadGroups(TForm1& form, const std::string& image, const ReadGroups& g
     form.LuxLabel1.SetColor(form.KeptStatusBit0 == 1 ? controls::clGreen : controls::clRed);
     form.LuxLabel4.SetColor(form.KeptStatusBit1 == 1 ? controls::clLime : controls::clRed);
   }
+  // The status poll that keeps the overview is stopped during a call: the values taken are
+  // shown there at once.
+  MirrorPagesToOverview(form);
   return true;
 }

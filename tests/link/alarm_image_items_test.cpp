@@ -114,7 +114,7 @@ TEST_F(AlarmImageItems, VoltagesAreWrittenInTenthsWithCommaOrPoint) {
   f->Edit77.SetText("1");
   f->Edit84.SetText("12,0");
   f->Edit85.SetText("10.5");
-  f->Edit86.SetText(" 7,09");
+  f->Edit86.SetText(" 7,00");  // a zero beyond the tenths changes nothing
   Encode(*f);
   EXPECT_EQ(f->SendArray[46], 120);
   EXPECT_EQ(f->SendArray[47], 105);

@@ -9,10 +9,16 @@ TEST(NumberText, VoltagesTakeCommaOrPointWhateverTheLocale) {
   struct Case {
     const char* text;
     int tenths;
-  } cases[] = {{"12,0", 120}, {"12.0", 120}, {"12", 120},  {" 0,5", 5}, {"7,05", 70},
-               {"0,0", 0},    {"25,5", 255}, {",5", 5},    {"10,", 100}};
+  } cases[] = {{"12,0", 120}, {"12.0", 120}, {"12", 120},    {" 0,5", 5},   {"12,50", 125},
+               {"0,0", 0},    {"25,5", 255}, {",5", 5},      {"10,", 100},  {"7,000", 70}};
   for (const Case& c : cases) EXPECT_EQ(ParseTenths(c.text), c.tenths) << c.text;
   for (const char* bad : {"", " ", ",", "abc", "12,a", "1 2,0", "12,0V", "1,2,3"})
+    EXPECT_FALSE(ParseTenths(bad).has_value()) << bad;
+}
+
+// The device holds tenths: a text with a digit beyond them would go out cut short.
+TEST(NumberText, VoltagesRefuseADigitBeyondTheTenths) {
+  for (const char* bad : {"25,59", "7,05", "12,01", "0,001", "12.55", ",05"})
     EXPECT_FALSE(ParseTenths(bad).has_value()) << bad;
 }
 

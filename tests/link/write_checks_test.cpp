@@ -102,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "time the output stays on", "1x"},
         RefusedCase{"NumberOutOfRange", Kind::NewerAlarm,
                     [](TForm1& f) { f.Edit82.SetText("300"); }, "time the output stays on", "300"},
+        // The device holds tenths: the last digit would be dropped.
+        RefusedCase{"VoltageDigitBeyondTheTenths", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit84.SetText("25,59"); },
+                    "reference voltage of the external power", "25,59"},
+        RefusedCase{"VoltageSecondDecimal", Kind::NewerAlarm,
+                    [](TForm1& f) { f.Edit86.SetText("7,05"); }, "power lost voltage", "7,05"},
+        // Muted for the confirmation with no delay chosen: the byte would say "no delay".
+        RefusedCase{"MicrophoneDelayUnchosenOlder", Kind::OlderAlarm,
+                    [](TForm1& f) {
+                      f.CheckBox22.SetChecked(true);
+                      for (auto* b : {&f.RadioButton33, &f.RadioButton34, &f.RadioButton35})
+                        b->SetChecked(false);
+                    },
+                    "delay before the microphone opens after the call confirmation", ""},
+        RefusedCase{"MicrophoneDelayUnchosenNewer", Kind::NewerAlarm,
+                    [](TForm1& f) {
+                      f.CheckBox22.SetChecked(true);
+                      for (auto* b : {&f.RadioButton33, &f.RadioButton34, &f.RadioButton35})
+                        b->SetChecked(false);
+                    },
+                    "delay before the microphone opens after the call confirmation", ""},
         RefusedCase{"TelephoneNumberLetter", Kind::OlderAlarm,
                     [](TForm1& f) { f.Edit8.SetText("0612a4"); },
                     "telephone number 1 (emergency call sequence 1)", "0612a4"},
@@ -205,7 +226,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](TForm1& f) { f.Edit2.SetText("*1"); }, 5, 11},
                       MendedCase{"Option", Kind::Option,
                                  [](TForm1& f) { f.ComboBox33.SetItemIndex(-1); },
-                                 [](TForm1& f) { f.ComboBox33.SetItemIndex(7); }, 1, 7}),
+                                 [](TForm1& f) { f.ComboBox33.SetItemIndex(7); }, 1, 7},
+                      MendedCase{"Voltage", Kind::NewerAlarm,
+                                 [](TForm1& f) { f.Edit84.SetText("25,59"); },
+                                 [](TForm1& f) { f.Edit84.SetText("25,50"); }, 46, 255},
+                      // Mute (4) and suppression (1, cleared by a delay) with the 6 s delay (24).
+                      MendedCase{"MicrophoneDelay", Kind::NewerAlarm,
+                                 [](TForm1& f) {
+                                   f.CheckBox10.SetChecked(true);
+                                   f.CheckBox21.SetChecked(false);
+                                   f.CheckBox22.SetChecked(true);
+                                   for (auto* b :
+                                        {&f.RadioButton33, &f.RadioButton34, &f.RadioButton35})
+                                     b->SetChecked(false);
+                                 },
+                                 [](TForm1& f) { f.RadioButton35.SetChecked(true); }, 254, 28}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Under the newer protocol the dial-mode buttons are hidden; item 1 is what the polarity box

@@ -1,6 +1,9 @@
 // A remote read through the simulated interface box, then the compare window over the images
 // the read left: it lists what the communicator holds differently, and either side can be
 // taken into the main window's controls.
+#include <optional>
+
+#include "link/alarm_image_codec.h"
 #include "mainwindow/settings_file.h"
 #include "remote/form7.h"
 #include "remote/programming_scripts.h"
@@ -208,4 +211,99 @@ TEST_F(RemoteCompareTest, UsingTheNewSideTakesOnlyTheGroupsRead) {
   EXPECT_EQ(F().Edit8.Text(), "555");
   EXPECT_EQ(F().ComboBox60.ItemIndex(), delay);
   EXPECT_EQ(BuildTimeScript(F()).back().command, "ATDE02" + std::to_string(delay) + "\r\n");
+}
+
+namespace {
+
+// What the overview shows of a few page values, one of each kind (list, box, number text),
+// and the same from the page controls.
+std::string OverviewShows(TForm1& f) {
+  return "rings " + std::to_string(f.ComboBox61.ItemIndex()) + ", duration " +
+         std::to_string(f.ComboBox63.ItemIndex()) + ", baby call " +
+         (f.CheckBox25.Checked() ? "on" : "off") + ", number 1 " + f.Edit27.Text();
+}
+std::string PagesHold(TForm1& f) {
+  return "rings " + std::to_string(f.ComboBox16.ItemIndex()) + ", duration " +
+         std::to_string(f.ComboBox17.ItemIndex()) + ", baby call " +
+         (f.CheckBox11.Checked() ? "on" : "off") + ", number 1 " + f.Edit8.Text();
+}
+
+}  // namespace
+
+// The status poll that copies the pages to the overview is stopped during a call: the values a
+// read takes, and those "Return previous value" gives back, reach the overview at once.
+TEST_F(RemoteCompareTest, TheOverviewShowsWhatTheReadTookAndWhatTheReturnGaveBack) {
+  F().NewGeneration = false;
+  const std::string before = OverviewShows(F());
+  ASSERT_EQ(before, PagesHold(F()));
+  std::string image = DeviceImage();                    // 7 rings: list entry 6
+  image[35] = 5;                                        // item 36: 3 minutes, list entry 3
+  image[254] = F().CheckBox11.Checked() ? 0 : 1;        // item 255: baby call turned over
+  for (int i = 81; i <= 96; ++i) image[static_cast<size_t>(i - 1)] = static_cast<char>(i <= 83 ? 5 : 255);
+  const std::string read = std::string("rings 6, duration 3, baby call ") +
+                           (F().CheckBox11.Checked() ? "off" : "on") + ", number 1 555";
+  ASSERT_NE(read, before);
+  auto box = ConnectedTo(image);
+  Read().RunModalLoop = [this] {
+    Read().Button1.UserClick();
+    Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+  };
+  F().readdata1.Click();
+  ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  ASSERT_TRUE(F().RemoteConnected);
+  ASSERT_FALSE(F().Timer2.Enabled()) << "the poll is off during the call";
+  EXPECT_EQ(PagesHold(F()), read);
+  EXPECT_EQ(OverviewShows(F()), read);
+
+  CompareWith([&] { Compare().Button3.UserClick(); });  // Return previous value
+  EXPECT_EQ(PagesHold(F()), before);
+  EXPECT_EQ(OverviewShows(F()), before);
+
+  // Read again; the technician picks 1 ring on the overview (its page follows), then takes
+  // the values read: both show them again.
+  F().readdata1.Click();
+  ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(OverviewShows(F()), read);
+  F().ComboBox61.UserSelect(0);
+  ASSERT_EQ(F().ComboBox16.ItemIndex(), 0);
+  CompareWith([&] { Compare().Button2.UserClick(); });  // Use new reading value
+  EXPECT_EQ(PagesHold(F()), read);
+  EXPECT_EQ(OverviewShows(F()), read);
+}
+
+// A cable read leaves the service password as the device held it, which the write takes back
+// even where the page would refuse it. "Return previous value" after a remote read gives back
+// that password and the knowledge of it, as they stood.
+TEST_F(RemoteCompareTest, ReturningThePreviousSideGivesBackThePasswordAsRead) {
+  struct Case {
+    const char* shown;
+    std::optional<std::string> asRead;
+  };
+  const Case cases[] = {{"12", "12"}, {"9876", std::nullopt}, {"0505", "0505"}};
+  for (const Case& c : cases) {
+    const size_t shown = Messages().size();
+    F().SetDefaultParameters();
+    F().NewGeneration = false;
+    F().Edit1.SetText(c.shown);
+    F().PasswordAsRead = c.asRead;
+    auto box = ConnectedTo(DeviceImage());
+    Read().RunModalLoop = [this] {
+      Read().Button1.UserClick();
+      Clock().RunUntil([&] { return !Read().Visible(); }, 900000);
+    };
+    F().readdata1.Click();
+    ASSERT_EQ(Messages().size(), shown) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(F().PasswordAsRead, std::optional<std::string>("1234")) << c.shown;
+
+    CompareWith([&] { Compare().Button3.UserClick(); });
+    EXPECT_EQ(F().Edit1.Text(), c.shown);
+    EXPECT_EQ(F().PasswordAsRead, c.asRead) << c.shown;
+    F().ImageLength = 255;
+    const auto problem = ValidateAlarmWrite(F());
+    EXPECT_FALSE(problem.has_value()) << c.shown << ": " << (problem ? problem->meaning : "");
+
+    F().Unconnect1.Click();
+    Clock().Advance(4000);
+    Bus().Detach(box->Serial());
+  }
 }

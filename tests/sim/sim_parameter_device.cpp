@@ -16,6 +16,7 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
     return;
   }
   if (faults_.silent) return;
+  byte = OnTheLine(byte);
 
   switch (state_) {
     case State::Idle:
@@ -71,6 +72,26 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
       break;
     }
   }
+}
+
+uint8_t SimParameterDevice::OnTheLine(uint8_t byte) {
+  const bool readRequest = (byte == 'R' || byte == 'P') &&
+                           (state_ == State::Idle || state_ == State::GotR);
+  if (!readRequest) return byte;
+  if (faults_.garbleRequest != 0 && byte == static_cast<uint8_t>(faults_.garbleRequest)) {
+    faults_.garbleRequest = 0;
+    return static_cast<uint8_t>(faults_.garbledAs);
+  }
+  if (faults_.requestNoise <= 0) return byte;
+  if (lineSeeded_ != faults_.noiseSeed) {
+    lineNoise_.seed(faults_.noiseSeed);
+    lineSeeded_ = faults_.noiseSeed;
+  }
+  if (std::uniform_real_distribution<double>(0, 1)(lineNoise_) >= faults_.requestNoise) return byte;
+  if (lineNoise_() % 2 == 0) return 'V';
+  uint8_t other = byte;
+  while (other == byte || other == 'W') other = static_cast<uint8_t>(lineNoise_() & 0xFF);
+  return other;
 }
 
 void SimParameterDevice::PowerCycle() {

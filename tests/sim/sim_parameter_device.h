@@ -69,6 +69,12 @@ struct Faults {
                              // itself goes on as its own reply says
   int loseElement = 0;       // this write element (1-based) is lost on the line: the device
                              // never sees it and takes the next byte in its place
+  // Line noise on the PC's read requests (an 'R' or a 'P' outside a write):
+  char garbleRequest = 0;    // the next such byte equal to this one reaches the device as
+  char garbledAs = 0;        // this one (once; then garbleRequest is 0 again)
+  double requestNoise = 0;   // the chance that such a byte reaches the device as another one:
+  uint32_t noiseSeed = 1;    // half of the time 'V', else any byte but 'W' (noise never starts
+                             // a write)
 };
 
 class SimParameterDevice : public SimDevice {
@@ -114,6 +120,8 @@ class SimParameterDevice : public SimDevice {
   enum class State { Idle, GotR, GotW, Writing };
   void Idle(uint8_t byte, uint64_t nowMs);
   void Reply(std::string bytes, uint64_t nowMs);
+  // What the line makes of the PC's byte on its way to the device.
+  uint8_t OnTheLine(uint8_t byte);
 
   char kindLetter_;
   std::string image_;
@@ -129,6 +137,8 @@ class SimParameterDevice : public SimDevice {
   int readRequests_ = 0;
   int identRequests_ = 0;
   std::mt19937 noise_{12345};
+  std::mt19937 lineNoise_;
+  uint32_t lineSeeded_ = 0;
 };
 
 }  // namespace sim
