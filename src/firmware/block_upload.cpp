@@ -238,6 +238,8 @@ TForm4::ReplyFit TForm4::TakeReply(char letter, uint64_t nowMs) {
 void TForm4::BeginQuiet() {
   Quieting = true;
   QuietTicks.Restart();
+  // Nothing goes out before the quiet has lasted: the line is looked at on the classic ticks.
+  Timer1.SetInterval(platform::Timer::kClassicPeriodMs);
 }
 
 void TForm4::TransferTick(const std::string& reply) {
@@ -254,6 +256,7 @@ void TForm4::TransferTick(const std::string& reply) {
       return;
     }
     Quieting = false;
+    Timer1.SetInterval(1);
     ByteIndex = 1;
     RepliedBytes = 0;
     SendBlockBytes();
@@ -263,7 +266,10 @@ void TForm4::TransferTick(const std::string& reply) {
   for (size_t i = 0; i < reply.size(); ++i) {
     const bool lastBlockDone = BlockIndex > FirmwareBlockCount;
     const ReplyFit fit = lastBlockDone ? ReplyFit::Wrong : TakeReply(reply[i], now);
-    if (fit == ReplyFit::Next) continue;
+    if (fit == ReplyFit::Next) {
+      ReplyInAfterMs = LastEmptyReadMs;
+      continue;
+    }
     const size_t rest = lastBlockDone ? i : i + 1;
     if (rest < reply.size()) FirmwareLog.WriteLine(LastSentHex + "<=>" + reply.substr(rest));
     if (fit == ReplyFit::Wrong) {
@@ -287,10 +293,10 @@ void TForm4::TransferTick(const std::string& reply) {
   Label4.SetCaption(std::to_string(BlockIndex));
   Label5.SetCaption(std::to_string(std::min(RepliedBytes + 1, 10)));  // the byte awaited
   const bool answered = RepliedBytes == ByteIndex - 1;
-  // Bytes of the block held apart (a stalled window read the reply late): the loader may have
-  // dropped the block's start.
-  const bool staleReply = answered && ByteIndex > 1 && !reply.empty() &&
-                          now - LastEmptyReadMs > kLoaderKeepsBlockMs;
+  // Bytes of the block held apart (a stalled window read the reply late, or sends the next
+  // byte late): the loader may have dropped the block's start.
+  const bool staleReply =
+      answered && ByteIndex > 1 && now - ReplyInAfterMs > kLoaderKeepsBlockMs;
   if (!answered || staleReply) {
     if (!staleReply && !SilentTicks.Beyond(kSilentTickLimit)) {
       Timer1.SetEnabled(true);

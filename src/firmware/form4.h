@@ -68,8 +68,9 @@ class TForm4 : public ui::Form {
   // When the ninth byte's "O" was read: the tenth, which makes the loader store the block,
   // goes only once the line has stayed quiet a little after it.
   uint64_t NinthAnsweredMs = 0;
-  // The last tick that found nothing waiting: a reply read now came in after it.
-  uint64_t LastEmptyReadMs = 0;
+  // The last tick that found nothing waiting: a reply read now came in after it. And that
+  // tick for the last reply taken.
+  uint64_t LastEmptyReadMs = 0, ReplyInAfterMs = 0;
   // Before a block goes again the line must go quiet for as long as the loader keeps part of a
   // block; what arrives meanwhile is logged and dropped (QuietTicks restarts at each letter).
   bool Quieting = false;

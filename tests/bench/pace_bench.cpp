@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
                 static_cast<double>(today.ms) / minimum, ok ? "byte-exact" : "FAILED");
   }
   // The firmware upload's other forms, against the same handshake minimum.
-  transfer_runs::Pace ahead;
+  transfer_runs::Pace ahead, classic;
   ahead.blocksAhead = true;
+  classic.classic = true;
   const auto handshake = transfer_runs::Run(Kind::FirmwareBlocks, Pace{}, full);
   const auto sentAhead = transfer_runs::Run(Kind::FirmwareBlocks, ahead, full);
   std::printf("\nfirmware blocks, 14 KB: handshake %.2f s (%.2fx its minimum %.2f s), sent ahead "
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
               handshake.ms / 1000.0, handshake.ms / Minimum(Kind::FirmwareBlocks, handshake),
               Minimum(Kind::FirmwareBlocks, handshake) / 1000.0, sentAhead.ms / 1000.0,
               sentAhead.exact ? "byte-exact" : "FAILED",
-              transfer_runs::Run(Kind::FirmwareBlocks, Pace{true}, full).ms / 1000.0);
+              transfer_runs::Run(Kind::FirmwareBlocks, classic, full).ms / 1000.0);
   // A slow loader: every pace takes it (a small file; each byte waits for its late reply).
   for (double lateMs : {240.0, 700.0}) {
     std::printf("a loader answering %3.0f ms late, 240 bytes of code:", lateMs);

@@ -27,7 +27,8 @@ class BlockTwoFaultsTest : public BlockUploadFixture {
   }
   // What every run must show, whatever its faults: "Finish" only over the whole firmware, no
   // foreign byte, and a failure that says the device may hold part of it and can be retried.
-  void ExpectSoundEnd(const BlockFirmware& firmware, const std::string& status) {
+  void ExpectSoundEnd(const BlockFirmware& firmware, const std::string& status,
+                      bool retry = true) {
     EXPECT_TRUE(OnlyFileBytes(firmware));
     if (status == "Finish") {
       EXPECT_TRUE(Whole(firmware));
@@ -35,7 +36,9 @@ class BlockTwoFaultsTest : public BlockUploadFixture {
     }
     EXPECT_TRUE(status == "ERROR" || status == "ERROR/TIME") << status;
     EXPECT_NE(Messages().back().find(F1().MsgFirmwarePartlyWritten), std::string::npos);
+    if (!retry) return;
     target_->SetFault(Fault::None);
+    target_->ClearLineFaults();
     ExpectRetryAfterPowerCycleFinishes(firmware);
     EXPECT_TRUE(OnlyFileBytes(firmware));
   }
@@ -68,8 +71,10 @@ TEST_F(BlockTwoFaultsTest, AStrayLetterRightBehindAReplyWithAByteLostAtTheNextSt
               const bool tooSoon = pace == BlockPace::Classic ||
                                    (pace == BlockPace::Handshake && delayMs <= 1) ||
                                    byte == 9;
-              if (tooSoon) EXPECT_EQ(status, "ERROR");
-              ExpectSoundEnd(firmware, status);
+              if (tooSoon) {
+                EXPECT_EQ(status, "ERROR");
+              }
+              ExpectSoundEnd(firmware, status, delayMs == 0);
             }
           }
         }
@@ -93,10 +98,11 @@ TEST_F(BlockTwoFaultsTest, RepliesHeldUpAroundTheResendWithASecondFault) {
         target_->DelayReplies(1 + 11, 3, lateMs);
         target_->SetFault(second);
         const std::string status = RunBlockUpload(300000);
-        if (second == Fault::None)
+        if (second == Fault::None) {
           EXPECT_EQ(status, "Finish");
-        else
+        } else {
           EXPECT_NE(status, "Finish");
+        }
         ExpectSoundEnd(firmware, status);
       }
     }

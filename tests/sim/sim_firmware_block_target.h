@@ -57,6 +57,8 @@ class SimFirmwareBlockTarget : public SimDevice {
   void DelayReplies(int first, int count, double delayMs) {
     delayFrom_ = replies_ + first, delayTo_ = delayFrom_ + count - 1, lateMs_ = delayMs;
   }
+  // The one-off line faults above that have not struck yet never will.
+  void ClearLineFaults() { replaceAt_ = loseAt_ = strayAt_ = 0, delayTo_ = -1; }
   // Each reply from now on is changed, with the chance `chance`, into another of the loader's
   // letters.
   void SetNoise(uint32_t seed, double chance) { noise_.seed(seed), noiseChance_ = chance; }
