@@ -114,7 +114,7 @@ void TForm4::FormShow() {
   platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
   FirmwareFile = ini.ReadString("PATH", "FIRM", f.ProgramDir);
   if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
-  // Opt-in: a block's ten bytes in one write, for a loader known to take them so.
+  // Opt-in: a block's first nine bytes in one write, for a loader known to take them so.
   SendBlocksAhead = ini.ReadInteger("Setup", "BLOCKS-AHEAD", 0) == 1;
   Label1.SetCaption("--------");
   HexTextLength = 0;

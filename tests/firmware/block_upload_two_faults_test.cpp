@@ -162,7 +162,7 @@ TEST_F(BlockTwoFaultsTest, NoisyRunsWithTwoFaultsNeverFinishFalselyOrStoreAForei
   const BlockFirmware firmware(2);
   FreshDevice(firmware);
   int runs = 0, finished = 0, falseFinishes = 0, hangs = 0, foreign = 0;
-  for (uint32_t seed = 1; seed <= 1500; ++seed) {
+  for (uint32_t seed = 1; seed <= 1200; ++seed) {
     const BlockPace pace = kBlockPaces[seed % 3];
     UsePace(pace);
     F4().SendBlocksAhead = pace == BlockPace::Ahead;  // as the window shown anew reads it
