@@ -1,15 +1,24 @@
 // The communicator family's upload: ten-byte blocks, the device answering "O" after each of a
 // block's first nine bytes and "K" after its tenth. "w" asks for the connection every 16 ms;
-// once the loader has answered "Y", Timer1 ticks every millisecond. A block counts only once
-// its "K" has come; every other reply is checked against the byte it answers, and one that
-// does not fit ends the upload as a failure.
+// once the loader has answered "Y", Timer1 ticks every millisecond. By default each byte goes
+// on the first tick after the reply to the one before (the loader's own handshake); the
+// opt-in "ahead" pace sends a block's first nine bytes in one write, and PACE=1 keeps the
+// 16 ms ticks. The tenth byte, which makes the loader store the block, goes at every pace
+// only once the ninth's "O" is in and the line has stayed quiet for a moment after it. A block
+// counts only once its "K" has come.
 //
-// The loader drops what it has of a block after a pause (half a second on the simulated one;
-// the host's silence time-out of 50 ticks is longer). So a block goes out in one driver write
-// (at the classic pace, one byte per reply, each within kLoaderKeepsBlockMs of the one
-// before), and whenever its bytes may have been held apart, nothing goes out until the loader
-// has surely dropped them; then the same block goes again. Nothing the window does while the
-// upload runs can then join the bytes of two tries into a block.
+// Every reply is tied to the byte it answers: it can come no sooner than that byte's line time
+// and its own after the write that sent it, and one byte is answered once. A letter sooner
+// than that, one more than the bytes awaiting a reply (at the handshake, a second letter in
+// the same read), or one that does not fit the step is noise on the line: the upload ends as
+// a failure, never as a count.
+//
+// The loader drops what it has of a block after a pause (half a second on the simulated one,
+// counted from its last reply; the host's silence time-out of 50 ticks is longer). So when a
+// reply does not come within the time-out, or a reply was read too long after it came in (a
+// stalled window), the line is first left quiet for 50 ticks, with whatever arrives meanwhile
+// logged and dropped; only then the same block goes again from its first byte. A loader that
+// answers within 0.8 s is never turned away, and the bytes of two tries never make up a block.
 #include <algorithm>
 
 #include "firmware/firmware_blocks.h"
@@ -24,16 +33,29 @@
 namespace {
 
 constexpr int kMaxConnectTries = 100;
-// Silence (in ticks) after which the loader has dropped a block's start: the block goes again.
+// Silence (in ticks) after which a reply is given up; and the quiet that lets the loader drop
+// a block's start before the block goes again.
 constexpr int kSilentTickLimit = 50;
 constexpr int kMaxResends = 10;
-// Within a block, a byte follows the one before at most this long after it, well inside the
-// loader's half second; after a longer pause the block starts again once the loader has
-// surely dropped it.
+// A loader keeps part of a block at least this long after its last reply. A reply read when
+// the queue was last seen empty longer ago than this may have waited unread (a stalled
+// window): the block then goes again after the quiet.
 constexpr uint64_t kLoaderKeepsBlockMs = 250;
 // A loader still in the session of an earlier try takes the start bytes as block bytes: no
 // more than nine of them go out within its time-out, so they never make up a block.
 constexpr int kMaxStartBytes = 9;
+// One byte at 9600 Bd (start, eight data and stop bits), in ms.
+constexpr double kByteLineMs = 10.0 * 1000.0 / 9600.0;
+// After the ninth byte's "O" the line stays quiet this long before the tenth byte, which makes
+// the loader store the block: a stray letter right behind the "O" then shows as noise, and is
+// not taken for the tenth byte's "K" when that byte was lost on its way.
+constexpr uint64_t kQuietBeforeStoreMs = 2;
+
+// The earliest tick at which the reply to byte `position` (0-based) of a write made at
+// `writtenMs` can be read: the bytes before it and itself on the line, then the reply.
+uint64_t EarliestReplyMs(uint64_t writtenMs, size_t position) {
+  return writtenMs + static_cast<uint64_t>(static_cast<double>(position + 2) * kByteLineMs);
+}
 
 std::string BlockConversionMessage(BlockConversion result, const TForm1& f) {
   switch (result) {
@@ -145,6 +167,7 @@ void TForm4::Timer1Timer() {
   TForm1& f = *Form1;
   Timer1.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  if (f.ReplyImage.empty()) LastEmptyReadMs = platform::CurrentClock().TickCount();
   ProgressBar1.SetPosition(BlockIndex / 10);
   ProgressBar2.SetPosition(BlockIndex - 10 * (BlockIndex / 10) + 1);
   // The log of this tick goes to its file after what the tick sends.
@@ -163,7 +186,7 @@ void TForm4::ConnectTick(const std::string& reply) {
     Label1.SetCaption("Connect");
     Timer1.SetInterval(1);
     // At the classic pace the first byte goes on the next tick, as it always did.
-    if (platform::Timer::ClassicPace())
+    if (Pace == BlockPace::Classic)
       Timer1.SetEnabled(true);
     else
       TransferTick({});
@@ -191,39 +214,77 @@ void TForm4::ConnectTick(const std::string& reply) {
   Timer1.SetEnabled(true);
 }
 
-bool TForm4::TakeReply(char letter) {
+TForm4::ReplyFit TForm4::TakeReply(char letter, uint64_t nowMs) {
   const std::string& block = FirmwareBlocks[static_cast<size_t>(BlockIndex - 1)];
-  const bool answering = RepliedBytes < ByteIndex - 1;  // a sent byte still awaits its reply
-  const std::string sent =
-      answering ? CharToHex2(block.substr(static_cast<size_t>(RepliedBytes), 1)) : LastSentHex;
+  const bool awaited = RepliedBytes < ByteIndex - 1;  // a sent byte still awaits its reply
+  const size_t at = static_cast<size_t>(RepliedBytes);
+  const std::string sent = awaited ? CharToHex2(block.substr(at, 1)) : LastSentHex;
   FirmwareLog.WriteLine(sent + "<=>" + std::string(1, letter));
-  if (AwaitingRestart) return letter == 'O';  // the rest of a block already on the line
-  if (!answering) return false;
-  if (letter == 'P') {  // the loader asks for the block again from its first byte
-    AwaitingRestart = true;
-    return true;
+  if (!awaited || nowMs < ReplyEarliestMs[at]) return ReplyFit::Wrong;
+  if (letter == 'P') return ReplyFit::Again;  // the block again from its first byte
+  if (++RepliedBytes < 10) {
+    if (RepliedBytes == 9) NinthAnsweredMs = nowMs;
+    return letter == 'O' ? ReplyFit::Next : ReplyFit::Wrong;
   }
-  if (++RepliedBytes < 10) return letter == 'O';
   // The end block may be answered "Z", the loader's end, instead of "K".
-  if (letter != 'K' && !(letter == 'Z' && block == FirmwareEndBlock())) return false;
+  if (letter != 'K' && !(letter == 'Z' && block == FirmwareEndBlock())) return ReplyFit::Wrong;
   ++BlockIndex;
   ByteIndex = 1;
   RepliedBytes = 0;
   ResendCount = 0;  // a block went through
-  return true;
+  return ReplyFit::Next;
+}
+
+void TForm4::BeginQuiet() {
+  Quieting = true;
+  QuietTicks.Restart();
+  // Nothing goes out before the quiet has lasted: the line is looked at on the classic ticks.
+  Timer1.SetInterval(platform::Timer::kClassicPeriodMs);
 }
 
 void TForm4::TransferTick(const std::string& reply) {
   TForm1& f = Main();
+  const uint64_t now = platform::CurrentClock().TickCount();
+  if (Quieting) {
+    // What arrives now answers bytes of the try given up: logged, and the quiet starts again.
+    if (!reply.empty()) {
+      FirmwareLog.WriteLine(LastSentHex + "<=>" + reply);
+      QuietTicks.Restart();
+    }
+    if (!QuietTicks.Beyond(kSilentTickLimit)) {
+      Timer1.SetEnabled(true);
+      return;
+    }
+    Quieting = false;
+    Timer1.SetInterval(1);
+    ByteIndex = 1;
+    RepliedBytes = 0;
+    SendBlockBytes();
+    Timer1.SetEnabled(true);
+    return;
+  }
   for (size_t i = 0; i < reply.size(); ++i) {
     const bool lastBlockDone = BlockIndex > FirmwareBlockCount;
-    if (lastBlockDone || !TakeReply(reply[i])) {
+    const ReplyFit fit = lastBlockDone ? ReplyFit::Wrong : TakeReply(reply[i], now);
+    if (fit == ReplyFit::Next) {
+      ReplyInAfterMs = LastEmptyReadMs;
+      continue;
+    }
+    const size_t rest = lastBlockDone ? i : i + 1;
+    if (rest < reply.size()) FirmwareLog.WriteLine(LastSentHex + "<=>" + reply.substr(rest));
+    if (fit == ReplyFit::Wrong) {
       // "E", or a reply that fits no step: where the loader is in its block is unknown.
-      const size_t rest = lastBlockDone ? i : i + 1;
-      if (rest < reply.size()) FirmwareLog.WriteLine(LastSentHex + "<=>" + reply.substr(rest));
       FailStartedUpload("ERROR", f.MsgError);
       return;
     }
+    // "P": the loader has dropped the block; once the line is quiet it goes again.
+    if (++ResendCount > kMaxResends) {
+      FailStartedUpload("ERROR/TIME", f.MsgErrorTIMEOUT);
+      return;
+    }
+    BeginQuiet();
+    Timer1.SetEnabled(true);
+    return;
   }
   if (BlockIndex > FirmwareBlockCount) {
     FinishBlockUpload();
@@ -232,30 +293,29 @@ void TForm4::TransferTick(const std::string& reply) {
   Label4.SetCaption(std::to_string(BlockIndex));
   Label5.SetCaption(std::to_string(std::min(RepliedBytes + 1, 10)));  // the byte awaited
   const bool answered = RepliedBytes == ByteIndex - 1;
-  // Bytes of the block held apart (at the classic pace, a stalled window or a late reply): the
-  // loader may have dropped the block's start.
-  if (answered && ByteIndex > 1 && SilentTicks.ElapsedMs() > kLoaderKeepsBlockMs)
-    AwaitingRestart = true;
-  if (!answered || AwaitingRestart) {
-    if (!SilentTicks.Beyond(kSilentTickLimit)) {
+  // Bytes of the block held apart (a stalled window read the reply late, or sends the next
+  // byte late): the loader may have dropped the block's start.
+  const bool staleReply =
+      answered && ByteIndex > 1 && now - ReplyInAfterMs > kLoaderKeepsBlockMs;
+  if (!answered || staleReply) {
+    if (!staleReply && !SilentTicks.Beyond(kSilentTickLimit)) {
       Timer1.SetEnabled(true);
       return;
     }
-    // The loader has dropped the block's start by now, or took the block and its "K" was
-    // lost: the same block goes again.
+    // The loader may hold part of the block, or took the block and its "K" was lost: the same
+    // block goes again once the line is quiet.
     if (++ResendCount > kMaxResends) {
       FailStartedUpload("ERROR/TIME", f.MsgErrorTIMEOUT);
       return;
     }
-    ByteIndex = 1;
-    RepliedBytes = 0;
-    AwaitingRestart = false;
-  } else if (platform::Timer::ClassicPace() && !reply.empty()) {
-    // At the classic pace a byte goes on the tick after the reply to the one before.
+    BeginQuiet();
     Timer1.SetEnabled(true);
     return;
   }
-  SendBlockBytes();
+  // At the classic pace a byte goes on the tick after the reply to the one before.
+  const bool wait = (Pace == BlockPace::Classic && !reply.empty()) ||
+                    (ByteIndex == 10 && now < NinthAnsweredMs + kQuietBeforeStoreMs);
+  if (!wait) SendBlockBytes();
   Timer1.SetEnabled(true);
 }
 
@@ -263,13 +323,18 @@ void TForm4::SendBlockBytes() {
   TForm1& f = Main();
   const std::string& block = FirmwareBlocks[static_cast<size_t>(BlockIndex - 1)];
   const size_t from = static_cast<size_t>(ByteIndex - 1);
-  const size_t count = platform::Timer::ClassicPace() ? 1 : block.size() - from;
+  // Sending ahead, the first nine bytes go in one write; the tenth, which makes the loader
+  // store the block, always waits for the ninth's "O".
+  const size_t count = Pace == BlockPace::Ahead && from < 9 ? 9 - from : 1;
   const std::string bytes = block.substr(from, count);
   LastSentHex = CharToHex2(bytes.substr(count - 1));
+  const uint64_t now = platform::CurrentClock().TickCount();
+  for (size_t i = 0; i < count; ++i) ReplyEarliestMs[from + i] = EarliestReplyMs(now, i);
   f.LastWriteOk = f.UsbLink && SendUsbBytesAtOnce(f, bytes);
   // A write that fails (the cable pulled) counts as bytes never answered, so that it ends in
   // the time-out instead of being tried for ever.
   ByteIndex += static_cast<int>(count);
   UploadBytesSent = true;
   SilentTicks.Restart();
+  LastEmptyReadMs = now;
 }

@@ -114,6 +114,8 @@ void TForm4::FormShow() {
   platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
   FirmwareFile = ini.ReadString("PATH", "FIRM", f.ProgramDir);
   if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
+  // Opt-in: a block's first nine bytes in one write, for a loader known to take them so.
+  SendBlocksAhead = ini.ReadInteger("Setup", "BLOCKS-AHEAD", 0) == 1;
   Label1.SetCaption("--------");
   HexTextLength = 0;
   Button3.SetCaption("Cancel");
@@ -275,7 +277,10 @@ void TForm4::Button2Click() {
     BlockIndex = 1;
     ByteIndex = 1;
     RepliedBytes = 0;
-    AwaitingRestart = false;
+    Quieting = false;
+    Pace = platform::Timer::ClassicPace() ? BlockPace::Classic
+           : SendBlocksAhead              ? BlockPace::Ahead
+                                          : BlockPace::Handshake;
     ConnectTries = 0;
     ResendCount = 0;
   }

@@ -55,9 +55,26 @@ class TForm4 : public ui::Form {
   platform::TickWait SilentTicks;  // since the last byte went out, in 16 ms ticks
   // Start bytes ("F", "x", "w") since the loader last had time to drop a block's start.
   int StartBytes = 0;
-  // Nothing goes out until the loader has surely dropped what it has of the block; then the
-  // block goes again from its first byte.
-  bool AwaitingRestart = false;
+  // How a block's bytes go out. Handshake: each byte the moment the reply to the one before
+  // is in (the loader's own way). Ahead: a block's first nine bytes in one write, the tenth on
+  // the ninth's reply ("Config.ini" [Setup] BLOCKS-AHEAD=1). Classic: one byte per reply on
+  // the 16 ms ticks of "PACE".
+  enum class BlockPace { Handshake, Ahead, Classic };
+  BlockPace Pace = BlockPace::Handshake;
+  bool SendBlocksAhead = false;  // the setting, read when the window shows
+  // The earliest clock tick at which the reply to each byte of the block can be in: its own
+  // line time and the reply's after the write that sent it.
+  uint64_t ReplyEarliestMs[10] = {};
+  // When the ninth byte's "O" was read: the tenth, which makes the loader store the block,
+  // goes only once the line has stayed quiet a little after it.
+  uint64_t NinthAnsweredMs = 0;
+  // The last tick that found nothing waiting: a reply read now came in after it. And that
+  // tick for the last reply taken.
+  uint64_t LastEmptyReadMs = 0, ReplyInAfterMs = 0;
+  // Before a block goes again the line must go quiet for as long as the loader keeps part of a
+  // block; what arrives meanwhile is logged and dropped (QuietTicks restarts at each letter).
+  bool Quieting = false;
+  platform::TickWait QuietTicks;
   // The upload has sent bytes since the window was created (SilentTicks counts since the last).
   bool UploadBytesSent = false;
   // The bootloader run is under way: the window refuses to close (the run would go on unseen).
@@ -103,11 +120,15 @@ class TForm4 : public ui::Form {
   void FinishBlockUpload();
   void ConnectTick(const std::string& reply);
   void TransferTick(const std::string& reply);
-  // Takes one reply letter of the transfer (logged with the byte it answers); false for "E"
-  // and for a letter that does not fit the step.
-  bool TakeReply(char letter);
-  // Sends what the block has still to send: all of it at once, or one byte at the classic
-  // pace.
+  // One reply letter of the transfer, logged with the byte it answers.
+  enum class ReplyFit { Next, Again, Wrong };
+  // Next: the byte it answers is taken (a "K" also the block). Again: "P", the loader asks
+  // for the block from its first byte. Wrong: "E", a letter that does not fit the step, one
+  // that answers no byte still awaited, or one sooner than the line can bring it.
+  ReplyFit TakeReply(char letter, uint64_t nowMs);
+  // The block goes again once the line has gone quiet.
+  void BeginQuiet();
+  // Sends the block's next byte, or when sending ahead its first nine at once.
   void SendBlockBytes();
   bool SendStartByte(const std::string& byte);
   // Waits, if the last upload sent bytes moments ago, until the loader has dropped them.

@@ -9,6 +9,8 @@
 
 #include "firmware_window_fixture.h"
 #include "hex_records.h"
+#include "mainwindow/config_ini.h"
+#include "platform/profile.h"
 #include "platform/timer.h"
 #include "sim/sim_firmware_block_target.h"
 
@@ -37,9 +39,24 @@ struct BlockFirmware {
   std::map<uint32_t, uint8_t> image;
 };
 
+using BlockPace = TForm4::BlockPace;
+inline constexpr BlockPace kBlockPaces[] = {BlockPace::Handshake, BlockPace::Ahead,
+                                            BlockPace::Classic};
+inline const char* PaceName(BlockPace pace) {
+  return pace == BlockPace::Handshake ? "handshake" : pace == BlockPace::Ahead ? "ahead" : "classic";
+}
+
 class BlockUploadFixture : public FirmwareWindowTest {
  protected:
   ~BlockUploadFixture() override { platform::Timer::SetClassicPace(false); }
+
+  // The pace of the uploads from now on, set as a technician sets it: "PACE" and
+  // "BLOCKS-AHEAD" in "Config.ini" (the window reads the latter when it next shows).
+  void UsePace(BlockPace pace) {
+    platform::Timer::SetClassicPace(pace == BlockPace::Classic);
+    platform::profile::ProfileFile ini(config_ini::PathIn(dir_.path().toStdString() + "/"));
+    ini.WriteString("Setup", "BLOCKS-AHEAD", pace == BlockPace::Ahead ? "1" : "0");
+  }
 
   // A device whose loader has never run, and the window showing `firmware`.
   void FreshDevice(const BlockFirmware& firmware) {

@@ -21,8 +21,8 @@ struct LineFault {
   bool loseSentByte;
 };
 
-std::string Describe(bool classic, int block, int byte, const LineFault& fault) {
-  std::string text = std::string(classic ? "classic" : "fast") + " pace, block " +
+std::string Describe(BlockPace pace, int block, int byte, const LineFault& fault) {
+  std::string text = std::string(PaceName(pace)) + " pace, block " +
                      std::to_string(block) + " byte " + std::to_string(byte) + ": ";
   if (fault.loseSentByte) return text + "sent byte lost";
   return text + (fault.letter ? std::string("reply read as ") + fault.letter : "reply lost");
@@ -34,14 +34,14 @@ TEST_F(BlockRepliesTest, EveryOtherLetterSilenceOrALostByteAtTheFirstMiddleLastA
   const BlockFirmware firmware(5);  // blocks 1..5 and the end block 6
   std::vector<LineFault> faults = {{0, false}, {0, true}};
   for (char letter : sim::SimFirmwareBlockTarget::kReplyLetters) faults.push_back({letter, false});
-  for (bool classic : {false, true}) {
-    platform::Timer::SetClassicPace(classic);
+  for (BlockPace pace : kBlockPaces) {
+    UsePace(pace);
     for (int block : {1, 3, 5, 6}) {
       for (int byte : {1, 5, 10}) {
         const char due = byte == 10 ? 'K' : 'O';
         for (const LineFault& fault : faults) {
           if (fault.letter == due) continue;
-          SCOPED_TRACE(Describe(classic, block, byte, fault));
+          SCOPED_TRACE(Describe(pace, block, byte, fault));
           FreshDevice(firmware);
           // From the loader's start: "x", "w" and its "Y", then ten bytes and replies a block.
           const int place = 10 * (block - 1) + byte;
@@ -70,9 +70,9 @@ TEST_F(BlockRepliesTest, EveryOtherLetterSilenceOrALostByteAtTheFirstMiddleLastA
             ExpectRetryAfterPowerCycleFinishes(firmware);
             EXPECT_TRUE(firmware.OnlyFileAddresses(target_->Flash()));
           }
-          // A lost byte, or a silence where a reply was due, is what the re-sent block is for.
-          // With the block sent at once, a lost "O" brings its "K" one place early instead.
-          const bool silence = !fault.letter && (fault.loseSentByte || byte == 10 || classic);
+          // A lost byte, or a silence where a reply was due, is what the re-sent block is for
+          // (sending ahead too: the tenth byte waits for the ninth's reply).
+          const bool silence = !fault.letter;
           if (silence) {
             EXPECT_TRUE(finished) << status;
           }
@@ -89,9 +89,9 @@ TEST_F(BlockRepliesTest, EveryOtherLetterSilenceOrALostByteAtTheFirstMiddleLastA
 
 TEST_F(BlockRepliesTest, AHealthyUploadSendsTheStartAndTheBlocksAndLogsEveryByteWithItsReply) {
   const BlockFirmware firmware(3);
-  for (bool classic : {false, true}) {
-    SCOPED_TRACE(classic ? "classic pace" : "fast pace");
-    platform::Timer::SetClassicPace(classic);
+  for (BlockPace pace : kBlockPaces) {
+    SCOPED_TRACE(PaceName(pace));
+    UsePace(pace);
     FreshDevice(firmware);
     ASSERT_EQ(RunBlockUpload(), "Finish");
     const FirmwareBlockTable table = HexTextToFirmwareBlocks(firmware.text, "4.2");
@@ -106,6 +106,9 @@ TEST_F(BlockRepliesTest, AHealthyUploadSendsTheStartAndTheBlocksAndLogsEveryByte
     log.push_back("Finish");
     log.push_back("========================");
     EXPECT_EQ(std::string(target_->Received().begin(), target_->Received().end()), wire);
+    // Only sending ahead puts a byte on the line before the reply to the one before: the
+    // second to the ninth of each block.
+    EXPECT_EQ(target_->BytesBeforeReply(), pace == BlockPace::Ahead ? 8 * 4 : 0);
     const auto& shown = F4().Memo2.Lines();
     ASSERT_EQ(shown.size(), 3 + log.size() + 1);  // the heading, and the time at the end
     EXPECT_EQ(std::vector<std::string>(shown.begin() + 3, shown.end() - 1), log);
@@ -146,7 +149,8 @@ TEST_F(BlockRepliesTest, NoisyLineNeverGivesAFalseFinishAHangOrAForeignByte) {
   int runs = 0, finished = 0, falseFinishes = 0, hangs = 0, foreign = 0, changed = 0;
   int cleanFailures = 0;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
-    platform::Timer::SetClassicPace(seed % 3 == 0);  // one run in three at the classic pace
+    UsePace(kBlockPaces[seed % 3]);
+    F4().SendBlocksAhead = kBlockPaces[seed % 3] == BlockPace::Ahead;  // as shown anew
     Bus().Detach("LPRrf");  // a fresh device on the cable; the window's link reopens
     target_ = std::make_shared<sim::SimFirmwareBlockTarget>();
     target_->SetNoise(seed, 0.04);

@@ -74,10 +74,8 @@ TEST(TransferPace, ASlowDeviceNeverGetsAUnitBeforeItsReply) {
       const auto out = transfer_runs::Run(kind, Pace{false, latency, 30});
       EXPECT_TRUE(out.ended);
       EXPECT_TRUE(out.exact);
-      // A firmware block's ten bytes go out together (their nine "O" follow them), and no
-      // block before the "K" of the one before.
-      const int firmwareBlocks = static_cast<int>(transfer_runs::Sizes{}.firmwareCode / 8);
-      EXPECT_EQ(out.bytesBeforeReply, kind == Kind::FirmwareBlocks ? 9 * firmwareBlocks : 0);
+      // A firmware block's bytes too go one per reply, as the loader's handshake has them.
+      EXPECT_EQ(out.bytesBeforeReply, 0);
     }
   }
 }

@@ -1,11 +1,15 @@
 #include "sim/sim_firmware_block_target.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sim {
 
 namespace {
 constexpr double kThinkMs = 1.0;
+// The bus hands a byte over at its arrival rounded to the millisecond, up to half a one
+// sooner: the reply is counted from the latest the byte can have come in.
+constexpr double kArrivalRoundingMs = 0.5;
 }  // namespace
 
 SimFirmwareBlockTarget::SimFirmwareBlockTarget() : SimDevice("LPRrf", "USB <-> Serial") {}
@@ -21,18 +25,23 @@ void SimFirmwareBlockTarget::PowerCycle() {
 
 void SimFirmwareBlockTarget::Reply(char letter, uint64_t nowMs) {
   ++replies_;
-  if (loseReplies_) return;
-  if (replies_ == replaceAt_) {
-    if (replaceBy_ == 0) return;
+  double leaveMs = kArrivalRoundingMs + kThinkMs + ReplyDelay();
+  if (replies_ >= delayFrom_ && replies_ <= delayTo_) leaveMs += lateMs_;
+  lastActiveMs_ = std::max(lastActiveMs_, static_cast<double>(nowMs) + leaveMs);
+  bool lost = loseReplies_;
+  if (!lost && replies_ == replaceAt_) {
+    lost = replaceBy_ == 0;
     letter = replaceBy_;
-  } else if (noiseChance_ > 0 && std::uniform_real_distribution<double>(0, 1)(noise_) < noiseChance_) {
+  } else if (!lost && noiseChance_ > 0 && std::uniform_real_distribution<double>(0, 1)(noise_) < noiseChance_) {
     char other = letter;
     while (other == letter)
       other = kReplyLetters[std::uniform_int_distribution<size_t>(0, std::size(kReplyLetters) - 1)(noise_)];
     letter = other;
     ++changed_;
   }
-  SendAfter(std::string(1, letter), nowMs, kThinkMs + ReplyDelay());
+  if (!lost) SendAfter(std::string(1, letter), nowMs, leaveMs);
+  // The stray comes on the line behind the reply (or where the reply would have been).
+  if (replies_ == strayAt_) SendAfter(std::string(1, strayLetter_), nowMs, leaveMs + strayDelayMs_);
 }
 
 void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
@@ -59,8 +68,9 @@ void SimFirmwareBlockTarget::TakeByte(uint8_t byte, uint64_t nowMs) {
   // Until a block begins, a "w" is the host asking again before it saw the "Y" (the cable
   // chip may hold the "Y" for its latency); it is answered once.
   if (RepeatedRequest(byte)) return;
-  if (!block_.empty() && nowMs - lastByteMs_ > kBlockGapMs) block_.clear();
-  lastByteMs_ = nowMs;
+  const double now = static_cast<double>(nowMs);
+  if (!block_.empty() && now - lastActiveMs_ > kBlockGapMs) block_.clear();
+  lastActiveMs_ = std::max(lastActiveMs_, now);
   const int blockNumber = sessionBlocks_ + 1;
   if (block_.empty() && blockNumber == faultBlock_) {
     if (fault_ == Fault::SilentAtBlock) {
@@ -83,15 +93,24 @@ void SimFirmwareBlockTarget::TakeByte(uint8_t byte, uint64_t nowMs) {
     Reply('E', nowMs);
     return;
   }
+  const bool endBlock = block[0] == 'U' && block[1] == 0xFF;
+  if (endBlock && fault_ == Fault::RefuseEndBlock) {
+    Reply('E', nowMs);
+    return;
+  }
+  if (endBlock && fault_ == Fault::SilentAtEndBlock) {
+    silent_ = true;
+    return;
+  }
   ++blocks_;
   ++sessionBlocks_;
-  if (block[0] == 'U' && block[1] == 0xFF) {
+  if (endBlock) {
     ended_ = true;
   } else {
     const uint32_t word = block[0] + 256u * block[1];
     for (uint32_t i = 0; i < 8; ++i) flash_[word * 2 + i] = block[2 + i];
   }
-  Reply('K', nowMs);
+  Reply(endBlock && fault_ == Fault::EndBlockAnsweredO ? 'O' : 'K', nowMs);
 }
 
 }  // namespace sim

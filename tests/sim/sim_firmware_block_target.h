@@ -2,11 +2,17 @@
 // "x" it answers "w" with "Y" (once: more "w" before the first block are the same request),
 // then takes ten-byte blocks (word address low, high, eight data
 // bytes), answering "O" after each of a block's first nine bytes and "K" after its tenth. The
-// end block begins "U", 0xFF. A pause of more than half a second starts a block afresh.
+// end block begins "U", 0xFF. A pause of more than half a second after its last reply (or the
+// last byte, when it is later) starts a block afresh.
 //
-// Line faults stand between the loader and the cable: a reply changed into another letter or
-// lost on its way, a byte of the host's lost on its way in, and seeded noise that changes
-// replies at random. The loader itself never sees them.
+// A reply leaves no sooner than a real loader's can: once the byte it answers is wholly in (its
+// own line time after the host wrote it) and the loader has thought for a millisecond; then
+// the reply has its own line time and the cable chip's latency.
+//
+// Line faults stand between the loader and the cable: a reply changed into another letter,
+// lost or held up on its way, a stray letter on the line right behind a reply, a byte of the
+// host's lost on its way in, and seeded noise that changes replies at random. The loader
+// itself never sees them.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +26,13 @@ namespace sim {
 
 class SimFirmwareBlockTarget : public SimDevice {
  public:
-  enum class Fault { None, NeverConnects, SilentAtBlock, ErrorAtBlock, PullAtBlock };
+  // The *AtBlock faults strike block `block` of SetFault; the *EndBlock ones the end block
+  // when its tenth byte comes: refused with "E" (nothing stored), met with silence from then
+  // on, or taken with its "K" changed into "O" on the line.
+  enum class Fault {
+    None, NeverConnects, SilentAtBlock, ErrorAtBlock, PullAtBlock,
+    RefuseEndBlock, SilentAtEndBlock, EndBlockAnsweredO
+  };
   // The loader's replies.
   static constexpr char kReplyLetters[] = {'Y', 'O', 'K', 'P', 'Z', 'E'};
   // How long the loader waits for the rest of a block before it drops what it has of it.
@@ -36,6 +48,17 @@ class SimFirmwareBlockTarget : public SimDevice {
   void ReplaceReply(int reply, char letter) { replaceAt_ = replies_ + reply, replaceBy_ = letter; }
   // The host's byte number `byte` (1-based, counted from now) never reaches the loader.
   void LoseByte(int byte) { loseAt_ = bytesIn_ + byte; }
+  // A stray `letter` reaches the cable `delayMs` after reply number `reply` (1-based, counted
+  // from now; right behind it when that is sooner than the reply's own line time).
+  void AddStray(int reply, char letter, double delayMs) {
+    strayAt_ = replies_ + reply, strayLetter_ = letter, strayDelayMs_ = delayMs;
+  }
+  // Replies number `first` to `first + count - 1` (counted from now) leave `delayMs` late.
+  void DelayReplies(int first, int count, double delayMs) {
+    delayFrom_ = replies_ + first, delayTo_ = delayFrom_ + count - 1, lateMs_ = delayMs;
+  }
+  // The one-off line faults above that have not struck yet never will.
+  void ClearLineFaults() { replaceAt_ = loseAt_ = strayAt_ = 0, delayTo_ = -1; }
   // Each reply from now on is changed, with the chance `chance`, into another of the loader's
   // letters.
   void SetNoise(uint32_t seed, double chance) { noise_.seed(seed), noiseChance_ = chance; }
@@ -74,12 +97,17 @@ class SimFirmwareBlockTarget : public SimDevice {
   int blocks_ = 0;
   int sessionBlocks_ = 0;  // since the loader last started
   std::vector<uint8_t> block_;
-  uint64_t lastByteMs_ = 0;
+  double lastActiveMs_ = 0;  // the last byte in, or the last reply out when that is later
   std::map<uint32_t, uint8_t> flash_;
 
   int replies_ = 0, bytesIn_ = 0;
   int replaceAt_ = 0, loseAt_ = 0;
   char replaceBy_ = 0;
+  int strayAt_ = 0;
+  char strayLetter_ = 0;
+  double strayDelayMs_ = 0;
+  int delayFrom_ = 0, delayTo_ = -1;
+  double lateMs_ = 0;
   std::mt19937 noise_{1};
   double noiseChance_ = 0;
   bool loseReplies_ = false;

@@ -81,6 +81,8 @@ struct Pace {
   double replyDelayMs = 0;  // a device that answers this much later
   // The real clock and window timers instead of the virtual clock (for the benchmark).
   bool realClock = false;
+  // Firmware blocks sent ahead ("BLOCKS-AHEAD=1") instead of one byte per reply.
+  bool blocksAhead = false;
 };
 
 // How much each transfer carries (the benchmark uses full sizes, the tests small ones).
@@ -280,6 +282,7 @@ inline Outcome FirmwareBlocks(const Pace& pace, const Sizes& sizes, const Arrang
   auto target = std::make_shared<sim::SimFirmwareBlockTarget>();
   w.env.Bus().Attach(target);
   FirmwareWindow fw(w, 0x100, sizes.firmwareCode);
+  fw.window.SendBlocksAhead = pace.blocksAhead;
   platform::Timer::SetClassicPace(pace.classic);
   Prepare(*target, pace, arrange);
   Outcome out;
