@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "platform/audio_player.h"
 #include "voice/wav_file.h"
+#include "platform/added_texts.h"
 
 namespace {
 
@@ -47,8 +48,11 @@ const std::map<uint32_t, const char*>& ErrorTexts() {
 // A WAV file is checked before the audio system sees it, so a damaged one gets words the
 // technician understands (and the decoder never meets a lying chunk size).
 void CheckReadable(const std::string& fileName) {
+  if (fileName.empty()) throw EcbAudioPlayError(platform::Added().NoFileChosen, kFileUnusable);
   const std::optional<std::string> bytes = platform::ReadWholeFile(fileName);
-  if (!bytes) throw EcbAudioPlayError("The file " + fileName + " can not be opened.", kFileUnusable);
+  if (!bytes)
+    throw EcbAudioPlayError(platform::Fill(platform::Added().FileCannotBeOpened, fileName),
+                            kFileUnusable);
   if (bytes->compare(0, 4, "RIFF") != 0) return;  // other formats are the audio system's
   const voice::WavHeader header = voice::ParseWavHeader(*bytes);
   if (!header.info) throw EcbAudioPlayError(fileName + ":\n" + header.error, kFileUnusable);

@@ -12,6 +12,7 @@
 #include "voice/side_files.h"
 #include "voice/voice_coding.h"
 #include "voice/voice_link.h"
+#include "platform/added_texts.h"
 
 TForm15* Form15 = nullptr;
 
@@ -166,7 +167,8 @@ void TForm15::WriteMessage(int row) {
                                       toleranceText.data() + toleranceText.size(), tolerance);
   if (parsed.ec != std::errc() || parsed.ptr != toleranceText.data() + toleranceText.size() ||
       tolerance < 0 || tolerance > 7) {
-    platform::dialogs::ShowMessage("'" + toleranceText + "' is not a valid compression ratio");
+    platform::dialogs::ShowMessage(
+        platform::Fill(platform::Added().CompressionRatioNotValid, toleranceText));
     buttenable();
     return;
   }
