@@ -1194,6 +1194,9 @@ constexpr TextRow kRows[] = {
     {"Added", 85, "one of its choices", ADDED(AllowedChoice), "", ""},
     {"Added", 86, "one of: %1", ADDED(AllowedOneOf), "", ""},
     {"Added", 87, "at most %1 characters", ADDED(AllowedAtMost), "", ""},
+    {"Added", 88, "Cannot open file \"%1\"", ADDED(CannotOpenFile), "", ""},
+    {"Added", 89, "Read error on file \"%1\"", ADDED(ReadErrorOnFile), "", ""},
+    {"Added", 90, "No file is chosen for this message", ADDED(NoFileForMessage), "", ""},
 };
 
 }  // namespace

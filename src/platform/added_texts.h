@@ -47,6 +47,9 @@ struct AddedTexts {
   std::string FileNotAWav = "The file %1 is not a WAV file.";
   std::string FileCannotBeWritten = "The file %1 can not be written.";
   std::string CannotWriteFile = "Cannot write file \"%1\"";
+  std::string CannotOpenFile = "Cannot open file \"%1\"";
+  std::string ReadErrorOnFile = "Read error on file \"%1\"";
+  std::string NoFileForMessage = "No file is chosen for this message";
   std::string CompressionRatioNotValid = "'%1' is not a valid compression ratio";
   // Settings files.
   std::string SettingsNotLoaded = "The settings file %1 was not loaded.";

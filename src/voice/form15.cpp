@@ -174,7 +174,7 @@ void TForm15::WriteMessage(int row) {
   }
   VoiceCodingCounts counts;
   try {
-    if (path.empty()) throw std::runtime_error("No file is chosen for this message");
+    if (path.empty()) throw std::runtime_error(platform::Added().NoFileForMessage);
     if (!CompressVoiceMessage) throw std::runtime_error("Voice coding is not available");
     counts = CompressVoiceMessage(path, tolerance);
   } catch (const std::exception& error) {

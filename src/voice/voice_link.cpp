@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
+#include "platform/added_texts.h"
 
 namespace voice {
 
@@ -89,10 +90,10 @@ void WriteVoicePaths(TForm1& f, int count) {
 
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot open file \"" + path + "\"");
+  if (!in) throw std::runtime_error(platform::Fill(platform::Added().CannotOpenFile, path));
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("Read error on file \"" + path + "\"");
+  if (in.bad()) throw std::runtime_error(platform::Fill(platform::Added().ReadErrorOnFile, path));
   return text.str();
 }
 

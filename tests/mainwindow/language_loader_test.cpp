@@ -272,7 +272,8 @@ TEST_F(LanguageLoader, TheLowerLayersTextsComeFromTheAddedSection) {
     return std::string("0");
   };
   Write("Deutsch.lng",
-        "[Added]\r\n" + key("SettingsNotLoaded") + "=Die Einstellungsdatei %1 wurde nicht geladen.\r\n" +
+        "[Added]\r\n" + key("SettingsNotLoaded") +
+            "=Die Einstellungsdatei %1 wurde nicht geladen.\r\n" +
             key("FileNotFound") + "=Datei fehlt.\r\n" + key("NoSettingChanged") +
             "=Nichts wurde geändert.\r\n" + key("WavNotWav") + "=Keine WAV-Datei.\r\n" +
             key("ReportPrinterFigures") + "=Drucker: %1 ppi, %2 x %3 Pixel\r\n" +
@@ -283,7 +284,8 @@ TEST_F(LanguageLoader, TheLowerLayersTextsComeFromTheAddedSection) {
   EXPECT_EQ(t.ParametersRead, "Parameter gelesen");
   EXPECT_EQ(t.AllowedOneOf, "eines von: %1");
   EXPECT_EQ(voice::CheckRiffWave("not a wav"), "Keine WAV-Datei.");
-  EXPECT_EQ(ReportLayout::CheckPrinter(600, 100, 100), "Drucker: 600 ppi, 100 x 100 Pixel, zu klein.");
+  EXPECT_EQ(ReportLayout::CheckPrinter(600, 100, 100),
+            "Drucker: 600 ppi, 100 x 100 Pixel, zu klein.");
   f().SettingsFileName = folder_ + "Gone.GDL";
   try {
     LoadSettingsFile(f());

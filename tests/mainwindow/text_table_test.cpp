@@ -66,7 +66,7 @@ TEST(TextTable, ReadsEveryKeyOfEverySectionInLoadOrder) {
       {"Device", "1-20"},
       {"Voice", "1-21"},
       {"PhoneDB", "1-17"},
-      {"Added", "1-87"},
+      {"Added", "1-90"},
   };
   std::vector<std::string> order;
   std::map<std::string, std::set<int>> found;
@@ -120,8 +120,6 @@ TEST(TextTable, EveryFieldStartsWithItsEnglishTextAndItsCodeAround) {
   Form8 = previous;
 }
 
-// The shipped "English.lng" is the table's English texts. After a change of the table, write it
-// again with QUENDRA_WRITE_ENGLISH_LNG=<source>/resources/English.lng set for this test.
 // Every text of the layers below the windows has one row of the [Added] section, whose
 // English is the text's own default.
 TEST(TextTable, EveryAddedTextOfTheLowerLayersHasItsRowWithItsEnglish) {
@@ -142,6 +140,8 @@ TEST(TextTable, EveryAddedTextOfTheLowerLayersHasItsRowWithItsEnglish) {
       << "a text of platform::AddedTexts has no row";
 }
 
+// The shipped "English.lng" is the table's English texts. After a change of the table, write it
+// again with QUENDRA_WRITE_ENGLISH_LNG=<source>/resources/English.lng set for this test.
 TEST(EnglishLanguageFile, ShippedFileEqualsTheTable) {
   const std::string text = EnglishLanguageFileText();
   if (const char* target = std::getenv("QUENDRA_WRITE_ENGLISH_LNG")) {
