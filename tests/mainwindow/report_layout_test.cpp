@@ -253,7 +253,7 @@ TEST(ReportLayout, AWrappedLineThatReachesThePageLimitGoesOnOnTheNextPage) {
   Page600 p;
   while (p.layout.PrintY + 118 < p.layout.PageLimit) p.layout.PrintNewLine();
   std::string words;
-  for (int i = 0; i < 40; ++i) words += "word" + std::to_string(i) + " ";
+  for (int i = 0; i < 40; ++i) words += (i ? " word" : "word") + std::to_string(i);
   p.layout.LabelOnly(words);
   p.layout.End();
   std::string printed;
@@ -262,7 +262,7 @@ TEST(ReportLayout, AWrappedLineThatReachesThePageLimitGoesOnOnTheNextPage) {
     EXPECT_LE(t.x + p.printer.WidthOf(t.text, t.fontSize), 4563 - 23) << t.text;
     printed += t.text + " ";
   }
-  EXPECT_EQ(printed, words);
+  EXPECT_EQ(printed, words + " ");
   EXPECT_EQ(p.printer.Pages(), 2);
   EXPECT_EQ(p.printer.Frames().size(), 2u);
 }

@@ -320,7 +320,9 @@ TEST_F(StartupShutdownTest, ARefusedCommandLineSettingsFileIsNeverSavedOver) {
     Dialogs().fileNames.push_back(chosen);
     f.Save1.Click();
     EXPECT_TRUE(Dialogs().fileNames.empty()) << "Save did not ask for a name";
-    if (!c.folder) EXPECT_EQ(ReadFile(c.name), c.bytes);
+    if (!c.folder) {
+      EXPECT_EQ(ReadFile(c.name), c.bytes);
+    }
     EXPECT_EQ(ReadFile("Chosen " + std::string(c.name)), EncodeSettingsFile(f));
     EXPECT_EQ(f.SettingsFileName, chosen);
     f.LogText.Close();
