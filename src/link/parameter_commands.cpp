@@ -76,6 +76,7 @@ void TForm1Link::Readparameters1Click() {
   // The reply is decoded through the lists of the device's generation.
   FollowDeviceGeneration(f);
   f.pbPB.SetPosition(row->readBarStart);
+  ShowCommandResult(f, "");  // the last result is not this read's
   BeginCommunication();
   if (f.ProgramClosing) return;  // the window closed during the switch
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;

@@ -26,6 +26,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
@@ -65,6 +66,7 @@ void TForm1Link::AbortTransfer(const std::string& message) {
     ShowCommandResult(f, f.TxtParametersNotWritten);
     HoldUnfinishedWrite();
   }
+  if (f.PendingRequest == "PC") ShowCommandResult(f, platform::Added().ParametersNotRead);
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" + UnfinishedWriteText() : message);
@@ -215,16 +217,21 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.Timer1.SetEnabled(false);
     f.pbPB.SetPosition(250);
     clock.ProcessMessages();
+    bool read = false;
     if (kind == "Alarm") {
-      if (DecodeAlarmImage(f)) KeepAlarmRead(f);
+      read = DecodeAlarmImage(f);
+      if (read) KeepAlarmRead(f);
       f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? colours::Green : colours::Red);
       f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red);
       f.WriteLog(MaskImagePassword(f.ReplyImage));
     } else {
-      if (kind == "Option" && DecodeOptionBlock(f)) KeepOptionRead(f);
-      if (kind == "Switch" && DecodeSwitchBlock(f)) KeepSwitchRead(f);
+      if (kind == "Option") read = DecodeOptionBlock(f);
+      if (kind == "Switch") read = DecodeSwitchBlock(f);
+      if (read) (kind == "Option" ? KeepOptionRead : KeepSwitchRead)(f);
       f.WriteLog(f.ReplyImage);
     }
+    ShowCommandResult(f, read ? platform::Added().ParametersRead
+                              : platform::Added().ParametersNotRead);
     f.pbPB.SetPosition(255);
     clock.ProcessMessages();
     clock.SleepProcessingMessages(kSettlePauseMs);

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "platform/dialogs.h"
 #include "ui/buttons.h"
 #include "ui/lists.h"
 
 std::optional<ImageValueProblem> ListProblem(const ui::ComboBox& list, const char* meaning) {
   if (list.ItemIndex() >= 0) return std::nullopt;
-  return ImageValueProblem{list.Name(), meaning, list.Text(), "one of the values of its list"};
+  return ImageValueProblem{list.Name(), meaning, list.Text(), platform::Added().AllowedListValue};
 }
 
 std::optional<ImageValueProblem> RadioProblem(const std::vector<const ui::RadioButton*>& buttons,
@@ -20,8 +21,10 @@ std::optional<ImageValueProblem> RadioProblem(const std::vector<const ui::RadioB
     if (button->Caption().empty()) continue;
     choices += (choices.empty() ? "" : ", ") + button->Caption();
   }
+  const platform::AddedTexts& texts = platform::Added();
   return ImageValueProblem{buttons.empty() ? std::string() : buttons.front()->Name(), meaning, "",
-                           choices.empty() ? "one of its choices" : "one of: " + choices};
+                           choices.empty() ? texts.AllowedChoice
+                                           : platform::Fill(texts.AllowedOneOf, choices)};
 }
 
 std::optional<ImageValueProblem> DialProblem(const std::string& control, const std::string& text,
@@ -31,8 +34,8 @@ std::optional<ImageValueProblem> DialProblem(const std::string& control, const s
     return ImageValueProblem{control, meaning, text, DialAlphabetText(alphabet)};
   if (DialTextFits(text, alphabet, count)) return std::nullopt;
   return ImageValueProblem{control, meaning, text,
-                           "at most " + std::to_string(DialFieldCharacters(alphabet, count)) +
-                               " characters"};
+                           platform::Fill(platform::Added().AllowedAtMost,
+                                          std::to_string(DialFieldCharacters(alphabet, count)))};
 }
 
 void ShowWriteRefusal(const TForm1& form, const ImageValueProblem& problem) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,8 +36,6 @@
 #include "voice/views/voice_window_views.h"
 
 namespace {
-
-constexpr const char* kInstanceName = "Tessarin";
 
 // Test hook: QUENDRA_EXIT_AFTER_MS=n closes the main window after n ms, as a user would.
 // Such a run is unattended: messages and the save prompt get scripted answers instead of
@@ -117,9 +116,19 @@ int Program::Exec() {
   return QApplication::exec();
 }
 
-int RunProgram(int argc, char** argv) {
-  platform::SingleInstanceLock lock(kInstanceName);
-  if (!lock.Acquired()) return 0;
+int RunProgram(int argc, char** argv, const char* instanceName) {
+  platform::SingleInstanceLock lock(instanceName);
+  if (!lock.Acquired()) {
+    // No window yet, so the only word a second copy can give is on stderr: a start from a
+    // shell or a script otherwise ends with no sign of why.
+    const std::string program = argc > 0 && argv[0] ? argv[0] : "quendra";
+    const size_t slash = program.find_last_of('/');
+    std::fprintf(stderr,
+                 "%s: another copy is already running (it holds %s); this copy ends.\n",
+                 program.substr(slash == std::string::npos ? 0 : slash + 1).c_str(),
+                 platform::InstanceLockPath(instanceName).c_str());
+    return 0;
+  }
 
   platform::ProgramApplication app(argc, argv);
   platform::dialogs::SetApplicationTitle(kApplicationTitle);

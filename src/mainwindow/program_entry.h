@@ -12,10 +12,16 @@ namespace ui::views {
 class FormWindow;
 }
 
-// Only one copy runs: a second start ends at once, silently, with status 0, before any
-// window exists or any file of the program is touched. Otherwise: application title, the
-// twelve windows, the main window shown, the message loop until the main window closes.
-int RunProgram(int argc, char** argv);
+// The single-instance locks: the program's, and the simulated program's own (it drives no
+// cable, so it may run beside the real program, but not beside another simulated copy).
+inline constexpr const char* kProgramInstanceName = "Tessarin";
+inline constexpr const char* kSimulatedInstanceName = "Tessarin-simulated";
+
+// Only one copy runs per lock name: a second start ends at once with status 0, before any
+// window exists or any file of the program is touched, saying why on stderr. Otherwise:
+// application title, the twelve windows, the main window shown, the message loop until the
+// main window closes.
+int RunProgram(int argc, char** argv, const char* instanceName = kProgramInstanceName);
 
 // The running program inside an existing QApplication: the twelve windows, the main one's Qt
 // window, and each other's Qt window from the moment it first shows. Closing the main window

@@ -1,8 +1,10 @@
 #include "mainwindow/report_layout.h"
 
 #include <cmath>
+#include <vector>
 
 #include "mainwindow/report_text.h"
+#include "platform/added_texts.h"
 
 using namespace platform::printing;
 
@@ -29,15 +31,15 @@ constexpr double kMinHeightMm = 45;
 ReportLayout::ReportLayout(Printer& printer) : printer_(printer) {}
 
 std::string ReportLayout::CheckPrinter(int pixelsPerInch, int width, int height) {
+  const platform::AddedTexts& texts = platform::Added();
   const std::string figures =
-      "The report cannot be printed: the chosen printer reports " + std::to_string(pixelsPerInch) +
-      " pixels per inch and a printable area of " + std::to_string(width) + " x " +
-      std::to_string(height) + " pixels";
+      platform::Fill(texts.ReportPrinterFigures, std::to_string(pixelsPerInch),
+                     std::to_string(width), std::to_string(height));
   // Below 6 pixels per inch a line would be 0 pixels high.
   if (pixelsPerInch < 6 || width <= 0 || height <= 0) return figures + ".";
   const double k = PixelsPerMmOf(pixelsPerInch);
   if (width / k < kMinWidthMm || height / k < kMinHeightMm)
-    return figures + ", too small for a page of the report.";
+    return figures + texts.ReportPageTooSmall;
   return {};
 }
 
@@ -146,10 +148,10 @@ void ReportLayout::GroupLine(const std::string& caption, const std::string& chec
 
 void ReportLayout::LabelRow(const std::string& label, const std::string& value) {
   Draw(LabelX, label);
-  Draw(ValueX, value);
+  DrawWrapped(ValueX, value);
 }
 
-void ReportLayout::LabelOnly(const std::string& label) { Draw(LabelX, label); }
+void ReportLayout::LabelOnly(const std::string& label) { DrawWrapped(LabelX, label); }
 
 void ReportLayout::TelephoneRow(const std::string& label, const std::string& number,
                                 const std::string& check1, const std::string& check2) {
@@ -164,6 +166,41 @@ void ReportLayout::Draw(int x, const std::string& text) {
   const int room = Frame.right - Mm(1) - x;
   const std::string fitted = FitWidth(text, room);
   if (!fitted.empty()) canvas_->TextOut(x, PrintY, fitted);
+}
+
+void ReportLayout::DrawWrapped(int x, const std::string& text) {
+  const std::vector<std::string> lines = WrapWidth(text, Frame.right - Mm(1) - x);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    if (n > 0) PrintNewLine();
+    Draw(x, lines[n]);
+  }
+}
+
+std::vector<std::string> ReportLayout::WrapWidth(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (!rest.empty()) {
+    if (canvas_->TextWidth(rest) <= width) {
+      lines.push_back(rest);
+      break;
+    }
+    std::string line = FitWidth(rest, width);
+    if (line.empty()) break;  // not one character fits: Draw would show nothing either
+    size_t next = line.size();
+    // Break after the last blank of what fits, unless what fits ends a word already.
+    if (rest[next] != ' ') {
+      const size_t blank = line.find_last_of(' ');
+      if (blank != std::string::npos && line.find_first_not_of(' ') < blank) {
+        line.erase(blank);
+        next = blank;
+      }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+    next = rest.find_first_not_of(' ', next);
+    rest = next == std::string::npos ? std::string() : rest.substr(next);
+  }
+  return lines;
 }
 
 std::string ReportLayout::FitWidth(const std::string& text, int width) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/printing.h"
 
@@ -33,6 +34,9 @@ class ReportLayout {
   void Heading(const std::string& text);            // block heading
   void GroupLine(const std::string& caption, const std::string& check1Heading = {},
                  const std::string& check2Heading = {});
+  // A value (or a lone label) too long for the room left to the frame goes on in its column on
+  // the next lines, broken after a blank (a word longer than the room on whole characters);
+  // the caller advances after its last line.
   void LabelRow(const std::string& label, const std::string& value);
   void LabelOnly(const std::string& label);
   void TelephoneRow(const std::string& label, const std::string& number, const std::string& check1,
@@ -65,6 +69,10 @@ class ReportLayout {
   // Draws `text` at (x, PrintY), cut where it would cross the frame's right edge.
   void Draw(int x, const std::string& text);
   std::string FitWidth(const std::string& text, int width);
+  // Draws `text` at x from PrintY down, a line at a time (see LabelRow).
+  void DrawWrapped(int x, const std::string& text);
+  // The lines `text` takes in `width` pixels.
+  std::vector<std::string> WrapWidth(const std::string& text, int width);
   int Mm(double millimetres) const;
 
   platform::printing::Printer& printer_;

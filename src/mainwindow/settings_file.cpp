@@ -11,6 +11,7 @@
 #include "platform/atomic_file.h"
 #include "platform/text_encoding.h"
 #include "mainwindow/command_result.h"
+#include "platform/added_texts.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ std::vector<int> Numbers(const std::vector<std::string>& values) {
     if (records[n].kind != Kind::Index && records[n].kind != Kind::Mask) continue;
     const std::optional<int> number = WholeNumber(values[n]);
     if (!number)
-      throw Error("Record " + std::to_string(n + 1) + " (\"" + records[n].key + "\") holds " +
-                  Quoted(values[n]) + ", which is not a whole number.");
+      throw Error(platform::Fill(platform::Added().SettingsRecordNotNumber, std::to_string(n + 1),
+                                 records[n].key, Quoted(values[n])));
     numbers[n] = *number;
   }
   return numbers;
@@ -131,9 +132,7 @@ std::string EncodeSettingsFile(const TForm1& form) {
 void SaveSettingsFile(TForm1& form) {
   const std::string& name = form.SettingsFileName;
   if (!platform::WriteFileAtomically(name, EncodeSettingsFile(form)))
-    throw Error("The settings file " + Quoted(name) +
-                " could not be saved: its folder may be missing or not writable, or the disk "
-                "may be full. A file of that name is kept as it was.");
+    throw Error(platform::Fill(platform::Added().SettingsNotSaved, Quoted(name)));
 }
 
 void LoadSettingsFile(TForm1& form) {
@@ -145,16 +144,16 @@ void LoadSettingsFile(TForm1& form) {
     const std::optional<std::string> bytes = platform::ReadWholeFile(name);
     if (!bytes) {
       std::error_code ignored;
-      throw Error(std::filesystem::exists(name, ignored) ? "The file cannot be read."
-                                                         : "File not found.");
+      throw Error(std::filesystem::exists(name, ignored) ? platform::Added().FileCannotBeRead
+                                                         : platform::Added().FileNotFound);
     }
     values = settings_file::ReadRecordValues(*bytes, settings_file::kRequiredRecords,
                                              settings_file::kRecordCount);
     DecodeTexts(values);
     numbers = Numbers(values);
   } catch (const Error& e) {
-    throw Error("The settings file " + Quoted(name) + " was not loaded. " + e.what() +
-                " No setting was changed.");
+    throw Error(platform::Fill(platform::Added().SettingsNotLoaded, Quoted(name)) + " " + e.what() +
+                " " + platform::Added().NoSettingChanged);
   }
 
   const auto& records = settings_file::Records();

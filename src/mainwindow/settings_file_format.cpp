@@ -1,4 +1,5 @@
 #include "mainwindow/settings_file_format.h"
+#include "platform/added_texts.h"
 
 #include <algorithm>
 
@@ -34,9 +35,8 @@ std::vector<std::string> ReadRecordValues(std::string_view bytes, size_t minReco
                                           size_t maxRecords) {
   const size_t whole = bytes.size() / kRecordSize;
   if (whole < minRecords)
-    throw Error("The file is too short for a settings file: it holds " +
-                std::to_string(bytes.size()) + " bytes, at least " +
-                std::to_string(minRecords * kRecordSize) + " are needed.");
+    throw Error(platform::Fill(platform::Added().SettingsTooShort, std::to_string(bytes.size()),
+                               std::to_string(minRecords * kRecordSize)));
   const size_t count = std::min(whole, maxRecords);
   std::vector<std::string> values;
   values.reserve(count);
@@ -45,9 +45,7 @@ std::vector<std::string> ReadRecordValues(std::string_view bytes, size_t minReco
     const auto keyLength = static_cast<unsigned char>(record[kKeyOffset]);
     const auto valueLength = static_cast<unsigned char>(record[kValueOffset]);
     if (keyLength > kKeyCapacity || valueLength > kValueCapacity)
-      throw Error("Record " + std::to_string(n + 1) +
-                  " of the file is damaged (a length is past its field): it is not a "
-                  "settings file, or it is damaged.");
+      throw Error(platform::Fill(platform::Added().SettingsRecordDamaged, std::to_string(n + 1)));
     values.push_back(Trimmed(record.substr(kValueOffset + 1, valueLength)));
   }
   return values;

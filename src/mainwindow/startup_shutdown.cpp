@@ -132,7 +132,14 @@ void OpenCommandLineSettingsFile(TForm1& f) {
       return;
     case SettingsArgument::SettingsFile:
       f.SettingsFileName = SettingsFileNameFromArgument(f.SettingsFileName);
-      LoadSettingsFile(f);
+      try {
+        LoadSettingsFile(f);
+      } catch (...) {
+        // Nothing was loaded: the window holds no file, so a later Save asks for a name
+        // instead of putting the window's settings over the file that was refused.
+        f.SettingsFileName.clear();
+        throw;
+      }
       return;
   }
 }

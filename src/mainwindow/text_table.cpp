@@ -13,6 +13,7 @@
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/logo_file_name.h"
+#include "platform/added_texts.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
@@ -70,6 +71,11 @@ ui::Control* MemberControl(Window* window, Get get) {
   TextTarget {                                                                         \
     TextTargetKind::Field, "TForm8", #N, nullptr,                                      \
         [](TForm1Texts&) -> std::string* { return Form8 ? &Form8->N : nullptr; }, nullptr, 0 \
+  }
+#define ADDED(N)                                                                       \
+  TextTarget {                                                                         \
+    TextTargetKind::Field, "", #N, nullptr,                                            \
+        [](TForm1Texts&) -> std::string* { return &platform::Added().N; }, nullptr, 0   \
   }
 #define LOGO()                                                                         \
   TextTarget {                                                                         \
@@ -707,7 +713,7 @@ constexpr TextRow kRows[] = {
     {"Message", 51, "Error in data reading - length of data", FIELD(MsgErrorDataReadingLengthData), "", ""},
     {"Message", 52, "not reading any data", FIELD(MsgNotReadingAnyData), "      - ", " -"},
     {"Message", 53, "Error in communication", FIELD(MsgErrorCommunication), "", ""},
-    {"Message", 54, "Unable to play audio files, sound card does not installed", FIELD(MsgNoSoundCard), "", ""},
+    {"Message", 54, "Unable to play audio files: no audio output device was found (no sound card is installed, or the desktop offers none)", FIELD(MsgNoSoundCard), "", ""},
     {"Message", 55, "Activity os service call - RED = not active repeating of service call / GREEN = active repeating of service call", HINT(Form1, LuxLabel1), "", ""},
     {"Message", 56, "ALARM - internal state (change=doubleclick) - RED = ALARM is inactive / GREEN = ALARM is active)", HINT(Form1, LuxLabel4), "", ""},
     {"Message", 63, "Upgrade time is about 3 minutes.", FIELD(MsgUpgradeTimeAbout3Minutes), "", ""},
@@ -1144,6 +1150,56 @@ constexpr TextRow kRows[] = {
     {"Added", 43, "The remote report could not be written whole - an earlier report of that name is kept:", FIELD(MsgCannotWriteReport), "", " "},
     {"Added", 44, "The Vantrelo was disconnected and did not come back: the remote connection has been ended.", FIELD(MsgRemoteBoxLost), "", ""},
     {"Added", 45, "Remote line may still be held - connect the Vantrelo to hang up", FIELD(TxtLineMayBeHeld), "", ""},
+    {"Added", 46, "Parameters read", ADDED(ParametersRead), "", ""},
+    {"Added", 47, "Parameters not read", ADDED(ParametersNotRead), "", ""},
+    // Texts of the layers below the windows (platform/added_texts.h); %1, %2 and %3 stand
+    // for the values put in.
+    {"Added", 48, "The printer cannot start the print job.", ADDED(PrinterCannotStart), "", ""},
+    {"Added", 49, "The file %1 cannot be written.", ADDED(PrintFileCannotBeWritten), "", ""},
+    {"Added", 50, "The printer cannot start a new page.", ADDED(PrinterCannotStartPage), "", ""},
+    {"Added", 51, "The printer cannot finish the print job.", ADDED(PrinterCannotFinish), "", ""},
+    {"Added", 52, "The report cannot be printed: the chosen printer reports %1 pixels per inch and a printable area of %2 x %3 pixels", ADDED(ReportPrinterFigures), "", ""},
+    {"Added", 53, ", too small for a page of the report.", ADDED(ReportPageTooSmall), "", ""},
+    {"Added", 54, "The file %1 can not be opened.", ADDED(FileCannotBeOpened), "", ""},
+    {"Added", 55, "No file is chosen: choose a WAV file first.", ADDED(NoFileChosen), "", ""},
+    {"Added", 56, "The file is not in a format that can be played.", ADDED(FileNotPlayable), "", ""},
+    {"Added", 57, "The audio system did not answer.", ADDED(AudioSystemSilent), "", ""},
+    {"Added", 58, "The file holds no audio.", ADDED(FileHoldsNoAudio), "", ""},
+    {"Added", 59, "No audio output device is available.", ADDED(NoAudioOutput), "", ""},
+    {"Added", 60, "The tone %1 can not be played.", ADDED(ToneCannotBePlayed), "", ""},
+    {"Added", 61, "The file is missing.", ADDED(ToneFileMissing), "", ""},
+    {"Added", 62, "The file is not a WAV file.", ADDED(WavNotWav), "", ""},
+    {"Added", 63, "The WAV file is damaged: its format description is cut short.", ADDED(WavFormatCut), "", ""},
+    {"Added", 64, "The WAV file is damaged: its samples come before their format.", ADDED(WavSamplesFirst), "", ""},
+    {"Added", 65, "The WAV file is damaged: it ends before its last sample (%1 of %2 bytes).", ADDED(WavEndsEarly), "", ""},
+    {"Added", 66, "The WAV file is damaged: it has no format description.", ADDED(WavNoFormat), "", ""},
+    {"Added", 67, "The WAV file is damaged: it holds no samples.", ADDED(WavNoSamples), "", ""},
+    {"Added", 68, "The WAV file is not plain PCM (format %1); a voice message must be %2.", ADDED(WavNotPcm), "", ""},
+    {"Added", 69, "The WAV file has %1 channels; a voice message must be %2.", ADDED(WavChannels), "", ""},
+    {"Added", 70, "The WAV file has %1-bit samples; a voice message must be %2.", ADDED(WavBits), "", ""},
+    {"Added", 71, "The WAV file is sampled at %1 Hz; a voice message must be %2.", ADDED(WavRate), "", ""},
+    {"Added", 72, "The file %1 is not a WAV file.", ADDED(FileNotAWav), "", ""},
+    {"Added", 73, "The file %1 can not be written.", ADDED(FileCannotBeWritten), "", ""},
+    {"Added", 74, "Cannot write file \"%1\"", ADDED(CannotWriteFile), "", ""},
+    {"Added", 75, "'%1' is not a valid compression ratio", ADDED(CompressionRatioNotValid), "", ""},
+    {"Added", 76, "The settings file %1 was not loaded.", ADDED(SettingsNotLoaded), "", ""},
+    {"Added", 77, "No setting was changed.", ADDED(NoSettingChanged), "", ""},
+    {"Added", 78, "The settings file %1 could not be saved: its folder may be missing or not writable, or the disk may be full. A file of that name is kept as it was.", ADDED(SettingsNotSaved), "", ""},
+    {"Added", 79, "File not found.", ADDED(FileNotFound), "", ""},
+    {"Added", 80, "The file cannot be read.", ADDED(FileCannotBeRead), "", ""},
+    {"Added", 81, "The file is too short for a settings file: it holds %1 bytes, at least %2 are needed.", ADDED(SettingsTooShort), "", ""},
+    {"Added", 82, "Record %1 of the file is damaged (a length is past its field): it is not a settings file, or it is damaged.", ADDED(SettingsRecordDamaged), "", ""},
+    {"Added", 83, "Record %1 (\"%2\") holds %3, which is not a whole number.", ADDED(SettingsRecordNotNumber), "", ""},
+    {"Added", 84, "one of the values of its list", ADDED(AllowedListValue), "", ""},
+    {"Added", 85, "one of its choices", ADDED(AllowedChoice), "", ""},
+    {"Added", 86, "one of: %1", ADDED(AllowedOneOf), "", ""},
+    {"Added", 87, "at most %1 characters", ADDED(AllowedAtMost), "", ""},
+    {"Added", 88, "Cannot open file \"%1\"", ADDED(CannotOpenFile), "", ""},
+    {"Added", 89, "Read error on file \"%1\"", ADDED(ReadErrorOnFile), "", ""},
+    {"Added", 90, "No file is chosen for this message", ADDED(NoFileForMessage), "", ""},
+    {"Added", 91, "The file %1 is a folder, not a WAV file.", ADDED(FileIsFolder), "", ""},
+    {"Added", 92, "The file %1 is not a regular file (a device, a pipe or a socket).", ADDED(FileNotRegular), "", ""},
+    {"Added", 93, "The file %1 is too large for a voice message (more than %2 MB).", ADDED(VoiceFileTooLarge), "", ""},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/painter_canvas.h"
+#include "platform/added_texts.h"
 
 namespace platform::printing {
 
@@ -42,21 +43,21 @@ class QtPrinter : public Printer {
   void BeginDoc() override {
     if (!painter_.begin(&printer_)) {
       const QString file = printer_.outputFileName();
-      throw PrintError(file.isEmpty() ? std::string("The printer cannot start the print job.")
-                                      : "The file " + file.toStdString() + " cannot be written.");
+      throw PrintError(file.isEmpty() ? Added().PrinterCannotStart
+                                      : Fill(Added().PrintFileCannotBeWritten, file.toStdString()));
     }
     canvas_ = std::make_unique<PainterCanvas>(painter_);
   }
 
   void NewPage() override {
     if (!painter_.isActive() || !printer_.newPage())
-      throw PrintError("The printer cannot start a new page.");
+      throw PrintError(Added().PrinterCannotStartPage);
   }
 
   void EndDoc() override {
     canvas_.reset();
     if (painter_.isActive() && !painter_.end())
-      throw PrintError("The printer cannot finish the print job.");
+      throw PrintError(Added().PrinterCannotFinish);
   }
 
   Canvas& GetCanvas() override {

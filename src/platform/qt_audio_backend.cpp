@@ -1,4 +1,5 @@
 #include "platform/qt_audio_backend.h"
+#include "platform/added_texts.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -56,13 +57,13 @@ class QtPlayer : public Player {
       result.error = error_.empty() ? player_.errorString().toStdString() : error_;
     } else if (player_.mediaStatus() == QMediaPlayer::InvalidMedia) {
       result.failure = OpenFailure::Failed;
-      result.error = "The file is not in a format that can be played.";
+      result.error = Added().FileNotPlayable;
     } else if (player_.mediaStatus() == QMediaPlayer::LoadingMedia) {
       result.failure = OpenFailure::Failed;
-      result.error = "The audio system did not answer.";
+      result.error = Added().AudioSystemSilent;
     } else if (!player_.hasAudio()) {
       result.failure = OpenFailure::NoAudio;
-      result.error = "The file holds no audio.";
+      result.error = Added().FileHoldsNoAudio;
     }
     return result;
   }
@@ -107,7 +108,7 @@ class QtBackend : public Backend {
     if (!info.isFile() || !info.isReadable()) {
       OpenResult result;
       result.failure = OpenFailure::Unreadable;
-      result.error = "The file " + path + " can not be opened.";
+      result.error = Fill(Added().FileCannotBeOpened, path);
       return result;
     }
     const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
@@ -116,7 +117,7 @@ class QtBackend : public Backend {
     if (device.isNull()) {
       OpenResult result;
       result.failure = OpenFailure::DeviceMissing;
-      result.error = "No audio output device is available.";
+      result.error = Added().NoAudioOutput;
       return result;
     }
     auto player = std::make_unique<QtPlayer>(device);

@@ -1,4 +1,5 @@
 #include "platform/recording_printer.h"
+#include "platform/added_texts.h"
 
 namespace platform::printing {
 
@@ -25,7 +26,7 @@ void RecordingPrinter::BeginDoc() {
 
 void RecordingPrinter::NewPage() {
   RequireJob();
-  if (failOnNewPage == page_ + 1) throw PrintError("The printer cannot start a new page.");
+  if (failOnNewPage == page_ + 1) throw PrintError(Added().PrinterCannotStartPage);
   ++page_;
   Record(PrintOp::NewPage);
 }

@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "platform/audio_player.h"
 #include "voice/wav_file.h"
+#include "platform/added_texts.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ const std::map<uint32_t, const char*>& ErrorTexts() {
 // A WAV file is checked before the audio system sees it, so a damaged one gets words the
 // technician understands (and the decoder never meets a lying chunk size).
 void CheckReadable(const std::string& fileName) {
+  if (fileName.empty()) throw EcbAudioPlayError(platform::Added().NoFileChosen, kFileUnusable);
   const voice::VoiceFile file = voice::ReadVoiceFile(fileName);
   if (!file.bytes) throw EcbAudioPlayError(file.error, kFileUnusable);
   const std::optional<std::string>& bytes = file.bytes;

@@ -12,6 +12,7 @@
 #include "voice/side_files.h"
 #include "voice/voice_coding.h"
 #include "voice/voice_link.h"
+#include "platform/added_texts.h"
 
 TForm15* Form15 = nullptr;
 
@@ -182,13 +183,14 @@ void TForm15::WriteMessage(int row) {
                                       toleranceText.data() + toleranceText.size(), tolerance);
   if (parsed.ec != std::errc() || parsed.ptr != toleranceText.data() + toleranceText.size() ||
       tolerance < 0 || tolerance > 7) {
-    platform::dialogs::ShowMessage("'" + toleranceText + "' is not a valid compression ratio");
+    platform::dialogs::ShowMessage(
+        platform::Fill(platform::Added().CompressionRatioNotValid, toleranceText));
     buttenable();
     return;
   }
   VoiceCodingCounts counts;
   try {
-    if (path.empty()) throw std::runtime_error("No file is chosen for this message");
+    if (path.empty()) throw std::runtime_error(platform::Added().NoFileForMessage);
     if (!CompressVoiceMessage) throw std::runtime_error("Voice coding is not available");
     counts = CompressVoiceMessage(path, tolerance);
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/program_dir.h"
+#include "platform/added_texts.h"
 
 TForm6* Form6 = nullptr;
 
@@ -48,11 +49,12 @@ void TForm6::PlayTone(const std::string& fileName) {
     platform::BusyCursor busy;
     error = platform::audio::PlayToEnd(TonePath);
   } else {
-    error = "The file is missing.";
+    error = platform::Added().ToneFileMissing;
   }
   if (Form1) Form1->WriteLog("play: " + TonePath);
   if (!error.empty())
-    platform::dialogs::ShowMessage("The tone " + TonePath + " can not be played.\n" + error);
+    platform::dialogs::ShowMessage(platform::Fill(platform::Added().ToneCannotBePlayed, TonePath) +
+                                   "\n" + error);
 }
 
 void TForm6::Button13Click() { Close(); }

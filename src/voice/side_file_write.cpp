@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/added_texts.h"
 
 namespace voice {
 
@@ -25,7 +26,7 @@ void SideFileWrite::Start(std::vector<SideFile> files) {
 void SideFileWrite::ReportFailures() {
   if (!pending_.valid()) return;
   for (const std::string& path : pending_.get())
-    platform::dialogs::ShowMessage("Cannot write file \"" + path + "\"");
+    platform::dialogs::ShowMessage(platform::Fill(platform::Added().CannotWriteFile, path));
 }
 
 }  // namespace voice

@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "voice/side_files.h"
 #include "voice/wav_file.h"
+#include "platform/added_texts.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ VoiceCodingResult CodeVoiceFile(const std::string& wavPath, int tolerance) {
   // A file chosen under a side file's name would be overwritten by its own coding.
   if (voice::IsOwnSideFile(voice::PackedFilePath(wavPath), wavPath) ||
       voice::IsOwnSideFile(voice::HexSideFilePath(wavPath), wavPath)) {
-    result.Error = "The file " + wavPath + " is not a WAV file.";
+    result.Error = platform::Fill(platform::Added().FileNotAWav, wavPath);
     return result;
   }
   voice::VoiceFile file = voice::ReadVoiceFile(wavPath);
@@ -150,7 +151,7 @@ VoiceCodingResult CompressVoiceMessage(const std::string& wavPath, int tolerance
         std::pair{voice::HexSideFilePath(wavPath), &result.HexText}}) {
     if (!platform::WriteFileAtomically(path, *bytes)) {
       VoiceCodingResult failed;
-      failed.Error = "The file " + path + " can not be written.";
+      failed.Error = platform::Fill(platform::Added().FileCannotBeWritten, path);
       return failed;
     }
   }

@@ -14,6 +14,7 @@
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/wav_file.h"
+#include "platform/added_texts.h"
 
 namespace voice {
 namespace {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "controls/library_file.h"
+#include "platform/added_texts.h"
 
 namespace voice {
 
@@ -32,7 +33,7 @@ constexpr std::size_t kFmtSize = 16;
 
 std::string CheckRiffWave(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
-    return "The file is not a WAV file.";
+    return platform::Added().WavNotWav;
   return {};
 }
 
@@ -58,7 +59,7 @@ WavHeader ParseWavHeader(std::string_view bytes) {
     const std::size_t left = bytes.size() - body;
     if (id == "fmt ") {
       if (size < kFmtSize || size > left)
-        return Fail("The WAV file is damaged: its format description is cut short.");
+        return Fail(platform::Added().WavFormatCut);
       info.formatTag = Le16(bytes, body);
       info.channels = Le16(bytes, body + 2);
       info.sampleRate = static_cast<int>(Le32(bytes, body + 4) & 0x7FFFFFFF);
@@ -66,10 +67,10 @@ WavHeader ParseWavHeader(std::string_view bytes) {
       haveFormat = true;
     } else if (id == "data") {
       if (!haveFormat)
-        return Fail("The WAV file is damaged: its samples come before their format.");
+        return Fail(platform::Added().WavSamplesFirst);
       if (size > left)
-        return Fail("The WAV file is damaged: it ends before its last sample (" +
-                    std::to_string(left) + " of " + std::to_string(size) + " bytes).");
+        return Fail(platform::Fill(platform::Added().WavEndsEarly, std::to_string(left),
+                                   std::to_string(size)));
       info.dataOffset = body;
       info.dataSize = size;
       return WavHeader{info, {}};
@@ -78,27 +79,23 @@ WavHeader ParseWavHeader(std::string_view bytes) {
     at = body + size + (size & 1);  // chunks are padded to an even length
     if (at > bytes.size()) break;
   }
-  if (!haveFormat) return Fail("The WAV file is damaged: it has no format description.");
-  return Fail("The WAV file is damaged: it holds no samples.");
+  if (!haveFormat) return Fail(platform::Added().WavNoFormat);
+  return Fail(platform::Added().WavNoSamples);
 }
 
 std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format) {
   const bool newer = format == VoiceFormat::NewerDevice;
   const std::string wanted = newer ? "8-bit mono WAV at 8 kHz" : "8-bit mono WAV at 11 kHz";
   if (info.formatTag != 1)
-    return "The WAV file is not plain PCM (format " + std::to_string(info.formatTag) +
-           "); a voice message must be " + wanted + ".";
+    return platform::Fill(platform::Added().WavNotPcm, std::to_string(info.formatTag), wanted);
   if (info.channels != 1)
-    return "The WAV file has " + std::to_string(info.channels) +
-           " channels; a voice message must be " + wanted + ".";
+    return platform::Fill(platform::Added().WavChannels, std::to_string(info.channels), wanted);
   if (info.bitsPerSample != 8)
-    return "The WAV file has " + std::to_string(info.bitsPerSample) +
-           "-bit samples; a voice message must be " + wanted + ".";
+    return platform::Fill(platform::Added().WavBits, std::to_string(info.bitsPerSample), wanted);
   const bool rateOk = newer ? info.sampleRate == 8000
                             : (info.sampleRate == 11025 || info.sampleRate == 11000);
   if (!rateOk)
-    return "The WAV file is sampled at " + std::to_string(info.sampleRate) +
-           " Hz; a voice message must be " + wanted + ".";
+    return platform::Fill(platform::Added().WavRate, std::to_string(info.sampleRate), wanted);
   return {};
 }
 
@@ -117,21 +114,21 @@ VoiceFile ReadVoiceFile(const std::string& path) {
   struct stat info {};
   if (!path.empty() && stat(path.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) {
-      file.error = "The file " + path + " is a folder, not a WAV file.";
+      file.error = platform::Fill(platform::Added().FileIsFolder, path);
       return file;
     }
     if (!S_ISREG(info.st_mode)) {
-      file.error = "The file " + path + " is not a regular file (a device, a pipe or a socket).";
+      file.error = platform::Fill(platform::Added().FileNotRegular, path);
       return file;
     }
     if (static_cast<unsigned long long>(info.st_size) > MaxVoiceFileSize()) {
-      file.error = "The file " + path + " is too large for a voice message (more than " +
-                   std::to_string(MaxVoiceFileSize() >> 20) + " MB).";
+      file.error = platform::Fill(platform::Added().VoiceFileTooLarge, path,
+                                  std::to_string(MaxVoiceFileSize() >> 20));
       return file;
     }
   }
   file.bytes = controls::ReadLibraryFile(path);
-  if (!file.bytes) file.error = "The file " + path + " can not be opened.";
+  if (!file.bytes) file.error = platform::Fill(platform::Added().FileCannotBeOpened, path);
   return file;
 }
 

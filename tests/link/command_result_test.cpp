@@ -1,5 +1,5 @@
 // The result panel speaks of what the window shows: a write's result goes once the parameters
-// on screen are replaced, a voice message's result stays.
+// on screen are replaced (a read shows its own), a voice message's result stays.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,27 +29,30 @@ TEST_F(ResultPanel, AWriteResultGoesWhenTheParametersOnScreenAreReplaced) {
   Plug(device);
   ASSERT_TRUE(Identify("Alarm"));
 
+  // A read puts its own result in place of the write's.
   const struct {
     const char* name;
     std::function<void()> replace;
+    const char* result;
   } cases[] = {
-      {"read", [&] { F().Readparameters1.Click(); ASSERT_TRUE(RunUntilIdle()); }},
-      {"new", [&] { F().New1.Click(); }},
-      {"open", [&] { Dialogs().fileNames.push_back(file); F().Open1.Click(); }},
+      {"read", [&] { F().Readparameters1.Click(); ASSERT_TRUE(RunUntilIdle()); },
+       "Parameters read"},
+      {"new", [&] { F().New1.Click(); }, ""},
+      {"open", [&] { Dialogs().fileNames.push_back(file); F().Open1.Click(); }, ""},
   };
   for (const auto& c : cases) {
     F().Writeparameters1.Click();
     ASSERT_TRUE(RunUntilIdle()) << c.name;
     ASSERT_EQ(Result(), "Parameters written") << c.name;
     c.replace();
-    EXPECT_EQ(Result(), "") << c.name;
+    EXPECT_EQ(Result(), c.result) << c.name;
   }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   std::filesystem::remove_all(dir);
 }
 
-// A read that fails leaves the parameters on screen as they were, and with them the result.
-TEST_F(ResultPanel, AFailedReadKeepsTheResult) {
+// A read that fails says so: the panel shows the read's result, not the write's before it.
+TEST_F(ResultPanel, AFailedReadShowsItsOwnResult) {
   auto device = std::make_shared<sim::SimAlarm>();
   Plug(device);
   ASSERT_TRUE(Identify("Alarm"));
@@ -61,7 +64,7 @@ TEST_F(ResultPanel, AFailedReadKeepsTheResult) {
   Clock().RunFor(10000);
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().front(), F().MsgCommunicatorNotConnected);
-  EXPECT_EQ(Result(), "Parameters written");
+  EXPECT_EQ(Result(), "Parameters not read");
 }
 
 // The result speaks the window's language.

@@ -9,10 +9,14 @@
 #include "mainwindow/form2.h"
 #include "mainwindow/logo_file_name.h"
 #include "mainwindow/program_windows.h"
+#include "mainwindow/report_layout.h"
+#include "mainwindow/settings_file.h"
 #include "mainwindow/text_table.h"
+#include "platform/added_texts.h"
 #include "platform/atomic_file.h"
 #include "platform/program_dir.h"
 #include "support/scripted_dialogs.h"
+#include "voice/wav_file.h"
 
 namespace {
 
@@ -251,4 +255,51 @@ TEST_F(LanguageLoader, TheMenuOffersElevenFilesAndLoadsTheChosenOne) {
   f().a11.Click();
   EXPECT_EQ(f().LanguageFile, folder_ + "bLang.LNG");
   EXPECT_EQ(f().TxtPrint, "Print b");
+}
+
+// The texts the lower layers add (settings files, WAV files, the printer, the write refusal's
+// phrases, the read result) come from the language file's [Added] section, and the English
+// texts come back with a language that has none.
+TEST_F(LanguageLoader, TheLowerLayersTextsComeFromTheAddedSection) {
+  struct Reset {
+    ~Reset() { platform::ResetAddedTexts(); }
+  } reset;
+  const auto key = [](const char* name) {
+    for (const TextRow& row : TextTable())
+      if (std::string(row.section) == "Added" && std::string(row.target.name) == name)
+        return std::to_string(row.key);
+    ADD_FAILURE() << name << " has no row";
+    return std::string("0");
+  };
+  Write("Deutsch.lng",
+        "[Added]\r\n" + key("SettingsNotLoaded") +
+            "=Die Einstellungsdatei %1 wurde nicht geladen.\r\n" +
+            key("FileNotFound") + "=Datei fehlt.\r\n" + key("NoSettingChanged") +
+            "=Nichts wurde geändert.\r\n" + key("WavNotWav") + "=Keine WAV-Datei.\r\n" +
+            key("ReportPrinterFigures") + "=Drucker: %1 ppi, %2 x %3 Pixel\r\n" +
+            key("ReportPageTooSmall") + "=\", zu klein.\"\r\n" + key("AllowedOneOf") +
+            "=eines von: %1\r\n" + key("ParametersRead") + "=Parameter gelesen\r\n");
+  Load("Deutsch.lng");
+  const platform::AddedTexts& t = platform::Added();
+  EXPECT_EQ(t.ParametersRead, "Parameter gelesen");
+  EXPECT_EQ(t.AllowedOneOf, "eines von: %1");
+  EXPECT_EQ(voice::CheckRiffWave("not a wav"), "Keine WAV-Datei.");
+  EXPECT_EQ(ReportLayout::CheckPrinter(600, 100, 100),
+            "Drucker: 600 ppi, 100 x 100 Pixel, zu klein.");
+  f().SettingsFileName = folder_ + "Gone.GDL";
+  try {
+    LoadSettingsFile(f());
+    ADD_FAILURE() << "a missing file was loaded";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei \"" + folder_ +
+                                         "Gone.GDL\" wurde nicht geladen. Datei fehlt. Nichts "
+                                         "wurde geändert.");
+  }
+  // A text the language leaves out stays English.
+  EXPECT_EQ(t.CannotWriteFile, "Cannot write file \"%1\"");
+
+  Write("Other.lng", "[Menu]\r\n6=Print it\r\n");
+  Load("Other.lng");
+  EXPECT_EQ(t.ParametersRead, "Parameters read");
+  EXPECT_EQ(voice::CheckRiffWave("not a wav"), "The file is not a WAV file.");
 }

@@ -14,6 +14,7 @@
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
 #include "platform/command_line.h"
+#include "platform/instance.h"
 #include "platform/program_dir.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
@@ -115,6 +116,46 @@ TEST_F(ProgramEntry, ClosingTheMainWindowRunsItsCloseHandlerAndEndsTheLoop) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(Form1->Visible());
   EXPECT_FALSE(program.MainWindow().isVisible());
+}
+
+// A second copy of either program ends before any window and says why on stderr; the
+// simulated program's lock is its own, so it never stops the real program (or the reverse).
+TEST(ProgramInstance, ASecondCopyEndsSayingWhyAndTheSimulatedProgramHasItsOwnLock) {
+  QTemporaryDir lockDir;
+  const char* before = std::getenv("XDG_RUNTIME_DIR");
+  const std::string previous = before ? before : "";
+  setenv("XDG_RUNTIME_DIR", lockDir.path().toStdString().c_str(), 1);
+  ASSERT_STRNE(kProgramInstanceName, kSimulatedInstanceName);
+  struct Case {
+    const char* held;
+    const char* started;
+    const char* executable;
+  };
+  for (const Case c : {Case{kProgramInstanceName, kProgramInstanceName, "/opt/q/quendra"},
+                       Case{kSimulatedInstanceName, kSimulatedInstanceName,
+                            "build/simulated/quendra_simulated"}}) {
+    SCOPED_TRACE(c.held);
+    platform::SingleInstanceLock running(c.held);
+    ASSERT_TRUE(running.Held());
+    // The other program's lock is free while this one runs.
+    const char* other =
+        std::string(c.held) == kProgramInstanceName ? kSimulatedInstanceName : kProgramInstanceName;
+    EXPECT_TRUE(platform::SingleInstanceLock(other).Held());
+
+    std::string argument = c.executable;
+    char* argv[] = {argument.data(), nullptr};
+    const auto windowsBefore = Form1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(1, argv, c.started), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Form1, windowsBefore);  // no window was made
+    const std::string executable = c.executable;
+    const std::string name = executable.substr(executable.rfind('/') + 1);
+    EXPECT_EQ(said.rfind(name + ": another copy is already running", 0), 0u) << said;
+    EXPECT_NE(said.find(platform::InstanceLockPath(c.started)), std::string::npos) << said;
+  }
+  if (before) setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
+  else unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

@@ -153,6 +153,33 @@ TEST_F(ReportContents, CutLabelsKeepLabelMaxCharsAndRadioCaptionsFiftyFive) {
   EXPECT_EQ(Beside(*wide, "B" + longText, wideValueX), ("C" + longText).substr(0, 55));
 }
 
+// A long choice no longer runs into the frame: it goes on in the value column on the next
+// line, and no text of the whole report is drawn past the frame, in either generation.
+TEST_F(ReportContents, LongValuesWrapAndNothingIsDrawnPastTheFrame) {
+  const std::string caption =
+      "Blocking of dialing from Pushbutton 2 is done by shorting the terminals";
+  f->GroupBox14.SetCaption("Blocking");
+  f->RadioButton8.SetCaption(caption);
+  f->RadioButton8.SetChecked(true);
+  for (const bool p : {false, true}) {
+    SCOPED_TRACE(p);
+    SetFlags(p, p);
+    auto printer = Print();
+    const int inside = 4563 - 23;  // the frame's right edge less 1 mm
+    for (const PrintOp& t : printer->Texts())
+      EXPECT_LE(t.x + printer->WidthOf(t.text, t.fontSize), inside) << t.text;
+    const PrintOp label = printer->FindText("Blocking");
+    ASSERT_NE(label.page, 0);
+    std::vector<std::string> lines;
+    for (const PrintOp& t : printer->Texts())
+      if (t.page == label.page && t.x == kValueX && (t.y == label.y || t.y == label.y + 118))
+        lines.push_back(t.text);
+    // The caption keeps its 55 characters, now on two lines broken after a word.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Blocking of dialing from Pushbutton 2 is done by",
+                                               "shorti"}));
+  }
+}
+
 TEST_F(ReportContents, RepeatBlockAndModelFollowTheGeneration) {
   f->Label136.SetCaption("Emergency repetitions (new)");
   f->ComboBox69.SetText("5");

@@ -202,3 +202,67 @@ TEST(ReportLayout, PrinterFiguresThatCannotHoldAPageAreRefused) {
     }
   }
 }
+
+// A value too long for the room left to the frame goes on in its column on the next lines,
+// broken after a blank; a word longer than the room is cut on whole characters. Nothing is
+// drawn past the frame and nothing of the value is lost.
+TEST(ReportLayout, LongValuesWrapInsideTheFrameAndKeepEveryWord) {
+  const int inside = 4563 - 23;  // frame right edge less 1 mm
+  struct Case {
+    const char* name;
+    std::string value;
+    std::vector<std::string> lines;  // empty: only checked to stay inside and in order
+  };
+  const std::string radio = "Blocking of dialing from Pushbutton 2 is done by shorting the "
+                            "terminals + send info";
+  const Case cases[] = {
+      {"fits", "0,5 s", {"0,5 s"}},
+      {"words", radio,
+       {"Blocking of dialing from Pushbutton 2 is done by", "shorting the terminals + send info"}},
+      {"blanks at the break", "Blocking of dialing from Pushbutton 2 is done by     shorting",
+       {"Blocking of dialing from Pushbutton 2 is done by", "shorting"}},
+      {"one long word", std::string(120, 'W'), {std::string(52, 'W'), std::string(52, 'W'),
+                                               std::string(16, 'W')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Page600 p;
+    const int y = p.layout.PrintY;
+    p.layout.LabelRow("Label", c.value);
+    p.layout.PrintNewLine();
+    p.layout.LabelRow("Next", "1");
+    std::vector<std::string> lines;
+    std::vector<int> ys;
+    for (const PrintOp& t : p.printer.Texts()) {
+      EXPECT_LE(t.x + p.printer.WidthOf(t.text, t.fontSize), inside) << t.text;
+      if (t.x == 2588 && t.text != "1") {
+        lines.push_back(t.text);
+        ys.push_back(t.y);
+      }
+    }
+    EXPECT_EQ(lines, c.lines);
+    for (size_t n = 0; n < ys.size(); ++n) EXPECT_EQ(ys[n], y + static_cast<int>(n) * 118);
+    // The next row comes below the value's last line.
+    EXPECT_EQ(p.printer.FindText("Next").y, y + static_cast<int>(lines.size()) * 118);
+  }
+}
+
+// A lone label (the serial-number and model lines) wraps the same way, and the lines that
+// reach the page limit go on on the next page inside its frame.
+TEST(ReportLayout, AWrappedLineThatReachesThePageLimitGoesOnOnTheNextPage) {
+  Page600 p;
+  while (p.layout.PrintY + 118 < p.layout.PageLimit) p.layout.PrintNewLine();
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += (i ? " word" : "word") + std::to_string(i);
+  p.layout.LabelOnly(words);
+  p.layout.End();
+  std::string printed;
+  for (const PrintOp& t : p.printer.Texts()) {
+    if (t.x != 472) continue;
+    EXPECT_LE(t.x + p.printer.WidthOf(t.text, t.fontSize), 4563 - 23) << t.text;
+    printed += t.text + " ";
+  }
+  EXPECT_EQ(printed, words + " ");
+  EXPECT_EQ(p.printer.Pages(), 2);
+  EXPECT_EQ(p.printer.Frames().size(), 2u);
+}

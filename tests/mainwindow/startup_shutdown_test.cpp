@@ -276,6 +276,59 @@ TEST_F(StartupShutdownTest, CommandLineArgumentNamesTheSettingsFile) {
   EXPECT_EQ(ArgumentExtension("/a.b/settings"), "B/SETTINGS");
 }
 
+// A settings file the start-up refuses leaves the window without a file: the next Save asks
+// for a name and the refused file keeps every byte it had.
+TEST_F(StartupShutdownTest, ARefusedCommandLineSettingsFileIsNeverSavedOver) {
+  std::string whole;
+  {
+    TForm1 saved;
+    saved.SetDefaultParameters();
+    whole = EncodeSettingsFile(saved);
+  }
+  ASSERT_GT(whole.size(), 3000u);
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty name of a folder: see below
+    bool folder;
+  };
+  const Case cases[] = {
+      {"Cut copy.GDL", whole.substr(0, 3000), false},  // a copy cut short
+      {"Empty file.GDL", "", false},
+      {"Garbage.GDL", std::string(4000, '\x7f'), false},
+      {"A folder.GDL", "", true},  // exists but cannot be read as a file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder_ + c.name;
+    if (c.folder)
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+    else
+      WriteFile(c.name, c.bytes);
+    SetArguments({path});
+    Dialogs().shown.clear();
+    TForm1& f = Make();
+    Start();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages().front().find("was not loaded"), std::string::npos) << Messages().front();
+    EXPECT_EQ(f.SettingsFileName, "");
+    env_.Clock().Advance(3000);  // the status poll shows the current file
+    EXPECT_EQ(f.StatusBar1.PanelText(2).find(c.name), std::string::npos)
+        << f.StatusBar1.PanelText(2);
+
+    // Save asks for a name (Save as); the refused file is left as it was.
+    const std::string chosen = folder_ + "Chosen " + c.name;
+    Dialogs().fileNames.push_back(chosen);
+    f.Save1.Click();
+    EXPECT_TRUE(Dialogs().fileNames.empty()) << "Save did not ask for a name";
+    if (!c.folder) {
+      EXPECT_EQ(ReadFile(c.name), c.bytes);
+    }
+    EXPECT_EQ(ReadFile("Chosen " + std::string(c.name)), EncodeSettingsFile(f));
+    EXPECT_EQ(f.SettingsFileName, chosen);
+    f.LogText.Close();
+  }
+}
+
 TEST_F(StartupShutdownTest, OnlyTheStartUpActivationAppliesTheStoredBounds) {
   WriteFile("Config.ini", "[SIZE]\r\nLeft=100\r\nTop=50\r\nWidth=900\r\nHeight=600\r\n");
   TForm1& f = Start();

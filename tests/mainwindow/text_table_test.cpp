@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "platform/atomic_file.h"
 #include "voice/form8.h"
 
@@ -65,7 +66,7 @@ TEST(TextTable, ReadsEveryKeyOfEverySectionInLoadOrder) {
       {"Device", "1-20"},
       {"Voice", "1-21"},
       {"PhoneDB", "1-17"},
-      {"Added", "1-45"},
+      {"Added", "1-90"},
   };
   std::vector<std::string> order;
   std::map<std::string, std::set<int>> found;
@@ -117,6 +118,26 @@ TEST(TextTable, EveryFieldStartsWithItsEnglishTextAndItsCodeAround) {
     }
   }
   Form8 = previous;
+}
+
+// Every text of the layers below the windows has one row of the [Added] section, whose
+// English is the text's own default.
+TEST(TextTable, EveryAddedTextOfTheLowerLayersHasItsRowWithItsEnglish) {
+  platform::ResetAddedTexts();
+  std::set<const std::string*> covered;
+  TForm1Texts texts;
+  for (const TextRow& row : TextTable()) {
+    if (row.target.kind != TextTargetKind::Field || std::string(row.target.window) != "") continue;
+    const std::string* field = row.target.field(texts);
+    const auto* first = reinterpret_cast<const char*>(&platform::Added());
+    const auto* at = reinterpret_cast<const char*>(field);
+    if (at < first || at >= first + sizeof(platform::AddedTexts)) continue;  // not one of them
+    EXPECT_EQ(std::string(row.section), "Added") << row.target.name;
+    EXPECT_EQ(*field, ComposeText(row, row.english)) << row.target.name;
+    EXPECT_TRUE(covered.insert(field).second) << "two rows for " << row.target.name;
+  }
+  EXPECT_EQ(covered.size(), sizeof(platform::AddedTexts) / sizeof(std::string))
+      << "a text of platform::AddedTexts has no row";
 }
 
 // The shipped "English.lng" is the table's English texts. After a change of the table, write it

@@ -110,8 +110,11 @@ TEST_F(WindowCommands, TonesNeedASoundOutput) {
   F().Sampleoftones1.Click();
   EXPECT_TRUE(modal_.empty());
   EXPECT_FALSE(Form6->Visible());
+  // The message names what is missing: an audio output, not only "a sound card".
   EXPECT_EQ(dialogs_.Texts(),
-            std::vector<std::string>{"Unable to play audio files, sound card does not installed"});
+            std::vector<std::string>{"Unable to play audio files: no audio output device was "
+                                     "found (no sound card is installed, or the desktop offers "
+                                     "none)"});
 }
 
 TEST_F(WindowCommands, ExitClosesTheMainWindow) {

@@ -1,0 +1,88 @@
+// added_texts.h - texts of this program's own that the layers below the main window show
+// (printing, audio, WAV files, settings files, voice side files, write refusals). Each starts
+// as its English text; the language loader replaces it from the language file's [Added]
+// section, where the table of texts (mainwindow/text_table.cpp) gives each its key.
+// "%1", "%2" and "%3" stand for the values put in with Fill.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct AddedTexts {
+  // The result of a parameter read, in the status bar.
+  std::string ParametersRead = "Parameters read";
+  std::string ParametersNotRead = "Parameters not read";
+  // Printing.
+  std::string PrinterCannotStart = "The printer cannot start the print job.";
+  std::string PrintFileCannotBeWritten = "The file %1 cannot be written.";
+  std::string PrinterCannotStartPage = "The printer cannot start a new page.";
+  std::string PrinterCannotFinish = "The printer cannot finish the print job.";
+  std::string ReportPrinterFigures =
+      "The report cannot be printed: the chosen printer reports %1 pixels per inch and a "
+      "printable area of %2 x %3 pixels";
+  std::string ReportPageTooSmall = ", too small for a page of the report.";
+  // Playing a sound.
+  std::string FileCannotBeOpened = "The file %1 can not be opened.";
+  std::string NoFileChosen = "No file is chosen: choose a WAV file first.";
+  std::string FileNotPlayable = "The file is not in a format that can be played.";
+  std::string AudioSystemSilent = "The audio system did not answer.";
+  std::string FileHoldsNoAudio = "The file holds no audio.";
+  std::string NoAudioOutput = "No audio output device is available.";
+  std::string ToneCannotBePlayed = "The tone %1 can not be played.";
+  std::string ToneFileMissing = "The file is missing.";
+  // The WAV reader.
+  std::string WavNotWav = "The file is not a WAV file.";
+  std::string WavFormatCut = "The WAV file is damaged: its format description is cut short.";
+  std::string WavSamplesFirst = "The WAV file is damaged: its samples come before their format.";
+  std::string WavEndsEarly =
+      "The WAV file is damaged: it ends before its last sample (%1 of %2 bytes).";
+  std::string WavNoFormat = "The WAV file is damaged: it has no format description.";
+  std::string WavNoSamples = "The WAV file is damaged: it holds no samples.";
+  std::string WavNotPcm = "The WAV file is not plain PCM (format %1); a voice message must be %2.";
+  std::string WavChannels = "The WAV file has %1 channels; a voice message must be %2.";
+  std::string WavBits = "The WAV file has %1-bit samples; a voice message must be %2.";
+  std::string WavRate = "The WAV file is sampled at %1 Hz; a voice message must be %2.";
+  // Voice messages and their side files.
+  std::string FileNotAWav = "The file %1 is not a WAV file.";
+  std::string FileCannotBeWritten = "The file %1 can not be written.";
+  std::string CannotWriteFile = "Cannot write file \"%1\"";
+  std::string CannotOpenFile = "Cannot open file \"%1\"";
+  std::string ReadErrorOnFile = "Read error on file \"%1\"";
+  std::string NoFileForMessage = "No file is chosen for this message";
+  std::string CompressionRatioNotValid = "'%1' is not a valid compression ratio";
+  std::string FileIsFolder = "The file %1 is a folder, not a WAV file.";
+  std::string FileNotRegular = "The file %1 is not a regular file (a device, a pipe or a socket).";
+  std::string VoiceFileTooLarge = "The file %1 is too large for a voice message (more than %2 MB).";
+  // Settings files.
+  std::string SettingsNotLoaded = "The settings file %1 was not loaded.";
+  std::string NoSettingChanged = "No setting was changed.";
+  std::string SettingsNotSaved =
+      "The settings file %1 could not be saved: its folder may be missing or not writable, or "
+      "the disk may be full. A file of that name is kept as it was.";
+  std::string FileNotFound = "File not found.";
+  std::string FileCannotBeRead = "The file cannot be read.";
+  std::string SettingsTooShort =
+      "The file is too short for a settings file: it holds %1 bytes, at least %2 are needed.";
+  std::string SettingsRecordDamaged =
+      "Record %1 of the file is damaged (a length is past its field): it is not a settings "
+      "file, or it is damaged.";
+  std::string SettingsRecordNotNumber = "Record %1 (\"%2\") holds %3, which is not a whole number.";
+  // What a refused write says a parameter may hold.
+  std::string AllowedListValue = "one of the values of its list";
+  std::string AllowedChoice = "one of its choices";
+  std::string AllowedOneOf = "one of: %1";
+  std::string AllowedAtMost = "at most %1 characters";
+};
+
+// The texts in use (English until a language is loaded).
+AddedTexts& Added();
+// Puts the English texts back.
+void ResetAddedTexts();
+
+// `text` with every "%1", "%2", "%3" replaced by its value (a "%1" inside a value is left as
+// it is).
+std::string Fill(const std::string& text, const std::string& a1, const std::string& a2 = {},
+                 const std::string& a3 = {});
+
+}  // namespace platform
