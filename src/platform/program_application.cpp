@@ -3,6 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <system_error>
 
@@ -21,6 +24,24 @@ void LoadImageReaders() {
   QImageReader::supportedImageFormats();
 }
 
+void StartPaintThreads() {
+  // The painter splits a large fill (the gradient of a tall scroll bar's groove, a group box's
+  // frame) among the threads of the global pool, and the first such fill would otherwise make
+  // every one of them on the window's thread, in the middle of the first frame (a thread takes
+  // about a millisecond to make on a virtual machine). Each task holds its thread until all
+  // are started, so that each one is new; idle, they stay for the pool's expiry time.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  QSemaphore go, done;
+  int started = 0;
+  while (started < pool->maxThreadCount() && pool->tryStart([&go, &done] {
+           go.acquire();
+           done.release();
+         }))
+    ++started;
+  go.release(started);
+  done.acquire(started);
+}
+
 // No thread to be had only means the window's thread does the work itself.
 std::jthread Start(void (*work)()) {
   try {
@@ -33,10 +54,17 @@ std::jthread Start(void (*work)()) {
 }  // namespace
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
-    : fonts_(Start(LoadFontConfiguration)), app_(argc, argv), readers_(Start(LoadImageReaders)) {}
+    : fonts_(Start(LoadFontConfiguration)),
+      app_(argc, argv),
+      readers_(Start(LoadImageReaders)) {
+  // From the event loop's first pass: the windows are made and shown by then, and the thread
+  // works while the desktop maps the window.
+  QTimer::singleShot(0, [this] { paintThreads_ = Start(StartPaintThreads); });
+}
 
 ProgramApplication::~ProgramApplication() {
-  // Both end before the application does.
+  // All end before the application does.
+  if (paintThreads_.joinable()) paintThreads_.join();
   if (readers_.joinable()) readers_.join();
   if (fonts_.joinable()) fonts_.join();
 }

@@ -7,8 +7,9 @@
 namespace platform {
 
 // The program's Qt application, with the start-up work that can run beside the window's
-// thread: the font configuration is loaded while Qt connects to the display, and the image
-// readers while the windows are made. Each fills a cache the window's thread would otherwise
+// thread: the font configuration is loaded while Qt connects to the display, the image
+// readers while the windows are made, and the painter's pool of threads while the desktop
+// maps the first window. Each fills a cache the window's thread would otherwise
 // fill itself, later, while the technician waits for the window; when it first needs one it
 // takes the result, or waits for the rest.
 class ProgramApplication {
@@ -22,6 +23,7 @@ class ProgramApplication {
   std::jthread fonts_;  // started before the application exists
   QApplication app_;
   std::jthread readers_;  // needs the application's plugin folders
+  std::jthread paintThreads_;  // from the event loop's first pass
 };
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -157,6 +159,76 @@ TEST(CaptionWrap, AChangedTextOrFontIsMeasuredAnew) {
   const int nine = label.heightForWidth(200);
   label.setFont(RealFont(14));
   EXPECT_GT(label.heightForWidth(200), nine);
+}
+
+// A caption limited to a number of lines is never given less room than those lines need: its
+// minimum width shows it in that many lines, one pixel less would take another (unless its
+// longest word or its shortest line already set the minimum), and a grid squeezed to its
+// minimum keeps it there, at any font and after its text or font changes.
+TEST(CaptionWrap, ACaptionWithMostLinesKeepsTheRoomForThem) {
+  const struct {
+    const char* text;
+    int lines;  // the most it may take
+    int shown;  // the lines it takes at its minimum width
+  } cases[] = {
+      {"249 Counter reached limit call:", 2, 2},
+      {"10 Emergency call registration:", 2, 2},
+      {"4* Constant time detection (waiting time t) for DTMF answer select communicator", 3, 3},
+      {"Averyveryverylongwordthatfitsnowhere at all", 2, 2},
+      {"short", 1, 1},
+      {"two\nparagraphs of a caption", 2, 2},
+      // Line ends of its own are kept: no width takes it below them.
+      {"three\nparagraphs\nof lines of their own", 2, 3},
+  };
+  for (const int points : {9, 10, 14}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(points) + " pt");
+      CaptionLabel label(nullptr);
+      label.setFont(RealFont(points));
+      label.setText(QString::fromUtf8(c.text));
+      label.SetShortestLine(1);
+      label.SetMostLines(c.lines);
+      const WrappedText text(label.font(), label.text(), false);
+      const int minimum = label.minimumSizeHint().width();
+      const int room = minimum - (label.width() - label.contentsRect().width()) - 4;
+      EXPECT_EQ(text.LineCount(room), c.shown);
+      EXPECT_EQ(label.heightForWidth(minimum), text.Height(c.shown));
+      if (c.shown == c.lines && room > text.LongestWord()) {
+        EXPECT_GT(text.LineCount(room - 1), c.lines) << "wider than its lines need";
+      }
+
+      // In a grid beside a greedy neighbour, squeezed as far as the layout goes.
+      QWidget row;
+      auto* grid = new QGridLayout(&row);
+      auto* caption = new CaptionLabel(&row);
+      caption->setFont(RealFont(points));
+      caption->setText(QString::fromUtf8(c.text));
+      caption->SetShortestLine(1);
+      caption->SetMostLines(c.lines);
+      auto* greedy = new QLineEdit(&row);
+      greedy->setMinimumWidth(200);
+      grid->addWidget(caption, 0, 0);
+      grid->addWidget(greedy, 0, 1);
+      grid->setColumnStretch(1, 1);
+      row.resize(row.minimumSizeHint().width(), row.minimumSizeHint().height());
+      grid->activate();
+      // The row may be taller (the edit), the caption's lines are not more.
+      EXPECT_LE(caption->heightForWidth(caption->width()), text.Height(c.shown)) << caption->width();
+      EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+    }
+  }
+  // A caption whose text or font changes is measured for its lines anew.
+  CaptionLabel label(nullptr);
+  label.setFont(RealFont(9));
+  label.SetShortestLine(1);
+  label.SetMostLines(2);
+  label.setText(QStringLiteral("short one"));
+  const int before = label.minimumSizeHint().width();
+  label.setText(QStringLiteral("a much longer caption that needs more room for two lines"));
+  const int longer = label.minimumSizeHint().width();
+  EXPECT_GT(longer, before);
+  label.setFont(RealFont(12));
+  EXPECT_GT(label.minimumSizeHint().width(), longer);
 }
 
 }  // namespace

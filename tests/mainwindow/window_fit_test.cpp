@@ -1,7 +1,8 @@
-// At the window's design size (1275x765) and at 1366x768, with a real font and the texts of the
-// English language file, every caption and field of the overview, of every page and of the
-// device box is whole and inside its area: nothing is cut at the right, nothing needs a
-// sideways scroll, and no caption is shorter or lower than its text.
+// At the window's design size (1275x765) and at 1366x768, with a real font at the desktop's 9
+// and 10 points and the texts of the English language file, every caption and field of the
+// overview, of every page and of the device box is whole and inside its area: nothing is cut at
+// the right, nothing needs a sideways scroll, and no caption is shorter or lower than its text.
+// The window, its frame included, never needs more than a 768 px screen's height.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -128,16 +129,21 @@ struct Size {
 };
 
 // A real font, as a technician's desktop has: DejaVu Sans at the 9 points Qt gives a desktop
-// that names none (the offscreen platform would otherwise measure whatever it finds).
+// that names none, and at 10 points (the offscreen platform would otherwise measure whatever
+// it finds). 10 points at 96 dpi are 13.3 px, as 9 points are at 107 dpi (QT_FONT_DPI=107).
 constexpr const char* kRealFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class WindowFit : public ::testing::TestWithParam<std::tuple<Size, bool>> {
+// A 768 px screen, less a window manager's title bar and frame.
+constexpr int kScreenHeight = 768;
+constexpr int kFrameAllowance = 30;
+
+class WindowFit : public ::testing::TestWithParam<std::tuple<Size, bool, int>> {
  protected:
   WindowFit() {
     const int font = QFontDatabase::addApplicationFont(kRealFont);
     fontFamily_ = QFontDatabase::applicationFontFamilies(font).value(0);
     previousFont_ = QApplication::font();
-    QApplication::setFont(QFont(fontFamily_, 9));
+    QApplication::setFont(QFont(fontFamily_, std::get<2>(GetParam())));
     // The texts the program starts with: those of its English language file.
     platform::SetProgramDir(dir_.path().toStdString());
     EXPECT_TRUE(platform::WriteFileAtomically(platform::ProgramDir() + "English.lng",
@@ -164,7 +170,7 @@ class WindowFit : public ::testing::TestWithParam<std::tuple<Size, bool>> {
 TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
   ASSERT_EQ(fontFamily_, "DejaVu Sans") << kRealFont << " (fonts-dejavu-core) is missing";
   ASSERT_EQ(QFontInfo(window.font()).family(), "DejaVu Sans");
-  const auto [size, newer] = GetParam();
+  const auto [size, newer, points] = GetParam();
   // With no device the generation box stands for the generation; the poll's next pass shows it.
   form.CheckBox38.SetChecked(newer);
   ApplyGenerationView(form);
@@ -174,6 +180,10 @@ TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
   window.show();
   QApplication::processEvents();
   ASSERT_EQ(window.width(), size.width);
+  // The whole window fits a 768 px screen with its frame: it can be as low as that.
+  EXPECT_LE(window.minimumSizeHint().height() + kFrameAllowance, kScreenHeight)
+      << points << " pt";
+  EXPECT_LE(window.minimumSize().height() + kFrameAllowance, kScreenHeight) << points << " pt";
 
   auto* split = qobject_cast<QSplitter*>(window.centralWidget());
   ASSERT_TRUE(split);
@@ -216,12 +226,13 @@ TEST_P(WindowFit, EveryCaptionAndFieldIsWholeWithoutScrollingSideways) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, WindowFit,
-    ::testing::Combine(::testing::Values(Size{1275, 765}, Size{1366, 768}),
-                       ::testing::Bool()),
+    ::testing::Combine(::testing::Values(Size{1275, 765}, Size{1366, 768 - kFrameAllowance}),
+                       ::testing::Bool(), ::testing::Values(9, 10)),
     [](const auto& info) {
       const Size size = std::get<0>(info.param);
       return std::to_string(size.width) + "x" + std::to_string(size.height) +
-             (std::get<1>(info.param) ? "Newer" : "Older");
+             (std::get<1>(info.param) ? "Newer" : "Older") + "At" +
+             std::to_string(std::get<2>(info.param)) + "pt";
     });
 
 }  // namespace

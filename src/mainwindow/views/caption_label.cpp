@@ -17,9 +17,35 @@ void CaptionLabel::SetShortestLine(int characters) {
   updateGeometry();
 }
 
+void CaptionLabel::SetMostLines(int lines) {
+  mostLines_ = lines;
+  narrowest_ = -1;
+  updateGeometry();
+}
+
 const WrappedText& CaptionLabel::Text() const {
-  if (!text_ || text_->Text() != text() || text_->Font() != font()) text_.emplace(font(), text(), false);
+  if (!text_ || text_->Text() != text() || text_->Font() != font()) {
+    text_.emplace(font(), text(), false);
+    narrowest_ = -1;
+  }
   return *text_;
+}
+
+int CaptionLabel::NarrowestForMostLines() const {
+  const WrappedText& text = Text();
+  if (narrowest_ >= 0) return narrowest_;
+  if (mostLines_ <= 0) return narrowest_ = 0;
+  // Fewer lines never need less room: the narrowest width is found by halving (a column keeps
+  // a little spare beside its widest line).
+  int fits = text.NaturalWidth() + 8, tooNarrow = text.LongestWord() - 1;
+  // Line ends of its own stay: no width gives it fewer lines than those.
+  const int most = std::max(mostLines_, text.LineCount(fits));
+  while (fits - tooNarrow > 1) {
+    const int middle = tooNarrow + (fits - tooNarrow) / 2;
+    if (text.LineCount(middle) <= most) fits = middle;
+    else tooNarrow = middle;
+  }
+  return narrowest_ = fits;
 }
 
 int CaptionLabel::Extra() const {
@@ -54,9 +80,9 @@ QSize CaptionLabel::sizeHint() const {
 QSize CaptionLabel::minimumSizeHint() const {
   const WrappedText& text = Text();
   const int whole = text.NaturalWidth();
-  // Never narrower than its longest word, which would be cut.
-  const int width = std::max(text.LongestWord(),
-                             std::min(whole, fontMetrics().averageCharWidth() * shortestLine_)) +
+  // Never narrower than its longest word, which would be cut, nor than its most lines need.
+  const int width = std::max({text.LongestWord(), NarrowestForMostLines(),
+                              std::min(whole, fontMetrics().averageCharWidth() * shortestLine_)}) +
                     Extra() + 4;
   return QSize(width, heightForWidth(width));
 }

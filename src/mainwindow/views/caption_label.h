@@ -16,6 +16,9 @@ class CaptionLabel : public QLabel {
   explicit CaptionLabel(QWidget* parent);
   // Captions may wrap down to this many characters a line.
   void SetShortestLine(int characters);
+  // The caption never takes more than this many lines: the label is never narrower than that
+  // needs (0: no such limit).
+  void SetMostLines(int lines);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -31,8 +34,13 @@ class CaptionLabel : public QLabel {
   int TextWidth(int width) const;
   int Extra() const;
 
+  // The narrowest text width at which the text takes mostLines_ lines at most.
+  int NarrowestForMostLines() const;
+
   int shortestLine_ = 26;  // characters
+  int mostLines_ = 0;
   mutable std::optional<WrappedText> text_;
+  mutable int narrowest_ = -1;  // for text_ as it is; -1: not found yet
 };
 
 }  // namespace mainwindow::views

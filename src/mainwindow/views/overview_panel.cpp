@@ -86,11 +86,14 @@ void TwinsRightHead(TForm1& f, PageBuilder& b) {
 }
 
 // The number rows' captions wrap before the numbers do: the column keeps room for the twins
-// on the left.
+// on the left. Two lines at most, whatever the desktop's font: a third would part a caption
+// from its number.
 constexpr int kNumberCaptionLine = 12;  // characters
+constexpr int kNumberCaptionLines = 2;
 
 void OlderNumbers(TForm1& f, PageBuilder& b) {
   b.SetShortestCaptionLine(kNumberCaptionLine);
+  b.SetMostCaptionLines(kNumberCaptionLines);
   b.Group(f.LuxGroupBox35, "Emergency call");
   b.Row({f.Label140, "11 Telephone number 1:"}, f.Edit27, {f.CheckBox28, "Confirming"});
   b.Row({f.Label141, "12 Telephone number 2:"}, f.Edit28, {f.CheckBox29, "Confirming"});
@@ -125,6 +128,7 @@ class CoverFilter : public QObject {
 
 void NewerNumbers(TForm1& f, PageBuilder& b) {
   b.SetShortestCaptionLine(kNumberCaptionLine);
+  b.SetMostCaptionLines(kNumberCaptionLines);
   b.Row("", "", {f.Label195, "Confirm"}, {f.Label196, "Enable"});
   for (const PhoneRow& row : PhoneRows(f))
     b.Row({*row.overviewCaption, row.caption}, *row.overviewNumber,

@@ -294,8 +294,10 @@ void PageBuilder::Row(Cell caption, Cell value, Cell unit, Cell extra) {
   // value with a unit sits at the right of its column, next to the unit.
   for (const Cell* cell : {&caption, &value, &unit, &extra}) {
     if (QWidget* widget = *cell ? Make(*cell, RowParent()) : nullptr) {
-      if (auto* label = dynamic_cast<CaptionLabel*>(widget); label && shortestCaptionLine_ > 0)
-        label->SetShortestLine(shortestCaptionLine_);
+      if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+        if (shortestCaptionLine_ > 0) label->SetShortestLine(shortestCaptionLine_);
+        if (mostCaptionLines_ > 0) label->SetMostLines(mostCaptionLines_);
+      }
       const Qt::Alignment side = column == 1 && unit ? Qt::AlignRight : Qt::AlignLeft;
       if (column == 0) grid->addWidget(widget, row_, column);
       else grid->addWidget(widget, row_, column, side | Qt::AlignVCenter);

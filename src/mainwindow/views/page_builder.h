@@ -114,6 +114,8 @@ class PageBuilder {
   // Captions of later rows may wrap down to this many characters a line (the default keeps
   // short captions on one line).
   void SetShortestCaptionLine(int characters) { shortestCaptionLine_ = characters; }
+  // Captions of later rows never take more than this many lines: their column keeps the room.
+  void SetMostCaptionLines(int lines) { mostCaptionLines_ = lines; }
   void Check(ui::CheckBox& box, const char* caption);
   void Radio(ui::RadioButton& button, const char* caption);
   // A widget across the whole row.
@@ -140,6 +142,7 @@ class PageBuilder {
   QGridLayout* grid_ = nullptr;
   int row_ = 0;
   int shortestCaptionLine_ = 0;
+  int mostCaptionLines_ = 0;
 };
 
 // Binds a library group box to a new widget, giving it its design caption while it has none.

@@ -25,6 +25,10 @@ void BuildNumbersPage(TForm1& f, PageBuilder& b) {
 }
 
 void BuildNewerNumbersPage(TForm1& f, PageBuilder& b) {
+  // With a larger desktop font a caption takes a second line rather than push the check boxes
+  // out of sight; never a third.
+  b.SetShortestCaptionLine(12);
+  b.SetMostCaptionLines(2);
   b.Group("Telephone numbers");
   b.Row("", "", {f.StaticText17, "Confirm"}, {f.StaticText18, "Enable"});
   for (const PhoneRow& row : PhoneRows(f))

@@ -40,14 +40,17 @@ QLineEdit* NewEdit(ui::Edit& edit) {
   return widget;
 }
 
-// One message: its caption over the row of path and buttons.
-void AddRow(QGridLayout* grid, int row, QWidget* caption, ui::Edit& edit, ui::Button& select,
+// One message: its caption beside its path and buttons, on one line, so that all eight of the
+// newer window fit a 768 px screen at a larger desktop font too. The caption keeps one line
+// (wrapped in a row of the grid it would be cut).
+void AddRow(QGridLayout* grid, int row, QLabel* caption, ui::Edit& edit, ui::Button& select,
             ui::Button& play, ui::Button& write) {
-  grid->addWidget(caption, 2 * row, 0, 1, 4);
-  grid->addWidget(NewEdit(edit), 2 * row + 1, 0);
-  grid->addWidget(NewButton(select), 2 * row + 1, 1);
-  grid->addWidget(NewButton(play, "\u25B6"), 2 * row + 1, 2);
-  grid->addWidget(NewButton(write), 2 * row + 1, 3);
+  caption->setWordWrap(false);
+  grid->addWidget(caption, row, 0);
+  grid->addWidget(NewEdit(edit), row, 1);
+  grid->addWidget(NewButton(select), row, 2);
+  grid->addWidget(NewButton(play, "\u25B6"), row, 3);
+  grid->addWidget(NewButton(write), row, 4);
 }
 
 // The status of a write on one line (its labels and progress bar keep their room while
