@@ -10,7 +10,6 @@
 #include "mainwindow/generation_ranges.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/program_dir.h"
 
 namespace {
 
@@ -50,20 +49,6 @@ bool TForm1Link::RefusedWhileWriteUnfinished() {
   if (!CableHeld()) return false;
   if (Self().WriteUnfinished) platform::dialogs::ShowMessage(UnfinishedWriteText());
   return true;
-}
-
-// Notes the write in "Config.ini" before anything goes out, so that a kill or a crash during
-// the write still leaves the device held at the next start. False (after saying why) when the
-// note cannot be stored.
-bool TForm1Link::NoteWriteBeforeItStarts() {
-  TForm1& f = Self();
-  if (StoreUnfinishedWriteMark(true)) return true;
-  std::string text = f.MsgCannotNoteWrite;
-  const size_t at = text.find("%1");
-  if (at != std::string::npos)
-    text.replace(at, 2, config_ini::PathIn(platform::ProgramDir()));
-  platform::dialogs::ShowMessage(text);
-  return false;
 }
 
 void TForm1Link::Readparameters1Click() {
@@ -108,14 +93,25 @@ void TForm1Link::Writeparameters1Click() {
   // the device stores every byte that follows, so a refused image must send nothing at all.
   const auto problem = row->validate(f);
   if (problem) ShowWriteRefusal(f, *problem);
-  if (problem || !row->encode(f) || !NoteWriteBeforeItStarts()) {
+  if (problem || !row->encode(f)) {
     ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }
+  // The write is noted in "Config.ini" before anything goes out, so that a kill or a crash
+  // during it still leaves the device held at the next start. The note goes to the disk on a
+  // worker while the window switches into the communicating state; 'W' waits for it.
+  StoreUnfinishedWriteMarkInBackground(true);
+  f.WriteCommandSent = false;
   f.pbPB.SetPosition(row->writeBarStart);
   ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
+  const bool noted = AwaitUnfinishedWriteMark(f.MsgCannotNoteWrite);
   if (f.ProgramClosing) return;  // the window closed during the switch: nothing was sent
+  if (!noted) {  // a write that cannot be noted is not started
+    ShowCommandResult(f, f.TxtParametersNotWritten);
+    EndCommunication();
+    return;
+  }
   f.TransmitTrace.clear();
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
@@ -126,9 +122,18 @@ void TForm1Link::Writeparameters1Click() {
   f.RequestPending = true;
   f.WriteLog(">>> Write parameters <<<");
   f.WriteLog(row->writeLog);
-  if (!f.UsbLink) return;
+  // The poll's answer, taken while the window switched, may have released the link.
+  if (!f.UsbLink) ConnectUsbLink(f);
+  if (!f.UsbLink || !f.UsbConnected) {
+    AbortTransfer(f.MsgCommunicatorNotConnected);
+    return;
+  }
   f.ReplyImage = ReadUsbReply(f);
-  SendByte('W');
+  if (!SendByte('W')) {  // the device, if it got the 'W', takes the next request as usual
+    AbortTransfer(f.MsgCommunicatorNotConnected);
+    return;
+  }
+  f.WriteCommandSent = true;
   SendByte('P');
   f.SinceWriteCommand.Restart();
   f.pbPB.SetPosition(1);

@@ -1,6 +1,8 @@
 // The status poll (Timer2): reconnect the cable, ask the device who it is, switch the menus
 // by the kind the last answer reported, fill the status bar and apply the generation view.
+#include <chrono>
 #include <exception>
+#include <future>
 #include <functional>
 #include <string>
 
@@ -11,8 +13,6 @@
 #include "platform/dialogs.h"
 
 namespace {
-
-constexpr int kPollPeriodMs = 1120;
 
 void WriteIdentificationRecord(TForm1& f) {
   f.WriteLog("Connect to: " + f.Label108.Caption());
@@ -68,6 +68,10 @@ void TForm1Link::Timer2Timer() {
   TForm1& f = Self();
   if (f.ProgramClosing) return;
   if (!f.LogFailure.empty()) ShowFromPoll([this] { TellLogFailure(); });
+  // The note cleared after the answer to the power cycle: what became of it.
+  if (f.MarkStore.valid() &&
+      f.MarkStore.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    ShowFromPoll([this, &f] { AwaitUnfinishedWriteMark(f.MsgMarkNotCleared); });
   MirrorPagesToOverview(f);
   try {
     ConnectUsbLink(f);
@@ -124,6 +128,13 @@ void TForm1Link::Timer2Timer() {
       item->SetEnabled(false);
   }
 
+  // The one request after the power-cycle confirmation has had its time: no second one goes
+  // to a device that may still be in a write.
+  if (f.IdentAfterRestartDue && f.RequestPending && f.PendingRequest == "VER") {
+    ShowFromPoll([this] {
+      HoldAgainAfterRestart("No whole identification after the power cycle: the device is held");
+    });
+  }
   // A device that may be in a write would store the request as an element.
   if (f.PollEnabled && f.UsbConnected && f.UsbLink && !f.WriteUnfinished) {
     // After the power-cycle confirmation the one request is 'V', which every device answers

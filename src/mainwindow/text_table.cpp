@@ -1144,6 +1144,9 @@ constexpr TextRow kRows[] = {
     {"Added", 43, "The remote report could not be written whole - an earlier report of that name is kept:", FIELD(MsgCannotWriteReport), "", " "},
     {"Added", 44, "The Vantrelo was disconnected and did not come back: the remote connection has been ended.", FIELD(MsgRemoteBoxLost), "", ""},
     {"Added", 45, "Remote line may still be held - connect the Vantrelo to hang up", FIELD(TxtLineMayBeHeld), "", ""},
+    {"Added", 46, "The write did not start: nothing was sent to the device, whose parameters are as they were.", FIELD(MsgWriteSentNothing), "", ""},
+    // %1 stands for the full name of "Config.ini".
+    {"Added", 47, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(TextTable, ReadsEveryKeyOfEverySectionInLoadOrder) {
       {"Device", "1-20"},
       {"Voice", "1-21"},
       {"PhoneDB", "1-17"},
-      {"Added", "1-45"},
+      {"Added", "1-47"},
   };
   std::vector<std::string> order;
   std::map<std::string, std::set<int>> found;
