@@ -34,6 +34,29 @@ bool LeaveEditedControl(TForm1& f) {
   return ui::RefusedExits() == refusedBefore;
 }
 
+// A command clicked while the poll's identification request is out waits for its answer
+// (within the time the poll gives it): the answer may change what the command is for (the
+// kind, and the service time and reset counter a write sends back), and the command then has
+// the cable to itself. Meanwhile the window answers, with the poll and the two commands held.
+void WaitForThePollsAnswer(TForm1& f) {
+  if (!f.RequestPending || f.PendingRequest != "VER") return;
+  const bool polling = f.Timer2.Enabled();
+  const bool read = f.Readparameters1.Enabled(), write = f.Writeparameters1.Enabled();
+  f.Timer2.SetEnabled(false);
+  f.Readparameters1.SetEnabled(false);
+  f.Writeparameters1.SetEnabled(false);
+  auto& clock = platform::CurrentClock();
+  while (f.RequestPending && f.PendingRequest == "VER" && !f.ProgramClosing &&
+         f.ReplyTicks.ElapsedMs() < static_cast<uint64_t>(kPollPeriodMs))
+    clock.SleepProcessingMessages(1);
+  f.Readparameters1.SetEnabled(read);
+  f.Writeparameters1.SetEnabled(write);
+  if (polling) f.Timer2.SetEnabled(true);
+  // The service time a write sends back is the one shown: shown now as the poll's next tick
+  // would show it.
+  if (f.IdentReceived) f.Label7.SetCaption(f.ServiceTimeText);
+}
+
 }  // namespace
 
 bool TForm1Link::SendByte(char byte) {
@@ -54,6 +77,7 @@ bool TForm1Link::RefusedWhileWriteUnfinished() {
 void TForm1Link::Readparameters1Click() {
   TForm1& f = Self();
   if (RefusedWhileWriteUnfinished()) return;
+  WaitForThePollsAnswer(f);
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
@@ -84,6 +108,7 @@ void TForm1Link::Readparameters1Click() {
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
   if (RefusedWhileWriteUnfinished()) return;
+  WaitForThePollsAnswer(f);
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
@@ -122,9 +147,9 @@ void TForm1Link::Writeparameters1Click() {
   f.RequestPending = true;
   f.WriteLog(">>> Write parameters <<<");
   f.WriteLog(row->writeLog);
-  // The poll's answer, taken while the window switched, may have released the link.
-  if (!f.UsbLink) ConnectUsbLink(f);
-  if (!f.UsbLink || !f.UsbConnected) {
+  // The poll's answer, taken while the window switched, may have released the link, and a
+  // cable pulled and plugged in again since leaves a link that no longer answers.
+  if (!ReconnectDeadUsbLink(f)) {
     AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }

@@ -78,7 +78,9 @@ void TForm1Link::Timer2Timer() {
   } catch (const std::exception&) {
     f.Timer1.SetEnabled(false);
   }
-  // Was the request of the previous tick answered? (A transfer in between replaced it.)
+  // Was the request of the previous tick answered? (A transfer in between replaced it: the
+  // kind it was started for stands until a request of the poll goes unanswered.)
+  const bool askedBefore = f.IdentAsked;
   if (!f.UsbConnected || f.IdentReceived)
     f.IdentUnanswered = false;
   else if (f.IdentAsked && f.RequestPending && f.PendingRequest == "VER")
@@ -163,8 +165,8 @@ void TForm1Link::Timer2Timer() {
 
   ApplyGenerationView(f);
 
-  // The request of the previous tick got no answer.
-  if (!f.IdentReceived) {
+  // The request of the previous tick got no answer (or the cable is gone).
+  if (!f.IdentReceived && (askedBefore || !f.UsbConnected)) {
     f.SerialNumberText.clear();
     f.ServiceTimeText.clear();
     f.CounterText.clear();

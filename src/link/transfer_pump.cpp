@@ -176,6 +176,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   const std::string kind = f.Label108.Caption();
 
   if (f.PendingRequest == "VER") {
+    bool restartAnswer = false;
     if (f.IdentAfterRestartDue) {
       // The first answer after the confirmation: whole, or the device is held again.
       if (waiting < f.ExpectedReplyLength && f.ReplyTicks.ElapsedMs() < kIdentAfterRestartMs)
@@ -189,6 +190,9 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
       f.IdentAfterRestartDue = false;
       f.NewProtocol = false;  // the reply is the older one; a newer Alarm says so in it
       StoreUnfinishedWriteMarkInBackground(false);  // its result is told by the poll
+      // That older answer lacks some of a newer device's values (its service time), which a
+      // write sends back: the commands come back with the poll's next whole answer.
+      restartAnswer = true;
     } else {
       // A lone "D" long after the request, where the identification was due: the device is
       // in the middle of a write and has just stored the request as an element.
@@ -202,6 +206,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     }
     f.RequestPending = false;
     for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
+    if (restartAnswer) f.Label108.SetCaption("");
     f.UsbLink.reset();
     f.PollEnabled = true;
     f.Timer1.SetEnabled(false);

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <random>
 
 #include "device_link_fixture.h"
@@ -325,6 +327,9 @@ TEST_P(RestartedDevice, ASlowIdentificationAfterARealPowerCycleReleasesTheHold) 
     return;
   }
   ASSERT_TRUE(Identify("Switch"));
+  // The note goes on a worker, beside the window's thread.
+  for (int i = 0; i < 400 && config_ini::UnfinishedWriteMarked(ConfigIni()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_FALSE(config_ini::UnfinishedWriteMarked(ConfigIni()));
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());

@@ -276,17 +276,17 @@ std::vector<TwoFaultCell> TwoFaultCells() {
   return cells;
 }
 
+std::string TwoFaultCellName(const ::testing::TestParamInfo<TwoFaultCell>& info) {
+  const char* where[] = {"first", "middle", "lastButOne"};
+  return parameter_layouts::TestName(
+      std::string(info.param.layout->name) + "_" + where[info.param.where] + "_" +
+      (info.param.lost == Lost::Element ? "lostElement" : "lostReply"));
+}
+
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutsElementsLosses, TwoFaults, ::testing::ValuesIn(TwoFaultCells()),
-    [](const ::testing::TestParamInfo<TwoFaultCell>& info) {
-      const char* where[] = {"first", "middle", "lastButOne"};
-      return parameter_layouts::TestName(std::string(info.param.layout->name) + "_" +
-                                         where[info.param.where] + "_" +
-                                         (info.param.lost == Lost::Element ? "lostElement"
-                                                                           : "lostReply"));
-    });
+INSTANTIATE_TEST_SUITE_P(LayoutsElementsLosses, TwoFaults, ::testing::ValuesIn(TwoFaultCells()),
+                         TwoFaultCellName);
 
 namespace {
 

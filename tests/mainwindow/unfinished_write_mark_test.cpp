@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ class UnfinishedWriteMark : public ::testing::Test {
     return bytes;
   }
   std::string ConfigIni() const { return folder_ + "Config.ini"; }
+  // The note is cleared by a worker beside the window's thread: its store takes real time,
+  // which the virtual clock does not wait for.
+  void WaitForTheMarkStore() {
+    for (int i = 0; i < 400 && Marked(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   bool Marked() const { return config_ini::UnfinishedWriteMarked(ConfigIni()); }
   bool Written(const std::string& before, int n) {
     return Meant(n) + before.substr(static_cast<size_t>(n)) == device_->Image();
@@ -80,6 +88,7 @@ class UnfinishedWriteMark : public ::testing::Test {
     dialogs_->answers = {Answer::Yes};
     F().Devicerestarted1.Click();
     ASSERT_TRUE(Identified(layout.kind));
+    WaitForTheMarkStore();
     EXPECT_FALSE(Marked());
     F().Writeparameters1.Click();
     ASSERT_TRUE(Idle());
@@ -316,7 +325,9 @@ TEST_F(UnfinishedWriteMark, ReaderAndWriterAgreeOnTheKeyForEveryLineEnd) {
       ASSERT_TRUE(config_ini::StoreUnfinishedWrite(ConfigIni(), false));
       EXPECT_FALSE(Marked());
       std::string after = platform::ReadWholeFile(ConfigIni()).value_or("");
-      if (!spelling.isTheKey) EXPECT_EQ(after, text);
+      if (!spelling.isTheKey) {
+        EXPECT_EQ(after, text);
+      }
       // Set: the start sees it; cleared again: it does not.
       ASSERT_TRUE(config_ini::StoreUnfinishedWrite(ConfigIni(), true));
       EXPECT_TRUE(Marked());
