@@ -165,8 +165,9 @@ void TForm1Link::Timer2Timer() {
 
   ApplyGenerationView(f);
 
-  // The request of the previous tick got no answer (or the cable is gone).
-  if (!f.IdentReceived && (askedBefore || !f.UsbConnected)) {
+  // The request of the previous tick got no answer (or the cable is gone, or the device is
+  // held and asked nothing).
+  if (!f.IdentReceived && (askedBefore || !f.UsbConnected || CableHeld())) {
     f.SerialNumberText.clear();
     f.ServiceTimeText.clear();
     f.CounterText.clear();

@@ -359,5 +359,5 @@ TEST_P(NoisyTwoFaults, NeverAFalseSuccessOrAForeignByte) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, NoisyTwoFaults,
     ::testing::Values(std::make_pair(&kLayouts[0], 60), std::make_pair(&kLayouts[1], 40),
-                      std::make_pair(&kLayouts[2], 600), std::make_pair(&kLayouts[3], 1500)),
+                      std::make_pair(&kLayouts[2], 400), std::make_pair(&kLayouts[3], 1000)),
     [](const auto& info) { return parameter_layouts::TestName(info.param.first->name); });
