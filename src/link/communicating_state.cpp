@@ -21,6 +21,9 @@ TForm1& TForm1Link::Self() { return static_cast<TForm1&>(*this); }
 void TForm1Link::BeginCommunication() {
   TForm1& f = Self();
   f.PollEnabled = false;
+  // The transfer takes the place of a poll request still unanswered: the kind it starts for
+  // stands until a later request of the poll goes unanswered.
+  f.IdentAsked = false;
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(false);
   f.Readparameters1.SetEnabled(false);

@@ -10,7 +10,6 @@
 #include "mainwindow/generation_ranges.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/program_dir.h"
 
 namespace {
 
@@ -35,6 +34,29 @@ bool LeaveEditedControl(TForm1& f) {
   return ui::RefusedExits() == refusedBefore;
 }
 
+// A command clicked while the poll's identification request is out waits for its answer
+// (within the time the poll gives it): the answer may change what the command is for (the
+// kind, and the service time and reset counter a write sends back), and the command then has
+// the cable to itself. Meanwhile the window answers, with the poll and the two commands held.
+void WaitForThePollsAnswer(TForm1& f) {
+  if (!f.RequestPending || f.PendingRequest != "VER") return;
+  const bool polling = f.Timer2.Enabled();
+  const bool read = f.Readparameters1.Enabled(), write = f.Writeparameters1.Enabled();
+  f.Timer2.SetEnabled(false);
+  f.Readparameters1.SetEnabled(false);
+  f.Writeparameters1.SetEnabled(false);
+  auto& clock = platform::CurrentClock();
+  while (f.RequestPending && f.PendingRequest == "VER" && !f.ProgramClosing &&
+         f.ReplyTicks.ElapsedMs() < static_cast<uint64_t>(kPollPeriodMs))
+    clock.SleepProcessingMessages(1);
+  f.Readparameters1.SetEnabled(read);
+  f.Writeparameters1.SetEnabled(write);
+  if (polling) f.Timer2.SetEnabled(true);
+  // The service time a write sends back is the one shown: shown now as the poll's next tick
+  // would show it.
+  if (f.IdentReceived) f.Label7.SetCaption(f.ServiceTimeText);
+}
+
 }  // namespace
 
 bool TForm1Link::SendByte(char byte) {
@@ -52,23 +74,10 @@ bool TForm1Link::RefusedWhileWriteUnfinished() {
   return true;
 }
 
-// Notes the write in "Config.ini" before anything goes out, so that a kill or a crash during
-// the write still leaves the device held at the next start. False (after saying why) when the
-// note cannot be stored.
-bool TForm1Link::NoteWriteBeforeItStarts() {
-  TForm1& f = Self();
-  if (StoreUnfinishedWriteMark(true)) return true;
-  std::string text = f.MsgCannotNoteWrite;
-  const size_t at = text.find("%1");
-  if (at != std::string::npos)
-    text.replace(at, 2, config_ini::PathIn(platform::ProgramDir()));
-  platform::dialogs::ShowMessage(text);
-  return false;
-}
-
 void TForm1Link::Readparameters1Click() {
   TForm1& f = Self();
   if (RefusedWhileWriteUnfinished()) return;
+  WaitForThePollsAnswer(f);
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
@@ -101,6 +110,7 @@ void TForm1Link::Readparameters1Click() {
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
   if (RefusedWhileWriteUnfinished()) return;
+  WaitForThePollsAnswer(f);
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
   if (!row || !f.UsbConnected) return;
   if (!LinkReady(f)) return;
@@ -110,14 +120,25 @@ void TForm1Link::Writeparameters1Click() {
   // the device stores every byte that follows, so a refused image must send nothing at all.
   const auto problem = row->validate(f);
   if (problem) ShowWriteRefusal(f, *problem);
-  if (problem || !row->encode(f) || !NoteWriteBeforeItStarts()) {
+  if (problem || !row->encode(f)) {
     ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }
+  // The write is noted in "Config.ini" before anything goes out, so that a kill or a crash
+  // during it still leaves the device held at the next start. The note goes to the disk on a
+  // worker while the window switches into the communicating state; 'W' waits for it.
+  StoreUnfinishedWriteMarkInBackground(true);
+  f.WriteCommandSent = false;
   f.pbPB.SetPosition(row->writeBarStart);
   ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
+  const bool noted = AwaitUnfinishedWriteMark(f.MsgCannotNoteWrite);
   if (f.ProgramClosing) return;  // the window closed during the switch: nothing was sent
+  if (!noted) {  // a write that cannot be noted is not started
+    ShowCommandResult(f, f.TxtParametersNotWritten);
+    EndCommunication();
+    return;
+  }
   f.TransmitTrace.clear();
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
@@ -128,9 +149,18 @@ void TForm1Link::Writeparameters1Click() {
   f.RequestPending = true;
   f.WriteLog(">>> Write parameters <<<");
   f.WriteLog(row->writeLog);
-  if (!f.UsbLink) return;
+  // The poll's answer, taken while the window switched, may have released the link, and a
+  // cable pulled and plugged in again since leaves a link that no longer answers.
+  if (!ReconnectDeadUsbLink(f)) {
+    AbortTransfer(f.MsgCommunicatorNotConnected);
+    return;
+  }
   f.ReplyImage = ReadUsbReply(f);
-  SendByte('W');
+  if (!SendByte('W')) {  // the device, if it got the 'W', takes the next request as usual
+    AbortTransfer(f.MsgCommunicatorNotConnected);
+    return;
+  }
+  f.WriteCommandSent = true;
   SendByte('P');
   f.SinceWriteCommand.Restart();
   f.pbPB.SetPosition(1);

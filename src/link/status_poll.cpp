@@ -1,6 +1,8 @@
 // The status poll (Timer2): reconnect the cable, ask the device who it is, switch the menus
 // by the kind the last answer reported, fill the status bar and apply the generation view.
+#include <chrono>
 #include <exception>
+#include <future>
 #include <functional>
 #include <string>
 
@@ -11,8 +13,6 @@
 #include "platform/dialogs.h"
 
 namespace {
-
-constexpr int kPollPeriodMs = 1120;
 
 void WriteIdentificationRecord(TForm1& f) {
   f.WriteLog("Connect to: " + f.Label108.Caption());
@@ -68,13 +68,19 @@ void TForm1Link::Timer2Timer() {
   TForm1& f = Self();
   if (f.ProgramClosing) return;
   if (!f.LogFailure.empty()) ShowFromPoll([this] { TellLogFailure(); });
+  // The note cleared after the answer to the power cycle: what became of it.
+  if (f.MarkStore.valid() &&
+      f.MarkStore.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    ShowFromPoll([this, &f] { AwaitUnfinishedWriteMark(f.MsgMarkNotCleared); });
   MirrorPagesToOverview(f);
   try {
     ConnectUsbLink(f);
   } catch (const std::exception&) {
     f.Timer1.SetEnabled(false);
   }
-  // Was the request of the previous tick answered? (A transfer in between replaced it.)
+  // Was the request of the previous tick answered? (A transfer in between replaced it: the
+  // kind it was started for stands until a request of the poll goes unanswered.)
+  const bool askedBefore = f.IdentAsked;
   if (!f.UsbConnected || f.IdentReceived)
     f.IdentUnanswered = false;
   else if (f.IdentAsked && f.RequestPending && f.PendingRequest == "VER")
@@ -124,6 +130,13 @@ void TForm1Link::Timer2Timer() {
       item->SetEnabled(false);
   }
 
+  // The one request after the power-cycle confirmation has had its time: no second one goes
+  // to a device that may still be in a write.
+  if (f.IdentAfterRestartDue && f.RequestPending && f.PendingRequest == "VER") {
+    ShowFromPoll([this] {
+      HoldAgainAfterRestart("No whole identification after the power cycle: the device is held");
+    });
+  }
   // A device that may be in a write would store the request as an element.
   if (f.PollEnabled && f.UsbConnected && f.UsbLink && !f.WriteUnfinished) {
     // After the power-cycle confirmation the one request is 'V', which every device answers
@@ -152,8 +165,9 @@ void TForm1Link::Timer2Timer() {
 
   ApplyGenerationView(f);
 
-  // The request of the previous tick got no answer.
-  if (!f.IdentReceived) {
+  // The request of the previous tick got no answer (or the cable is gone, or the device is
+  // held and asked nothing).
+  if (!f.IdentReceived && (askedBefore || !f.UsbConnected || CableHeld())) {
     f.SerialNumberText.clear();
     f.ServiceTimeText.clear();
     f.CounterText.clear();

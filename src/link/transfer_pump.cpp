@@ -13,7 +13,12 @@
 // "Z" for the last. Anything else (an "E", a "Z" too early, another byte, two bytes, a reply
 // before any element went out) ends the write as a failure, and the device, which may be in
 // the middle of its write, is held as after a cut write. Only "Z" after the last element is
-// success.
+// success. A reply is also known by when it can come: not before the element and the reply
+// have each had their time on the line (kEarliestReplyMs). The queue is looked at through that
+// time after each element, and the next element waits a tick after a reply, so a stray letter
+// right behind a reply, or one that comes while the next element is on its way, is seen as
+// noise before it can pass for the next element's reply.
+#include <algorithm>
 #include <string>
 
 #include "link/alarm_image_codec.h"
@@ -39,9 +44,16 @@ constexpr int kReplyTimeoutTicks = 200;
 // The pause before the window leaves the communicating state; the window keeps handling its
 // messages through it (the commands are still off).
 constexpr int kSettlePauseMs = 50;
-// An identification reply (34 bytes at most) has long begun to arrive by then; after the
-// technician's power-cycle confirmation it must be whole by then.
+// An identification reply (34 bytes at most) has long begun to arrive by then: a lone "D" this
+// late is a device in a write that took the request as an element.
 constexpr uint64_t kLoneReplyMs = 100;
+// After the technician's power-cycle confirmation the one request gets as long as the poll
+// gives any identification request: until its next tick. A device that answers slowly (it
+// may take most of a second after it was switched on) is not held again for that.
+constexpr uint64_t kIdentAfterRestartMs = kPollPeriodMs;
+// Meanwhile the queue is looked at at least this often, so that the answer is taken before
+// the poll's next tick.
+constexpr int kIdentAfterRestartLookMs = 16;
 // An identification reply starts within this: a byte time each way, the chip's latency (1 ms
 // as the link sets it, 16 ms at most) and a moment of the device's thought.
 constexpr uint64_t kIdentStartMs = 20;
@@ -49,6 +61,8 @@ constexpr uint64_t kIdentStartMs = 20;
 // long: the chip's longest latency and a few byte times. A longer reply (the identification a
 // garbled 'R' or 'P' brings) has shown more bytes by then.
 constexpr uint64_t kReadQuietMs = 20;
+// The pause after each element, as after every byte of the protocol.
+constexpr int kElementGapMs = 2;
 // The reply byte shown after "Error in communication": only a printable one.
 std::string ShownReply(const std::string& reply) {
   if (reply.size() != 1 || reply[0] <= ' ' || reply[0] > '~') return "";
@@ -59,19 +73,43 @@ std::string ShownReply(const std::string& reply) {
 
 void TForm1Link::AbortTransfer(const std::string& message) {
   TForm1& f = Self();
-  // A write that ends here got no "Z" after its last element: the device may still be taking
-  // elements.
-  const bool writeCut = FindParameterWrite(f.PendingRequest) != nullptr;
-  if (writeCut) {
-    ShowCommandResult(f, f.TxtParametersNotWritten);
-    HoldUnfinishedWrite();
-  }
+  const bool write = FindParameterWrite(f.PendingRequest) != nullptr;
+  // A write that ends here got no "Z" after its last element: once its command has gone, the
+  // device may still be taking elements. Before that it has nothing it would keep.
+  const bool writeCut = write && f.WriteCommandSent;
+  if (write) ShowCommandResult(f, f.TxtParametersNotWritten);
+  if (writeCut) HoldUnfinishedWrite();
   if (f.PendingRequest == "PC") ShowCommandResult(f, platform::Added().ParametersNotRead);
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
-  platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" + UnfinishedWriteText() : message);
+  if (write && !writeCut) StoreUnfinishedWriteMarkInBackground(false);
+  platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" + UnfinishedWriteText()
+                                 : write  ? message + "\r\n\r\n" + f.MsgWriteSentNothing
+                                          : message);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
+  if (write && !writeCut) AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
+}
+
+// One element of a write. Its reply cannot be in before kEarliestReplyMs; the queue is looked at
+// through that time, and a byte seen in it is noise (a stray letter, or a reply to the element
+// before that came twice) that a slower look would take for the reply: the write ends as a
+// failure. False when it has so ended.
+bool TForm1Link::SendElement(char byte) {
+  TForm1& f = Self();
+  auto& clock = platform::CurrentClock();
+  f.ElementSentAtMs = clock.PreciseMs();  // it cannot leave before the driver has it
+  f.LastWriteOk = f.UsbLink && f.UsbLink->WriteByte(static_cast<uint8_t>(byte));
+  for (int ms = 0; ms < kElementGapMs; ++ms) {
+    clock.Sleep(1);
+    if (!f.UsbLink || f.UsbLink->RxQueueCount() <= 0) continue;
+    if (clock.PreciseMs() - f.ElementSentAtMs >= kEarliestReplyMs) break;  // may be its reply
+    f.ReplyImage = ReadUsbReply(f);
+    f.WriteLog(f.ReplyImage);
+    AbortTransfer(f.MsgErrorCommunication + ShownReply(f.ReplyImage));
+    return false;
+  }
+  return true;
 }
 
 void TForm1Link::EndReadWithoutBlock(std::string reply) {
@@ -109,11 +147,14 @@ void TForm1Link::Timer1Timer() {
   const int waiting = f.UsbLink->RxQueueCount();
   if (waiting > 0) DispatchDeviceReply(waiting);
   if (waiting == 0 && f.RequestPending && f.PendingRequest == "VER" &&
-      f.ReplyTicks.ElapsedMs() > kIdentStartMs)
-    f.Timer1.SetInterval(static_cast<int>(f.ReplyTicks.ElapsedMs()));
+      f.ReplyTicks.ElapsedMs() > kIdentStartMs) {
+    const int later = static_cast<int>(f.ReplyTicks.ElapsedMs());
+    f.Timer1.SetInterval(f.IdentAfterRestartDue ? std::min(later, kIdentAfterRestartLookMs)
+                                                : later);
+  }
   // After the power-cycle confirmation the identification must be whole by now.
   if (f.RequestPending && f.PendingRequest == "VER" && f.IdentAfterRestartDue &&
-      f.ReplyTicks.ElapsedMs() > kLoneReplyMs) {
+      f.ReplyTicks.ElapsedMs() >= kIdentAfterRestartMs) {
     HoldAgainAfterRestart("No whole identification after the power cycle: the device is held");
     return;
   }
@@ -136,10 +177,11 @@ void TForm1Link::Timer1Timer() {
       if (f.SendIndex == 0) {  // the write command has encoded SendArray
         if (f.SinceWriteCommand.ElapsedMs() < platform::Timer::kClassicPeriodMs) continue;
         f.SendIndex = 1;
-        SendByte(static_cast<char>(f.SendArray[1] & 0xFF));
-      } else if (f.SendIndex >= 2 && f.SendIndex <= block.last) {
-        SendByte(static_cast<char>(f.SendArray[f.SendIndex] & 0xFF));
+      } else if (platform::CurrentClock().TickCount() <= f.ReplyTakenAtMs) {
+        continue;  // the line stays quiet for a tick after a reply before the next element
       }
+      if (f.SendIndex <= block.last && !SendElement(static_cast<char>(f.SendArray[f.SendIndex] & 0xFF)))
+        return;  // a byte came that nothing can have answered yet: the write has ended
       f.TransmitTrace += "-" + std::to_string(f.SendArray[f.SendIndex]);
       ++f.SendIndex;
       f.*block.mode = false;
@@ -155,9 +197,11 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   const std::string kind = f.Label108.Caption();
 
   if (f.PendingRequest == "VER") {
+    bool restartAnswer = false;
     if (f.IdentAfterRestartDue) {
       // The first answer after the confirmation: whole, or the device is held again.
-      if (waiting < f.ExpectedReplyLength && f.ReplyTicks.ElapsedMs() <= kLoneReplyMs) return;
+      if (waiting < f.ExpectedReplyLength && f.ReplyTicks.ElapsedMs() < kIdentAfterRestartMs)
+        return;
       f.ReplyImage = ReadUsbReply(f);
       if (!IsWholeIdentification(f.ReplyImage, false)) {  // asked with 'V'
         HoldAgainAfterRestart(
@@ -166,7 +210,10 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
       }
       f.IdentAfterRestartDue = false;
       f.NewProtocol = false;  // the reply is the older one; a newer Alarm says so in it
-      StoreUnfinishedWriteMark(false);
+      StoreUnfinishedWriteMarkInBackground(false);  // its result is told by the poll
+      // That older answer lacks some of a newer device's values (its service time), which a
+      // write sends back: the commands come back with the poll's next whole answer.
+      restartAnswer = true;
     } else {
       // A lone "D" long after the request, where the identification was due: the device is
       // in the middle of a write and has just stored the request as an element.
@@ -181,6 +228,7 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     f.RequestPending = false;
     for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
     ForgetKeptReadOfAnotherDevice(f);
+    if (restartAnswer) f.Label108.SetCaption("");
     f.UsbLink.reset();
     f.PollEnabled = true;
     f.Timer1.SetEnabled(false);
@@ -246,14 +294,17 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   const int sent = f.SendIndex - 1;
   const bool due = sent >= 1 && !sendMode;
   const bool last = sent >= f.ExpectedReplyLength;
+  // Seen sooner than the element and its reply can have crossed the line: noise.
+  const bool early = clock.PreciseMs() - f.ElementSentAtMs < kEarliestReplyMs;
   f.ReplyImage = ReadUsbReply(f);
   f.WriteLog(f.ReplyImage);
-  if (!due || f.ReplyImage != (last ? "Z" : "D")) {
+  if (!due || early || f.ReplyImage != (last ? "Z" : "D")) {
     f.ReplyImage += ReadUsbReply(f);  // whatever came with it
     AbortTransfer(f.MsgErrorCommunication + ShownReply(f.ReplyImage));
     return;
   }
   f.ReplyTicks.Restart();
+  f.ReplyTakenAtMs = clock.TickCount();
   if (!last) {
     f.pbPB.SetPosition(f.pbPB.Position() + write->writeBarStep);
     clock.ProcessMessages();
@@ -267,8 +318,12 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   f.ReplyImage = ReadUsbReply(f);
   f.RequestPending = false;
   sendMode = false;
-  StoreUnfinishedWriteMark(false);  // the device has confirmed the whole write
+  f.WriteCommandSent = false;
+  // The device has confirmed the whole write: its note goes, on a worker; what became of that
+  // is said once the window is back.
+  StoreUnfinishedWriteMarkInBackground(false);
   ShowCommandResult(f, f.TxtParametersWritten);
   clock.SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
+  AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
 }

@@ -3,16 +3,24 @@
 // keeps the whole block. So while WriteUnfinished is set nothing is sent at all: the poll asks
 // nothing and every command that would use the cable is off. Only the technician can say that
 // the device was switched off and on; after that the poll asks once, and anything but a whole
-// identification (a "D" from a device still in its write, silence, garbage) holds again at
-// once, so a wrong answer costs the device at most one byte.
+// identification (a "D" from a device still in its write, silence, garbage) within the time
+// the poll gives any answer holds again, with no second request: a wrong answer costs the
+// device at most one byte, and a slow device that has just been switched on is not held for
+// its slowness.
+//
+// A write that ends before its command ('W','P') has gone has sent the device nothing it would
+// keep: it is not held, and its note goes.
 //
 // The hold outlives the program: UNFINISHED-WRITE in "Config.ini" is set before a write's first
 // byte and cleared only by the device's confirmation, so a kill, a crash or a failed close
 // leaves it set and the next start holds.
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
 
@@ -33,11 +41,42 @@ bool TForm1Link::StoreUnfinishedWriteMark(bool on) {
   return stored;
 }
 
+void TForm1Link::StoreUnfinishedWriteMarkInBackground(bool on) {
+  Self().MarkStore =
+      config_ini::StoreUnfinishedWriteInBackground(config_ini::PathIn(platform::ProgramDir()), on);
+}
+
+bool TForm1Link::AwaitUnfinishedWriteMark() {
+  TForm1& f = Self();
+  if (!f.MarkStore.valid()) return true;
+  // Normally on disk long before: the pause into the communicating state is over a second.
+  // Meanwhile the window is kept answering, with the pump held so that no reply is taken.
+  const bool pumping = f.Timer1.Enabled();
+  f.Timer1.SetEnabled(false);
+  while (f.MarkStore.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+    platform::CurrentClock().ProcessMessages();
+  if (pumping) f.Timer1.SetEnabled(true);
+  const bool stored = f.MarkStore.get();
+  if (!stored) f.WriteLog("Unable to write to " + config_ini::PathIn(platform::ProgramDir()));
+  return stored;
+}
+
+bool TForm1Link::AwaitUnfinishedWriteMark(const std::string& whenNotStored) {
+  if (AwaitUnfinishedWriteMark()) return true;
+  std::string text = whenNotStored;
+  const size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, config_ini::PathIn(platform::ProgramDir()));
+  platform::dialogs::ShowMessage(text);
+  return false;
+}
+
 void TForm1Link::HoldUnfinishedWrite() {
   TForm1& f = Self();
   f.WriteUnfinished = true;
   f.IdentAfterRestartDue = false;
-  StoreUnfinishedWriteMark(true);  // already set when a write of ours began
+  // Already set when a write of ours began: then the file is not written (nor waited for).
+  if (!config_ini::UnfinishedWriteMarked(config_ini::PathIn(platform::ProgramDir())))
+    StoreUnfinishedWriteMark(true);
 }
 
 void TForm1Link::HoldAgainAfterRestart(const std::string& logLine) {

@@ -12,6 +12,16 @@ inline constexpr const char* kUsbCableSerial = "LPRrf";
 inline constexpr const char* kUsbStateOk = "OK-Alarm";
 inline constexpr const char* kUsbStateNone = "------------";
 
+// One byte on the line at 9600 Bd: a start bit, eight data bits, a stop bit.
+inline constexpr double kLineByteMs = 10.0 * 1000.0 / 9600.0;
+// The soonest the reply to a byte can be in the receive queue, counted from the moment the
+// byte was handed to the driver: the byte's own time on the line, then the reply's. The
+// device's thought and the chip's latency only add to it, so a byte seen sooner is noise.
+inline constexpr double kEarliestReplyMs = 2 * kLineByteMs;
+// The status poll asks the device who it is once per this; a request still unanswered at the
+// next tick has gone unanswered.
+inline constexpr int kPollPeriodMs = 1120;
+
 // Opens the cable into UsbLink with the standard set-up (bit mode 0/0, DTR set, RTS cleared,
 // 9600 Bd, the chip's latency timer at kLinkLatencyMs); one retry. A failed first open releases the link object held before.
 void ConnectUsbLink(TForm1LinkState& form);

@@ -1,7 +1,9 @@
 #include "mainwindow/config_ini.h"
 
-#include <cctype>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <optional>
 #include <string_view>
@@ -26,28 +28,24 @@ struct MarkLine {
   size_t valueBegin, valueEnd;
 };
 
-// Every line that sets the key, in any section or none. The key is plain ASCII, which reads
-// the same in either encoding of the file, so the bytes are searched as they are.
+// Every line that sets the key, in any section or none. The lines and the key names are those
+// the profile file's own reader and writer see (line ends CR LF, LF or CR; ASCII letters
+// without regard to case, every other byte as it is), so the line the mark is written to is
+// the line the start reads. The key is plain ASCII, which reads the same in either encoding of
+// the file, so the bytes are searched as they are.
 std::vector<MarkLine> MarkLines(const std::string& bytes) {
   std::vector<MarkLine> found;
-  const std::string_view key = kUnfinishedWriteKey;
-  for (size_t begin = 0; begin < bytes.size();) {
-    size_t end = bytes.find('\n', begin);
-    if (end == std::string::npos) end = bytes.size();
-    size_t first = begin, last = end;
-    if (begin == 0 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) first = 3;
+  for (const platform::profile::LineSpan& span : platform::profile::SplitLines(bytes)) {
+    size_t first = span.begin, last = span.end;
+    if (first == 0 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) first = 3;
     while (first < last && IsBlank(bytes[first])) ++first;
     while (last > first && IsBlank(bytes[last - 1])) --last;
     const size_t equals = bytes.find('=', first);
     if (first < last && bytes[first] != ';' && bytes[first] != '[' && equals < last) {
-      size_t nameEnd = equals;
-      while (nameEnd > first && IsBlank(bytes[nameEnd - 1])) --nameEnd;
-      bool same = nameEnd - first == key.size();
-      for (size_t i = 0; same && i < key.size(); ++i)
-        same = std::toupper(static_cast<unsigned char>(bytes[first + i])) == key[i];
-      if (same) found.push_back({equals + 1, last});
+      const std::string_view name(bytes.data() + first, equals - first);
+      if (platform::profile::SameName(name, kUnfinishedWriteKey))
+        found.push_back({equals + 1, last});
     }
-    begin = end + 1;
   }
   return found;
 }
@@ -107,7 +105,44 @@ bool UnfinishedWriteMarked(const std::string& path) {
   return false;
 }
 
-bool StoreUnfinishedWrite(const std::string& path, bool on) {
+// The mark's stores and the writes of the whole file, one at a time, in the order begun.
+class FileTurns {
+ public:
+  // Waits for the stores begun before, then holds the file until the guard goes.
+  std::unique_lock<std::mutex> Take() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return pendingStores_ == 0; });
+    return lock;
+  }
+  // A background store has been begun: it comes before anything taken after this.
+  void StoreBegun() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++pendingStores_;
+  }
+  // The background store runs `store` holding the file, then lets the next one in.
+  bool RunStore(const std::function<bool()>& store) {
+    bool result = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      result = store();
+      --pendingStores_;
+    }
+    done_.notify_all();
+    return result;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  int pendingStores_ = 0;
+};
+
+FileTurns& Turns() {
+  static FileTurns turns;
+  return turns;
+}
+
+bool StoreUnfinishedWriteNow(const std::string& path, bool on) {
   if (on) {
     platform::profile::ProfileFile file(path);
     return file.WriteString("Setup", kUnfinishedWriteKey, "1");
@@ -129,7 +164,20 @@ bool StoreUnfinishedWrite(const std::string& path, bool on) {
   return cleared == *bytes || platform::WriteFileAtomically(path, cleared);
 }
 
+bool StoreUnfinishedWrite(const std::string& path, bool on) {
+  auto turn = Turns().Take();
+  return StoreUnfinishedWriteNow(path, on);
+}
+
+std::future<bool> StoreUnfinishedWriteInBackground(const std::string& path, bool on) {
+  Turns().StoreBegun();
+  return std::async(std::launch::async, [path, on] {
+    return Turns().RunStore([&] { return StoreUnfinishedWriteNow(path, on); });
+  });
+}
+
 bool Write(platform::profile::ProfileFile& file, const Written& values) {
+  auto turn = Turns().Take();
   // One file with every key, or the old one: never a mix of old and new keys.
   std::vector<platform::profile::ProfileFile::Entry> entries{
       {"Info", std::string(kInfoKeyPrefix) + kApplicationTitle, "OK"},

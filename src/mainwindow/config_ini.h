@@ -2,6 +2,7 @@
 // device generation, main window bounds (and the voice and firmware paths of their windows).
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "platform/profile.h"
@@ -42,9 +43,13 @@ Setup ReadSetup(const platform::profile::ProfileFile& file);
 // section, before the first section) to anything but an explicit 0: "1", "2", "yes",
 // "1 ; note", an empty value. A file without the key (or none at all) does not hold.
 bool UnfinishedWriteMarked(const std::string& path);
-// On: [Setup] UNFINISHED-WRITE=1. Off: every line of the key set to 0. At once, atomically;
-// false when the file could not be written (it is then as it was).
+// On: [Setup] UNFINISHED-WRITE=1. Off: every line of the key set to 0. At once, atomically and
+// synced to the disk; false when the file could not be written (it is then as it was).
 bool StoreUnfinishedWrite(const std::string& path, bool on);
+// The same on a worker thread, so that the window's thread never waits for the disk; the
+// future tells the result. Stores of the mark and Write take the file one at a time, in the
+// order they were begun: a store begun before a Write is on disk before that Write's file.
+std::future<bool> StoreUnfinishedWriteInBackground(const std::string& path, bool on);
 
 // The ten keys start-up (new file) and shut-down write, in their order.
 struct Written {

@@ -49,6 +49,13 @@ class TForm1Link {
   // after a power cycle, has answered with its whole identification. False when the file could
   // not be written.
   bool StoreUnfinishedWriteMark(bool on);
+  // The same on a worker, so that the window's thread never waits for the disk: the store is
+  // begun here, and AwaitUnfinishedWriteMark takes its result (true when it is on disk),
+  // keeping the window answering meanwhile; with a text, that text is shown when it failed
+  // (%1: the file's full name). With no store begun the answer is true.
+  void StoreUnfinishedWriteMarkInBackground(bool on);
+  bool AwaitUnfinishedWriteMark();
+  bool AwaitUnfinishedWriteMark(const std::string& whenNotStored);
   // Nothing may be sent but the poll's identification request: a write may be unfinished, or
   // the answer after the technician's confirmation is still due.
   bool CableHeld() const;
@@ -71,8 +78,9 @@ class TForm1Link {
   // The identification request after the technician's confirmation got no whole answer.
   void HoldAgainAfterRestart(const std::string& logLine);
   bool SendByte(char byte);
+  // One element of a write, watching the queue until its reply can come at the earliest.
+  bool SendElement(char byte);
   // True (after the message) when a write was left unfinished: nothing may be sent.
   bool RefusedWhileWriteUnfinished();
-  bool NoteWriteBeforeItStarts();
   void ShowFromPoll(const std::function<void()>& show);
 };

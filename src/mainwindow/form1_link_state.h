@@ -2,6 +2,7 @@
 // generation flags, and what the connection attempts and the transfers leave behind.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,12 @@ class TForm1LinkState {
   // Since the write command went out. Nothing answers it, so its first element waits one
   // classic 16 ms tick, the time a device has always had after it.
   platform::TickWait SinceWriteCommand;
+  // When the last element was handed to the driver (the clock's precise time): its reply
+  // cannot be seen before kEarliestReplyMs after it.
+  double ElementSentAtMs = 0;
+  // The tick count when the last "D" was taken: the next element goes on a later tick, so
+  // that a stray byte right behind the reply is seen before anything else is sent.
+  uint64_t ReplyTakenAtMs = 0;
   // Send modes: the next pump tick sends one element of that block.
   bool SendAlarmImage = false;
   bool SendOptionBlock = false;
@@ -84,6 +91,12 @@ class TForm1LinkState {
   // be answered by a whole identification, or the hold comes back at once. Nothing else goes
   // to the cable meanwhile, and the mark in "Config.ini" stays until that answer.
   bool IdentAfterRestartDue = false;
+  // The store of the mark in "Config.ini" under way on a worker (see
+  // TForm1Link::StoreUnfinishedWriteMarkInBackground).
+  std::future<bool> MarkStore;
+  // The write command's 'P' has gone to the driver: from then on the device may be taking
+  // elements. A write that ends before has sent the device nothing it would keep.
+  bool WriteCommandSent = false;
   // The main window has closed for good: a command still finishing its start sends nothing.
   bool ProgramClosing = false;
 };

@@ -21,7 +21,8 @@ std::function<void()> TForm1Link::ReturningToIdleOnFailure(void (TForm1Link::*st
     if (!failure) return;
     TForm1& f = Self();
     // A write stopped here has left the device without its last element.
-    const bool writeCut = f.RequestPending && FindParameterWrite(f.PendingRequest);
+    const bool writeCut =
+        f.RequestPending && FindParameterWrite(f.PendingRequest) && f.WriteCommandSent;
     if (writeCut) HoldUnfinishedWrite();
     f.RequestPending = false;
     f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;

@@ -88,4 +88,7 @@ class TForm1Texts {
   // Remote programming: a report that could not be written whole, a box that did not come
   // back, a hang-up that could not be sent.
   std::string MsgCannotWriteReport, MsgRemoteBoxLost, TxtLineMayBeHeld;
+  // A write that ended before anything went to the device; a write whose note in "Config.ini"
+  // could not be cleared after the device's confirmation.
+  std::string MsgWriteSentNothing, MsgMarkNotCleared;
 };

@@ -18,6 +18,10 @@ class Clock {
 
   // Milliseconds since some fixed start; only differences matter.
   virtual uint64_t TickCount() = 0;
+  // The same time with its fraction of a millisecond, where the clock has one (the real clock
+  // does; the virtual clock's time is whole milliseconds). For checks that a reply cannot have
+  // come this soon after the byte it answers.
+  virtual double PreciseMs() { return static_cast<double>(TickCount()); }
   // Blocks for `ms`; no window message is handled meanwhile.
   virtual void Sleep(int ms) = 0;
   // Waits `ms` while window messages (and timers) keep being handled.

@@ -1,6 +1,6 @@
 #include "platform/profile_document.h"
 
-#include <QString>
+#include <algorithm>
 #include <charconv>
 
 namespace platform::profile {
@@ -16,16 +16,10 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// Names compare with ASCII letters folded and every other byte as it is: no locale's folding,
+// so a look-alike letter (a long s, a dotted capital I) never makes another key the same one.
 std::string Fold(std::string_view name) {
-  name = Trim(name);
-  bool ascii = true;
-  for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (!ascii) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-        .toCaseFolded()
-        .toStdString();
-  }
-  std::string folded(name);
+  std::string folded(Trim(name));
   for (char& c : folded)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return folded;
@@ -73,16 +67,9 @@ ProfileDocument::ProfileDocument(std::string_view text) {
     bom_ = true;
     text.remove_prefix(kBom.size());
   }
-  while (!text.empty()) {
-    size_t nl = text.find('\n');
-    if (nl == std::string_view::npos) {
-      lines_.push_back({std::string(text), ""});
-      break;
-    }
-    bool crlf = nl > 0 && text[nl - 1] == '\r';
-    lines_.push_back({std::string(text.substr(0, crlf ? nl - 1 : nl)), crlf ? "\r\n" : "\n"});
-    text.remove_prefix(nl + 1);
-  }
+  for (const LineSpan& span : SplitLines(text))
+    lines_.push_back({std::string(text.substr(span.begin, span.end - span.begin)),
+                      std::string(text.substr(span.end, span.next - span.end))});
   Index();
 }
 
@@ -159,6 +146,20 @@ std::string ProfileDocument::Text() const {
   for (const Line& line : lines_) text += line.text + line.end;
   return text;
 }
+
+std::vector<LineSpan> SplitLines(std::string_view text) {
+  std::vector<LineSpan> spans;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    size_t next = end;
+    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    spans.push_back({begin, end, next});
+    begin = next;
+  }
+  return spans;
+}
+
+bool SameName(std::string_view a, std::string_view b) { return Fold(a) == Fold(b); }
 
 std::optional<int> ParseInteger(std::string_view text) {
   text = Trim(text);

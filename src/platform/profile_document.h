@@ -1,8 +1,9 @@
 // profile_document.h - the text of an INI profile file and Windows' profile-file rules for
 // reading and writing it, which stored files rely on.
 //
-// Reading: section and key names compare without regard to case and without surrounding
-// blanks; the first matching section, and the first matching key in it, win; a value loses its
+// Lines end at CR LF, LF or a lone CR, as each line of the file has it.
+// Reading: section and key names compare without surrounding blanks and without regard to the
+// case of ASCII letters (every other byte compares as it is); the first matching section, and the first matching key in it, win; a value loses its
 // surrounding blanks and then one pair of enclosing quotes (both ' or both "); at most 2047
 // characters are returned. An absent key yields the default, cut of its trailing blanks.
 // Lines starting with ';' are comments.
@@ -36,7 +37,7 @@ class ProfileDocument {
  private:
   struct Line {
     std::string text;
-    std::string end;  // "\r\n", "\n" or "" (last line without a line end)
+    std::string end;  // "\r\n", "\n", "\r" or "" (last line without a line end)
   };
   struct Section {
     size_t header;
@@ -50,6 +51,16 @@ class ProfileDocument {
   std::vector<Line> lines_;
   std::unordered_map<std::string, Section> sections_;  // folded name -> first section
 };
+
+// Where each line of `text` lies: [begin, end) is its text, [end, next) its line end (CR LF,
+// LF, a lone CR, or nothing at the very end). Every reader of a profile file's lines uses this.
+struct LineSpan {
+  size_t begin, end, next;
+};
+std::vector<LineSpan> SplitLines(std::string_view text);
+// Two section or key names are the same one: surrounding blanks ignored, ASCII letters
+// without regard to case, every other byte as it is.
+bool SameName(std::string_view a, std::string_view b);
 
 // A whole number as the profile reader takes it: optional sign, decimal digits or hex digits
 // after "0x" or "$"; null for anything else (or a number beyond int).

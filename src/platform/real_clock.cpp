@@ -17,6 +17,10 @@ uint64_t RealClock::TickCount() {
           .count());
 }
 
+double RealClock::PreciseMs() {
+  return std::chrono::duration<double, std::milli>(Steady::now().time_since_epoch()).count();
+}
+
 void RealClock::Sleep(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

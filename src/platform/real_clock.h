@@ -8,6 +8,7 @@ namespace platform {
 class RealClock : public Clock {
  public:
   uint64_t TickCount() override;
+  double PreciseMs() override;
   void Sleep(int ms) override;
   // Pumps Qt's events in short slices until `ms` have passed.
   void SleepProcessingMessages(int ms) override;

@@ -45,12 +45,13 @@ TEST(TransferPace, EachUnitGoesOutOnTheFirstTickAfterItsReply) {
     EXPECT_LT(fast.ms, classic.ms);
   }
   // A write's element and its reply take two byte times on the line and the 2 ms pause after
-  // the byte; the pump adds at most about a millisecond of its own to each. This holds only
-  // with the 1 ms latency the program sets at open.
+  // the byte; the next element waits one tick of the pump after the reply (a stray byte right
+  // behind the reply shows meanwhile), and the pump adds at most about a millisecond of its own
+  // to each. This holds only with the 1 ms latency the program sets at open.
   for (Kind kind : {Kind::WriteOlder, Kind::WriteNewer}) {
     SCOPED_TRACE(transfer_runs::Name(kind));
     const auto out = transfer_runs::Run(kind, PaceOf(false));
-    const double pauses = 2 * (201 + 804) + 50 + 2.0 * static_cast<double>(out.lineBytes) / 2;
+    const double pauses = 2 * (201 + 804) + 50 + 3.0 * static_cast<double>(out.lineBytes) / 2;
     EXPECT_LT(static_cast<double>(out.ms),
               1.5 * static_cast<double>(out.lineBytes) * sim::kByteTimeMs + pauses);
   }

@@ -7,9 +7,15 @@
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <thread>
+#include <random>
 
 #include "device_link_fixture.h"
+#include "link/usb_link.h"
+#include "mainwindow/command_result.h"
+#include "mainwindow/config_ini.h"
 #include "support/full_disk.h"
 #include "support/parameter_layouts.h"
 
@@ -274,3 +280,138 @@ INSTANTIATE_TEST_SUITE_P(
                                          Name(info.param.fault) + "_" +
                                          (info.param.where == 0 ? "first" : "lastButOne"));
     });
+
+namespace {
+
+class RestartedDevice : public CutWrite, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// A write is cut; the technician pulls the cable (the device's power cycle), plugs it back and
+// confirms. The device takes its time to answer the one identification request: as long as
+// the poll itself waits for any answer, the answer releases the hold, and the next write
+// stores the whole image; an answer later than that holds again, after that one request.
+TEST_P(RestartedDevice, ASlowIdentificationAfterARealPowerCycleReleasesTheHold) {
+  const int answerMs = GetParam();
+  const bool inTime = answerMs < kPollPeriodMs - 50;
+  auto device = std::make_shared<sim::SimSwitch>();
+  Plug(device);
+  ASSERT_TRUE(Identify("Switch"));
+  const std::string before = device->Image();
+  device->Fault().muteAtElement = 4;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(F().WriteUnfinished);
+  ASSERT_TRUE(config_ini::UnfinishedWriteMarked(ConfigIni()));
+
+  Pull();
+  Clock().Advance(3000);
+  device->PowerCycle();
+  device->SetReplyDelay(answerMs);
+  PlugBack(device);
+  Clock().Advance(3000);
+  const int asked = device->IdentRequests();
+  Dialogs().answers.push_back(Answer::Yes);
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Clock().RunUntil(
+      [&] { return !F().IdentAfterRestartDue && (F().WriteUnfinished || F().IdentReceived); },
+      5000));
+  EXPECT_EQ(device->IdentRequests(), asked + 1);
+  EXPECT_EQ(F().WriteUnfinished, !inTime);
+  device->SetReplyDelay(0);
+  if (!inTime) {
+    const size_t sent = device->Received().size();
+    Clock().Advance(60000);
+    EXPECT_EQ(device->Received().size(), sent);
+    EXPECT_TRUE(config_ini::UnfinishedWriteMarked(ConfigIni()));
+    return;
+  }
+  ASSERT_TRUE(Identify("Switch"));
+  // The note goes on a worker, beside the window's thread.
+  for (int i = 0; i < 400 && config_ini::UnfinishedWriteMarked(ConfigIni()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(config_ini::UnfinishedWriteMarked(ConfigIni()));
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+  EXPECT_EQ(device->Image(), Whole(before, Encoded(8)));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerAfterMs, RestartedDevice, ::testing::Values(0, 200, 400, 800, 1500));
+
+// A write that ends before its command has gone (the cable is pulled as its 'W' goes) leaves
+// the device as it was, in its normal state: no hold, the note in "Config.ini" goes, and the
+// message says that nothing was sent. Once its 'P' may have gone, the device may be taking
+// elements: that write holds.
+TEST_F(CutWrite, AWriteThatSentNothingEndsWithoutTheHoldAndSaysWhy) {
+  for (size_t lostByte : {1u, 2u}) {  // 'W', 'P'
+    SCOPED_TRACE(lostByte == 1 ? "'W' lost" : "'P' lost");
+    auto device = std::make_shared<sim::SimOption>();
+    Plug(device);
+    ASSERT_TRUE(Identify("Option"));
+    const std::string before = device->Image();
+    device->Fault().pullAfter = device->Received().size() + lostByte;
+    const size_t shown = Messages().size();
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    const bool held = lostByte == 2;
+    EXPECT_EQ(F().WriteUnfinished, held);
+    EXPECT_EQ(F().Devicerestarted1.Visible(), held);
+    EXPECT_EQ(config_ini::UnfinishedWriteMarked(ConfigIni()), held);
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back().find(F().MsgCommunicatorNotConnected), 0u);
+    EXPECT_EQ(Messages().back().find(F().MsgWriteSentNothing) != std::string::npos, !held);
+    EXPECT_EQ(Messages().back().find(F().UnfinishedWriteText()) != std::string::npos, held);
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersNotWritten);
+    EXPECT_EQ(device->Image(), before);
+    EXPECT_FALSE(device->InWrite());
+    // Back on the cable (switched off and on where held), the device is written as usual.
+    device->Fault().pullAfter = 0;
+    device->SetPulled(false);
+    if (held) {
+      device->PowerCycle();
+      Dialogs().answers.push_back(Answer::Yes);
+      F().Devicerestarted1.Click();
+    }
+    ASSERT_TRUE(Identify("Option"));
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+    EXPECT_EQ(device->Image(), Whole(before, Encoded(23)));
+    Pull();
+  }
+}
+
+// The write command clicked 0 to 40 ms after the poll's identification request, while its
+// answer is on the way (a device that thinks 20 ms before it answers), with the window's
+// thread running its timers meanwhile or stalled (a loaded machine: no tick ran since the
+// request). The click is never lost: each one writes the whole image.
+TEST_F(CutWrite, AClickRightAfterThePollsRequestIsNeverDroppedInSilence) {
+  auto device = std::make_shared<sim::SimSwitch>();
+  Plug(device);
+  device->SetReplyDelay(20);
+  ASSERT_TRUE(Identify("Switch"));
+  std::mt19937 random(4242);
+  for (bool stalled : {false, true}) {
+    for (int afterMs = 0; afterMs <= 40; afterMs += 2) {
+      SCOPED_TRACE(std::string(stalled ? "stalled, " : "") + "clicked " +
+                   std::to_string(afterMs) + " ms after the request");
+      std::string before = device->Image();
+      for (char& item : before) item = static_cast<char>(random() % 100);
+      device->SetImage(before);
+      const int asked = device->IdentRequests();
+      ASSERT_TRUE(Clock().RunUntil([&] { return device->IdentRequests() > asked; }, 3000));
+      if (stalled)
+        Clock().Sleep(afterMs);
+      else
+        Clock().Advance(static_cast<uint64_t>(afterMs));
+      const size_t shown = Messages().size();
+      F().Writeparameters1.Click();
+      ASSERT_TRUE(RunUntilIdle());
+      EXPECT_EQ(Messages().size(), shown);
+      EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+      EXPECT_EQ(device->Image(), Whole(before, Encoded(8)));
+      ASSERT_FALSE(F().WriteUnfinished);
+    }
+  }
+}

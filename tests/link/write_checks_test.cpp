@@ -298,6 +298,9 @@ TEST_F(WriteChecks, FirmwareVersionAndSerialNumberReachTheDevice) {
       {"x", 0, "", 0, 0},
   };
   for (const Case& c : cases) {
+    // A click waits for the answer to the poll's request, which would set the values anew:
+    // they are set once it is in.
+    ASSERT_TRUE(Clock().RunUntil([&] { return !F().RequestPending; }, 3000));
     F().FirmwareVersionText = c.version;  // the poll is idle between its ticks
     F().Label5.SetCaption(c.serial);
     WriteAndWait(alarm);

@@ -188,3 +188,176 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::make_pair(&kLayouts[0], 500), std::make_pair(&kLayouts[1], 400),
                       std::make_pair(&kLayouts[2], 1000), std::make_pair(&kLayouts[3], 1200)),
     [](const auto& info) { return parameter_layouts::TestName(info.param.first->name); });
+
+namespace {
+
+// Two faults at once: a stray byte `strayAfterMs` after the device's due reply to element k,
+// and at the next step a byte lost on the line, the element on its way to the device or the
+// device's reply on its way back.
+enum class Lost { Element, Reply };
+
+struct TwoFaultCell {
+  const Layout* layout;
+  int where;  // the stray follows the reply to 0: element 1, 1: a middle one, 2: the last but one
+  Lost lost;
+};
+
+class TwoFaults : public WriteReplySteps, public ::testing::WithParamInterface<TwoFaultCell> {
+ protected:
+  // Arms both faults for the next write: the stray after the reply to element k, the loss at
+  // element k + 1.
+  static void Arm(sim::SimParameterDevice& device, int k, char stray, double afterMs, Lost lost) {
+    device.Fault().strayAfterElement = k;
+    device.Fault().strayByte = stray;
+    device.Fault().strayAfterMs = afterMs;
+    if (lost == Lost::Element) {
+      device.Fault().loseElement = k + 1;
+    } else {
+      device.Fault().replaceAtElement = k + 1;
+      device.Fault().replyInstead = "";
+    }
+  }
+};
+
+}  // namespace
+
+// The device's reply to element k is right, but a stray letter follows it within 3 ms, and the
+// next element (or its reply) is lost. The stray comes sooner than any reply to the next
+// element can: it is noise, never that element's confirmation. So the write fails and holds,
+// whichever letter the stray is ("Z" after the last but one element among them), and the
+// device holds its old image or, where only the last reply was lost, the whole new one.
+TEST_P(TwoFaults, AStrayLetterBeforeTheNextReplyCanComeIsNeverTakenForIt) {
+  const TwoFaultCell& cell = GetParam();
+  const Layout& layout = *cell.layout;
+  const int n = layout.elements;
+  const int k = std::vector<int>{1, n / 2, n - 1}.at(cell.where);
+  auto device = layout.make();
+  Plug(device);
+  ASSERT_TRUE(Identify(layout.kind));
+  for (char stray : {'D', 'Z', 'E', 'V', '\x86'}) {
+    for (double afterMs : {0.0, 1.0, 2.0, 3.0}) {
+      SCOPED_TRACE(std::string("stray ") + std::to_string(static_cast<uint8_t>(stray)) + " " +
+                   std::to_string(afterMs) + " ms after the reply to element " +
+                   std::to_string(k));
+      std::string before = device->Image();
+      for (size_t i = 0; i < before.size(); ++i)
+        before[i] = static_cast<char>(before[i] ^ static_cast<char>(1 + (i % 7)));
+      device->SetImage(before);
+      Arm(*device, k, stray, afterMs, cell.lost);
+      const size_t shown = Messages().size();
+      F().Writeparameters1.Click();
+      ASSERT_TRUE(RunUntilIdle(120000));
+      const std::string whole = Whole(before, Encoded(n));
+      EXPECT_FALSE(Succeeded());
+      EXPECT_TRUE(F().WriteUnfinished);
+      ASSERT_EQ(Messages().size(), shown + 1);
+      EXPECT_NE(Messages().back().find(F().UnfinishedWriteText()), std::string::npos);
+      const bool lastReplyLost = cell.lost == Lost::Reply && k + 1 == n;
+      EXPECT_EQ(device->Image(), device->WriteCompleted() && lastReplyLost ? whole : before);
+      EXPECT_EQ(device->Written(), Encoded(n).substr(0, device->Written().size()));
+      ASSERT_TRUE(PowerCycleAndConfirm(*device, layout.kind));
+    }
+  }
+  // Held or not, nothing more than the poll reaches the device for minutes; the last image
+  // stays as it was.
+  const std::string last = device->Image();
+  Clock().Advance(5 * 60 * 1000);
+  EXPECT_EQ(device->Image(), last);
+  EXPECT_FALSE(device->InWrite());
+}
+
+namespace {
+
+std::vector<TwoFaultCell> TwoFaultCells() {
+  std::vector<TwoFaultCell> cells;
+  for (const Layout& layout : kLayouts)
+    for (int where = 0; where < 3; ++where)
+      for (Lost lost : {Lost::Element, Lost::Reply}) cells.push_back({&layout, where, lost});
+  return cells;
+}
+
+std::string TwoFaultCellName(const ::testing::TestParamInfo<TwoFaultCell>& info) {
+  const char* where[] = {"first", "middle", "lastButOne"};
+  return parameter_layouts::TestName(
+      std::string(info.param.layout->name) + "_" + where[info.param.where] + "_" +
+      (info.param.lost == Lost::Element ? "lostElement" : "lostReply"));
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(LayoutsElementsLosses, TwoFaults, ::testing::ValuesIn(TwoFaultCells()),
+                         TwoFaultCellName);
+
+namespace {
+
+class NoisyTwoFaults
+    : public WriteReplySteps,
+      public ::testing::WithParamInterface<std::pair<const Layout*, int>> {};
+
+}  // namespace
+
+// Seeded writes over a line with two faults in each: a stray byte (a protocol letter or any
+// byte) 0 to 3.5 ms after a random due reply, and a byte lost in either direction, at the next
+// step or at a random one. Not one success that the device did not confirm whole, not one
+// foreign byte in the device, no write left without its hold; then minutes of the poll, and
+// the device still holds what the last write left.
+TEST_P(NoisyTwoFaults, NeverAFalseSuccessOrAForeignByte) {
+  const Layout& layout = *GetParam().first;
+  const int writes = GetParam().second;
+  const int n = layout.elements;
+  auto device = layout.make();
+  Plug(device);
+  ASSERT_TRUE(Identify(layout.kind));
+  std::mt19937 random(0x5EED0 + n);
+  const std::string letters = "DZEVv";
+  int successes = 0, failures = 0, falseSuccesses = 0, unheld = 0, foreign = 0;
+  for (int w = 0; w < writes; ++w) {
+    std::string before = device->Image();
+    for (char& item : before) item = static_cast<char>(random());
+    device->SetImage(before);
+    const int k = static_cast<int>(random() % n) + 1;
+    device->Fault().strayAfterElement = k;
+    device->Fault().strayByte = random() % 2 ? letters[random() % letters.size()]
+                                             : static_cast<char>(random() & 0xFF);
+    device->Fault().strayAfterMs = static_cast<double>(random() % 36) / 10.0;
+    const int at = random() % 2 ? k + 1 : static_cast<int>(random() % n) + 1;
+    if (random() % 2) {
+      device->Fault().loseElement = at;
+    } else {
+      device->Fault().replaceAtElement = at;
+      device->Fault().replyInstead = "";
+    }
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle(120000)) << "write " << w;
+    const std::string whole = Whole(before, Encoded(n));
+    if (Succeeded()) {
+      ++successes;
+      if (device->Image() != whole) ++falseSuccesses;
+    } else {
+      ++failures;
+      if (!F().WriteUnfinished) ++unheld;
+    }
+    if (device->Image() != before && device->Image() != whole) ++foreign;
+    if (F().WriteUnfinished) {
+      ASSERT_TRUE(PowerCycleAndConfirm(*device, layout.kind)) << "write " << w;
+    }
+    device->Fault() = sim::Faults{};
+  }
+  EXPECT_EQ(falseSuccesses, 0);
+  EXPECT_EQ(foreign, 0);
+  EXPECT_EQ(unheld, 0);
+  EXPECT_GT(failures, writes / 2);
+  const std::string last = device->Image();
+  const size_t identAsked = static_cast<size_t>(device->IdentRequests());
+  Clock().Advance(5 * 60 * 1000);
+  EXPECT_EQ(device->Image(), last);
+  EXPECT_GT(static_cast<size_t>(device->IdentRequests()), identAsked);  // the poll ran on
+  EXPECT_FALSE(device->InWrite());
+  (void)successes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, NoisyTwoFaults,
+    ::testing::Values(std::make_pair(&kLayouts[0], 60), std::make_pair(&kLayouts[1], 40),
+                      std::make_pair(&kLayouts[2], 400), std::make_pair(&kLayouts[3], 1000)),
+    [](const auto& info) { return parameter_layouts::TestName(info.param.first->name); });

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ class UnfinishedWriteMark : public ::testing::Test {
     return bytes;
   }
   std::string ConfigIni() const { return folder_ + "Config.ini"; }
+  // The note is cleared by a worker beside the window's thread: its store takes real time,
+  // which the virtual clock does not wait for.
+  void WaitForTheMarkStore() {
+    for (int i = 0; i < 400 && Marked(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   bool Marked() const { return config_ini::UnfinishedWriteMarked(ConfigIni()); }
   bool Written(const std::string& before, int n) {
     return Meant(n) + before.substr(static_cast<size_t>(n)) == device_->Image();
@@ -80,6 +88,7 @@ class UnfinishedWriteMark : public ::testing::Test {
     dialogs_->answers = {Answer::Yes};
     F().Devicerestarted1.Click();
     ASSERT_TRUE(Identified(layout.kind));
+    WaitForTheMarkStore();
     EXPECT_FALSE(Marked());
     F().Writeparameters1.Click();
     ASSERT_TRUE(Idle());
@@ -273,4 +282,107 @@ TEST_F(UnfinishedWriteMark, AnyValueButAnExplicitZeroHolds) {
     EXPECT_FALSE(Marked());
     env_.Bus().Detach(device_->Serial());
   }
+}
+
+// The line the mark is written to is the line the start reads, whatever the file's line ends
+// (LF, CR LF, a lone CR, a mix) and however a key is spelled: ASCII letters in any case are the
+// key; a look-alike (a dotted capital I, a long s, a Cyrillic E, a Unicode hyphen, a
+// Windows-1252 accented letter) is another key, for the reader and the writer alike, and
+// stays in the file as it was.
+TEST_F(UnfinishedWriteMark, ReaderAndWriterAgreeOnTheKeyForEveryLineEnd) {
+  const std::vector<std::vector<std::string>> lineEnds = {
+      {"\n"}, {"\r\n"}, {"\r"}, {"\r\n", "\r", "\n"}, {"\r", "\r\n"}};
+  struct Spelling {
+    const char* key;
+    bool isTheKey;
+  };
+  const Spelling spellings[] = {
+      {"UNFINISHED-WRITE", true},
+      {"unfinished-write", true},
+      {"  Unfinished-Write ", true},
+      {"UNF\xC4\xB0NISHED-WRITE", false},           // U+0130
+      {"UNFINI\xC5\xBFHED-WRITE", false},           // U+017F
+      {"UNFINISHED-WRIT\xD0\x95", false},           // U+0415
+      {"UNFINISHED\xE2\x80\x90WRITE", false},       // U+2010
+      {"UNFINISHED-WR\xCDTE", false},               // Windows-1252
+  };
+  for (const auto& ends : lineEnds) {
+    for (const Spelling& spelling : spellings) {
+      std::string text;
+      const std::string lines[] = {"[Setup]", "LOGFILE=0", "NEW-QRT=0",
+                                   std::string(spelling.key) + "=1", "[SIZE]", "Left=5"};
+      for (size_t i = 0; i < std::size(lines); ++i) text += lines[i] + ends[i % ends.size()];
+      SCOPED_TRACE(::testing::PrintToString(text));
+      ASSERT_TRUE(platform::WriteFileAtomically(ConfigIni(), text));
+      EXPECT_EQ(Marked(), spelling.isTheKey);
+      {
+        const platform::profile::ProfileFile file(ConfigIni());
+        EXPECT_EQ(file.ReadString("Setup", "UNFINISHED-WRITE", "none"),
+                  spelling.isTheKey ? "1" : "none");
+        EXPECT_EQ(file.ReadString("SIZE", "Left", ""), "5");
+      }
+      // Cleared: no key left set; a look-alike line is not touched.
+      ASSERT_TRUE(config_ini::StoreUnfinishedWrite(ConfigIni(), false));
+      EXPECT_FALSE(Marked());
+      std::string after = platform::ReadWholeFile(ConfigIni()).value_or("");
+      if (!spelling.isTheKey) {
+        EXPECT_EQ(after, text);
+      }
+      // Set: the start sees it; cleared again: it does not.
+      ASSERT_TRUE(config_ini::StoreUnfinishedWrite(ConfigIni(), true));
+      EXPECT_TRUE(Marked());
+      EXPECT_EQ(platform::profile::ProfileFile(ConfigIni()).ReadString("Setup", "UNFINISHED-WRITE", ""),
+                "1");
+      ASSERT_TRUE(config_ini::StoreUnfinishedWrite(ConfigIni(), false));
+      EXPECT_FALSE(Marked());
+      after = platform::ReadWholeFile(ConfigIni()).value_or("");
+      std::string name = spelling.key;  // as the line now spells it
+      name.erase(0, name.find_first_not_of(' '));
+      name.erase(name.find_last_not_of(' ') + 1);
+      EXPECT_NE(after.find(name + "="), std::string::npos);
+      EXPECT_NE(after.find("Left=5"), std::string::npos);
+    }
+  }
+  // The whole start holds with a mark in a file of lone CRs.
+  const Layout& layout = kLayouts[3];
+  Plug(layout);
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      ConfigIni(), "[Setup]\rLOGFILE=0\rNEW-QRT=0\rUNFINISHED-WRITE=1\r[SIZE]\rLeft=5\r"));
+  Start();
+  EXPECT_TRUE(F().WriteUnfinished);
+  Clock().Advance(5000);
+  EXPECT_TRUE(device_->Received().empty());
+  dialogs_->answers = {Answer::No};
+  F().Close();
+  EXPECT_TRUE(Marked());
+}
+
+// The device confirms the write, but the note cannot be cleared (the disk has filled up): the
+// window says so, the write still counts as written, and the next start holds the device.
+TEST_F(UnfinishedWriteMark, AMarkThatCannotBeClearedAfterZIsSaidOnScreen) {
+  const Layout& layout = kLayouts[2];
+  Plug(layout);
+  const std::string before = device_->Image();
+  Start();
+  ASSERT_TRUE(Identified(layout.kind));
+  const size_t shown = dialogs_->Texts().size();
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(Clock().RunUntil([&] { return device_->Written().size() >= 2; }, 60000));
+  ASSERT_TRUE(Marked());
+  const auto size = platform::ReadWholeFile(ConfigIni()).value_or("").size();
+  {
+    FullDisk full(static_cast<off_t>(size) - 1);
+    ASSERT_TRUE(Idle());
+  }
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+  EXPECT_TRUE(Written(before, layout.elements));
+  ASSERT_EQ(dialogs_->Texts().size(), shown + 1);
+  const std::string message = dialogs_->Texts().back();
+  EXPECT_EQ(message.rfind(F().MsgMarkNotCleared.substr(0, F().MsgMarkNotCleared.find("%1")), 0),
+            0u)
+      << message;
+  EXPECT_NE(message.find(ConfigIni()), std::string::npos) << message;
+  EXPECT_TRUE(Marked());
+  Start();
+  EXPECT_TRUE(F().WriteUnfinished);
 }

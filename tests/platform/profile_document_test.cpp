@@ -101,6 +101,42 @@ TEST(ProfileDocument, WritesInPlaceAndKeepsEveryOtherLineExactly) {
   }
 }
 
+// Every line end a file may have (LF, CR LF, a lone CR, a mix) ends a line for the reader and
+// the writer alike, and stays as it was; names compare with ASCII letters folded only, so a
+// look-alike letter is another name.
+TEST(ProfileDocument, LineEndsAndLookAlikeNames) {
+  struct Case {
+    std::string text, section, key, read;
+  };
+  const Case cases[] = {
+      {"[S]\rK=1\rL=2\r", "s", "L", "2"},
+      {"[S]\nK=1\rL=2", "S", "l", "2"},
+      {"[S]\r\nK=1\r\rL=2\n", "S", "L", "2"},
+      {"[A]\rK=1\r[S]\rK=3\r", "S", "K", "3"},
+      {"[S]\rKELVIN=1\r", "S", "kelvin", "1"},
+      {"[S]\r\xE2\x84\xAA" "ELVIN=1\r", "S", "KELVIN", "none"},     // Kelvin sign
+      {"[S]\rLONG\xC5\xBF=1\r", "S", "LONGS", "none"},               // long s
+      {"[\xC4\xB0NFO]\rK=1\r", "INFO", "K", "none"},                  // dotted capital I
+      {"[\xC3\x84]\rK=1\r", "\xC3\xA4", "K", "none"},                   // no folding beyond ASCII
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    ProfileDocument doc(c.text);
+    EXPECT_EQ(doc.Text(), c.text);
+    EXPECT_EQ(doc.Read(c.section, c.key, "none"), c.read);
+    ASSERT_TRUE(doc.Write(c.section, c.key, "9"));
+    EXPECT_EQ(doc.Read(c.section, c.key, "none"), "9");
+    // Written in place where the reader found the key; else a line of its own, every other
+    // byte kept.
+    const std::string text = doc.Text();
+    if (c.read != "none") {
+      EXPECT_EQ(text.size(), c.text.size());
+    } else {
+      EXPECT_NE(text.find(c.text.substr(c.text.find(']') + 1)), std::string::npos);
+    }
+  }
+}
+
 TEST(ProfileDocument, RefusesNamesAndValuesAFileCannotHold) {
   ProfileDocument doc("[S]\nK=1\n");
   for (auto [s, k, v] : {std::tuple{"", "K", "v"}, {"S", "", "v"}, {"S", "K", "a\nb"},

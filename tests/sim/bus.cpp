@@ -207,7 +207,7 @@ SimBus::Status SimBus::Write(Handle handle, const uint8_t* buffer, uint32_t coun
   for (uint32_t i = 0; i < count; ++i) {
     t += kByteTimeMs;
     open->txArrivals.push_back(t);
-    open->device->Deliver(buffer[i], static_cast<uint64_t>(std::llround(t)), now);
+    open->device->Deliver(buffer[i], static_cast<uint64_t>(std::llround(t)), now, t);
     ++done;
     // A device model may pull its own cable in the middle of a write.
     if (!Alive(*open)) return d2xx::kIoError;

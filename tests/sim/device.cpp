@@ -46,7 +46,11 @@ void SimDevice::DropPending() {
 void SimDevice::Send(std::string_view bytes, uint64_t nowMs) { SendAfter(bytes, nowMs, 0.0); }
 
 void SimDevice::SendAfter(std::string_view bytes, uint64_t nowMs, double delayMs) {
-  double t = static_cast<double>(nowMs) + std::max(delayMs, 0.0);
+  SendFrom(bytes, static_cast<double>(nowMs) + std::max(delayMs, 0.0));
+}
+
+void SimDevice::SendFrom(std::string_view bytes, double startMs) {
+  double t = startMs;
   t = std::max(t, lastDue_);  // the line is busy until the last queued byte is out
   for (char c : bytes) {
     t += kByteTimeMs;
@@ -61,7 +65,8 @@ void SimDevice::SendAfter(std::string_view bytes, uint64_t nowMs, double delayMs
   sentCount_ += bytes.size();
 }
 
-void SimDevice::Deliver(uint8_t byte, uint64_t nowMs, double writtenMs) {
+void SimDevice::Deliver(uint8_t byte, uint64_t nowMs, double writtenMs, double arrivedMs) {
+  arrivedMs_ = arrivedMs;
   if (!RepeatedRequest(byte) &&
       std::any_of(toHost_.begin(), toHost_.end(),
                   [&](const Queued& q) { return q.due > writtenMs + 1e-9; }))

@@ -80,11 +80,17 @@ class SimDevice {
   void Send(std::string_view bytes, uint64_t nowMs);
   // The same, starting `delayMs` after `nowMs` (a device that thinks before it answers).
   void SendAfter(std::string_view bytes, uint64_t nowMs, double delayMs);
+  // The same, the first byte starting no sooner than `startMs` (a fraction of a ms kept).
+  void SendFrom(std::string_view bytes, double startMs);
+  // When the last bit of the byte handed to Receive came in (Receive's `nowMs` is rounded).
+  double ArrivedMs() const { return arrivedMs_; }
+  // When the line to the host is free again: the last queued byte's arrival at the chip.
+  double LineFreeAt() const { return lastDue_; }
 
  private:
   friend class SimBus;
   // The bus delivers a host byte written at `writtenMs`: recorded, then handed to Receive.
-  void Deliver(uint8_t byte, uint64_t nowMs, double writtenMs);
+  void Deliver(uint8_t byte, uint64_t nowMs, double writtenMs, double arrivedMs);
 
   struct Queued {
     double due;  // when the host sees it
@@ -102,6 +108,7 @@ class SimDevice {
   double replyDelayMs_ = 0;
   double batchDue_ = -1;  // when the bytes the chip holds go to the host; -1: it holds none
   int bytesBeforeReply_ = 0;
+  double arrivedMs_ = 0;
   size_t sentCount_ = 0;
 };
 

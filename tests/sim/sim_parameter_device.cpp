@@ -1,5 +1,7 @@
 #include "sim/sim_parameter_device.h"
 
+#include <algorithm>
+
 namespace sim {
 
 SimParameterDevice::SimParameterDevice(char kindLetter, std::string image, size_t writeCount,
@@ -69,6 +71,11 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
       if (at(faults_.garbleAtElement)) reply = std::string(1, static_cast<char>(reply[0] ^ 0x80));
       if (at(faults_.replaceAtElement)) reply = faults_.replyInstead;
       if (!muted_) Reply(reply, nowMs);
+      if (at(faults_.strayAfterElement)) {
+        const double replyEnd = LineFreeAt();  // the reply's last bit, or now if none left
+        SendFrom(std::string(1, faults_.strayByte),
+                 std::max(replyEnd, ArrivedMs()) + faults_.strayAfterMs - kByteTimeMs);
+      }
       break;
     }
   }
@@ -102,6 +109,7 @@ void SimParameterDevice::PowerCycle() {
   faults_.errorAtElement = 0;
   faults_.replaceAtElement = 0;
   faults_.loseElement = 0;
+  faults_.strayAfterElement = 0;
   DropPending();
 }
 
@@ -123,7 +131,8 @@ void SimParameterDevice::Reply(std::string bytes, uint64_t nowMs) {
   if (faults_.garbage) {
     for (char& c : bytes) c = static_cast<char>(noise_() & 0xFF);
   }
-  SendAfter(bytes, nowMs, ReplyDelay());
+  // The reply starts once the byte it answers is wholly in, not at the rounded ms.
+  SendFrom(bytes, std::max(static_cast<double>(nowMs), ArrivedMs()) + std::max(ReplyDelay(), 0.0));
 }
 
 std::string SimParameterDevice::IdentificationReply(uint8_t request) const {

@@ -4,7 +4,8 @@
 // The PC always speaks first. 'V' (or 'v' on the newer Alarm) asks for the identification;
 // 'R','P' asks for the parameter block, which the device sends whole; 'W','P' starts a write:
 // the device then takes one element per byte, answering "D" to every element but the last
-// and "Z" to the last. Replies leave at the 9600 Bd pace of the line. The elements are kept
+// and "Z" to the last. Replies leave at the 9600 Bd pace of the line, no sooner than a real
+// device's can: once the last bit of the byte they answer is in, to the fraction of a ms. The elements are kept
 // aside and stored together when the last one arrives: an interrupted write leaves the stored
 // block as it was, but the device goes on taking whatever bytes come as the missing elements
 // until it has them all or is switched off.
@@ -75,6 +76,9 @@ struct Faults {
   double requestNoise = 0;   // the chance that such a byte reaches the device as another one:
   uint32_t noiseSeed = 1;    // half of the time 'V', else any byte but 'W' (noise never starts
                              // a write)
+  int strayAfterElement = 0; // after the reply to this write element (1-based) a stray byte
+  char strayByte = 0;        // arrives as well, its last bit `strayAfterMs` after the reply's
+  double strayAfterMs = 0;   // (right behind it when that is sooner than a byte time)
 };
 
 class SimParameterDevice : public SimDevice {
