@@ -191,6 +191,12 @@ void TForm4::ConnectTick(const std::string& reply) {
   Timer1.SetEnabled(true);
 }
 
+bool TForm4::ByteConfirmed(bool confirmed) {
+  // The status shows a fault (blue, fuchsia) until the device has taken a byte again.
+  if (confirmed) Label1.SetFontColor(ui::clWindowText);
+  return confirmed;
+}
+
 bool TForm4::TakeReply(char letter) {
   const std::string& block = FirmwareBlocks[static_cast<size_t>(BlockIndex - 1)];
   const bool answering = RepliedBytes < ByteIndex - 1;  // a sent byte still awaits its reply
@@ -200,12 +206,13 @@ bool TForm4::TakeReply(char letter) {
   if (AwaitingRestart) return letter == 'O';  // the rest of a block already on the line
   if (!answering) return false;
   if (letter == 'P') {  // the loader asks for the block again from its first byte
-    AwaitingRestart = true;
+    AwaitingRestart = RestartAsked = true;
+    Label1.SetFontColor(ui::clBlue);
     return true;
   }
-  if (++RepliedBytes < 10) return letter == 'O';
+  if (++RepliedBytes < 10) return ByteConfirmed(letter == 'O');
   // The end block may be answered "Z", the loader's end, instead of "K".
-  if (letter != 'K' && !(letter == 'Z' && block == FirmwareEndBlock())) return false;
+  if (!ByteConfirmed(letter == 'K' || (letter == 'Z' && block == FirmwareEndBlock()))) return false;
   ++BlockIndex;
   ByteIndex = 1;
   RepliedBytes = 0;
@@ -250,6 +257,9 @@ void TForm4::TransferTick(const std::string& reply) {
     ByteIndex = 1;
     RepliedBytes = 0;
     AwaitingRestart = false;
+    // The block goes again from its first byte: asked for (blue already) or after silence.
+    if (!RestartAsked) Label1.SetFontColor(ui::clFuchsia);
+    RestartAsked = false;
   } else if (platform::Timer::ClassicPace() && !reply.empty()) {
     // At the classic pace a byte goes on the tick after the reply to the one before.
     Timer1.SetEnabled(true);
@@ -267,6 +277,7 @@ void TForm4::SendBlockBytes() {
   const std::string bytes = block.substr(from, count);
   LastSentHex = CharToHex2(bytes.substr(count - 1));
   f.LastWriteOk = f.UsbLink && SendUsbBytesAtOnce(f, bytes);
+  if (!f.LastWriteOk) Label1.SetFontColor(ui::clBlue);
   // A write that fails (the cable pulled) counts as bytes never answered, so that it ends in
   // the time-out instead of being tried for ever.
   ByteIndex += static_cast<int>(count);

@@ -115,6 +115,8 @@ void TForm4::FormShow() {
   FirmwareFile = ini.ReadString("PATH", "FIRM", f.ProgramDir);
   if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
   Label1.SetCaption("--------");
+  Label1.SetFontColor(ui::clWindowText);  // no fault of an earlier showing's run
+  ProgressBar1.SetBarColor(ui::clDefault);
   HexTextLength = 0;
   Button3.SetCaption("Cancel");
   Button1.SetEnabled(true);
@@ -246,6 +248,9 @@ void TForm4::ShowLog() {
 
 void TForm4::Button2Click() {
   TForm1& f = Main();
+  // Only a checked file goes to a device, whoever presses the button: its enabled state alone
+  // does not keep a click from code out.
+  if (HexTextLength <= 0 || Memo1.Lines().empty() || BlockUploadActive || BootRunActive) return;
   const std::string timeText = f.NewProtocol ? f.MsgUpgradeTimeAbout3Minutes
                                              : f.MsgUpgradeTimeCca10minutes;
   const std::string question = timeText + "\n" + f.MsgDoNotInterruptConnection + "\n" +
@@ -272,10 +277,11 @@ void TForm4::Button2Click() {
     SendStartByte("x");
     clock.SleepProcessingMessages(10);
     StartLog();
+    Label1.SetFontColor(ui::clWindowText);
     BlockIndex = 1;
     ByteIndex = 1;
     RepliedBytes = 0;
-    AwaitingRestart = false;
+    AwaitingRestart = RestartAsked = false;
     ConnectTries = 0;
     ResendCount = 0;
   }

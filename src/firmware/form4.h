@@ -58,6 +58,8 @@ class TForm4 : public ui::Form {
   // Nothing goes out until the loader has surely dropped what it has of the block; then the
   // block goes again from its first byte.
   bool AwaitingRestart = false;
+  // The loader asked for the block again ("P"): the restart is no re-send after silence.
+  bool RestartAsked = false;
   // The upload has sent bytes since the window was created (SilentTicks counts since the last).
   bool UploadBytesSent = false;
   // The bootloader run is under way: the window refuses to close (the run would go on unseen).
@@ -106,6 +108,8 @@ class TForm4 : public ui::Form {
   // Takes one reply letter of the transfer (logged with the byte it answers); false for "E"
   // and for a letter that does not fit the step.
   bool TakeReply(char letter);
+  // Passes `confirmed` on; a byte the device has confirmed takes Label1 back to the text colour.
+  bool ByteConfirmed(bool confirmed);
   // Sends what the block has still to send: all of it at once, or one byte at the classic
   // pace.
   void SendBlockBytes();
