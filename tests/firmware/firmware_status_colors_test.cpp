@@ -80,8 +80,11 @@ TEST_F(StatusColorTest, EachOutcomeOfTheBlockUploadShowsItsColour) {
         EXPECT_EQ(trail.back(), clBlue);
         EXPECT_EQ(std::count(trail.begin(), trail.end(), clFuchsia), 10);
         EXPECT_EQ(std::count(trail.begin(), trail.end(), clWindowText), 1);
-        for (size_t i = 1; i + 1 < trail.size(); ++i)
-          if (trail[i] == clFuchsia) EXPECT_EQ(trail[i + 1], clBlue) << i;
+        for (size_t i = 1; i + 1 < trail.size(); ++i) {
+          if (trail[i] == clFuchsia) {
+            EXPECT_EQ(trail[i + 1], clBlue) << i;
+          }
+        }
       }
       EXPECT_EQ(Whole(firmware), c.status == "Finish");
       // The block upload leaves the bar's colour alone.

@@ -69,7 +69,9 @@ TEST(ColorViews, TheLabelPaintsItsCaptionInItsFontColour) {
     const QImage shown = widget.grab().toImage();
     EXPECT_GT(CountNear(shown, expected, 8), 100);
     for (ui::Color other : {ui::clBlue, ui::clFuchsia})
-      if (other != color) EXPECT_EQ(CountNear(shown, Q(other), 60), 0);
+      if (other != color) {
+        EXPECT_EQ(CountNear(shown, Q(other), 60), 0);
+      }
   }
   // Disabled, the caption keeps the desktop's greyed look whatever its colour.
   label.SetFontColor(ui::clBlue);
@@ -97,7 +99,9 @@ TEST(ColorViews, TheProgressBarFillsWithItsBarColour) {
     // it another try's colour.
     EXPECT_GT(CountNear(shown, expected, 12), shown.width() * shown.height() / 10);
     for (ui::Color other : tries)
-      if (other != color) EXPECT_EQ(CountNear(shown, Q(other), 12), 0);
+      if (other != color) {
+        EXPECT_EQ(CountNear(shown, Q(other), 12), 0);
+      }
   }
 }
 
