@@ -2,6 +2,14 @@
 
 namespace controls {
 
+TLuxFormBackground::~TLuxFormBackground() { SetOwnerForm(nullptr); }
+
+void TLuxFormBackground::OwnerFormChanged(FormComponents* previous) {
+  for (const FormComponents* form : {static_cast<const FormComponents*>(previous),
+                                     static_cast<const FormComponents*>(OwnerForm())})
+    for (ILuxBackground* control : ControlsOn(form)) control->BackgroundChanged();
+}
+
 void TLuxFormBackground::SetBitmap(const QImage& bitmap) {
   bitmap_ = bitmap;
   BackgroundChanged();
@@ -23,10 +31,10 @@ bool TLuxFormBackground::PaintBackground(Canvas& canvas, const Rect& r, Point or
 
 void TLuxFormBackground::BackgroundChanged() { NotifyBackgroundChildren(this, this); }
 
-std::vector<ILuxBackground*> TLuxFormBackground::FormControls() const {
+std::vector<ILuxBackground*> TLuxFormBackground::ControlsOn(const FormComponents* form) {
   std::vector<ILuxBackground*> controls;
-  if (!OwnerForm()) return controls;
-  for (TLuxFormComponent* component : OwnerForm()->Components()) {
+  if (!form) return controls;
+  for (TLuxFormComponent* component : form->Components()) {
     ILuxBackground* control = nullptr;
     if (component->IsControl() && SupportsBackground(component, control) && !control->BackgroundParent())
       controls.push_back(control);
@@ -35,10 +43,10 @@ std::vector<ILuxBackground*> TLuxFormBackground::FormControls() const {
 }
 
 ILuxBackground* TLuxFormBackground::GetControl(int index) {
-  const auto controls = FormControls();
+  const auto controls = ControlsOn(OwnerForm());
   return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)] : nullptr;
 }
 
-int TLuxFormBackground::GetControlCount() const { return static_cast<int>(FormControls().size()); }
+int TLuxFormBackground::GetControlCount() const { return static_cast<int>(ControlsOn(OwnerForm()).size()); }
 
 }  // namespace controls

@@ -12,6 +12,8 @@ namespace controls {
 class TLuxFormBackground : public TLuxFormComponent, public ILuxBackground {
  public:
   explicit TLuxFormBackground(FormComponents* form = nullptr) { SetOwnerForm(form); }
+  // Leaves its form first, so that the form's controls stop showing the picture.
+  ~TLuxFormBackground() override;
 
   // The picture in form coordinates; a change tells the form's controls.
   const QImage& Bitmap() const { return bitmap_; }
@@ -32,13 +34,15 @@ class TLuxFormBackground : public TLuxFormComponent, public ILuxBackground {
   ILuxBackground* GetControl(int index) override;
   int GetControlCount() const override;
   Point Origin() const override { return {0, 0}; }
+  // Joining a form, leaving one or going: the controls of both forms repaint.
+  void OwnerFormChanged(FormComponents* previous) override;
   ILuxBackground* BackgroundParent() const override { return nullptr; }
 
  protected:
   ILuxBackground* OwnBackground() override { return this; }
 
  private:
-  std::vector<ILuxBackground*> FormControls() const;
+  static std::vector<ILuxBackground*> ControlsOn(const FormComponents* form);
 
   QImage bitmap_;
   bool active_ = true;

@@ -8,9 +8,11 @@ TLuxFormComponent::~TLuxFormComponent() { SetOwnerForm(nullptr); }
 
 void TLuxFormComponent::SetOwnerForm(FormComponents* form) {
   if (form == ownerForm_) return;
+  FormComponents* previous = ownerForm_;
   if (ownerForm_) std::erase(ownerForm_->components_, this);
   ownerForm_ = form;
   if (ownerForm_) ownerForm_->components_.push_back(this);
+  OwnerFormChanged(previous);
 }
 
 FormComponents::~FormComponents() {

@@ -22,6 +22,8 @@ class TLuxFormComponent {
   // Leaves the form it had and joins form's list at the end (null: no form).
   void SetOwnerForm(FormComponents* form);
   virtual bool IsControl() const { return false; }
+  // The component has just left `previous` (null: none) for OwnerForm().
+  virtual void OwnerFormChanged(FormComponents* /*previous*/) {}
 
   // An outside object this component stands for: while one is set, it alone answers which
   // interfaces the component has.

@@ -1,5 +1,6 @@
 #include "controls/glyph.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QPainter>
@@ -126,7 +127,10 @@ int TLuxGlyph::StateImage(int state) {
   if (Empty()) return -1;
   const GlyphSource source = GlyphStateSource(numGlyphs_, deriveFromFirst_, state);
   if (indexes_[source.slot] >= 0) return indexes_[source.slot];
-  if (indexes_[source.slot] == kNoRoom) return -1;
+  if (indexes_[source.slot] == kNoRoom) {
+    if (TLuxGlyphList::SlotsFreed() == noRoomSince_) return -1;
+    indexes_[source.slot] = -1;  // room may have been freed since
+  }
   const int w = bitmap_.width() / numGlyphs_, h = bitmap_.height();
   if (w < 1 || source.kind == GlyphSource::kNone) return -1;
   auto cell = [&](int i) { return bitmap_.copy(i * w, 0, w, h); };
@@ -153,9 +157,15 @@ int TLuxGlyph::StateImage(int state) {
   try {
     return indexes_[source.slot] = list_->AddGlyph(image, key);
   } catch (const EInvalidGraphicOperation&) {
-    // The shared strip has no room for an image this wide; not tried again until the images
-    // are released.
+    // The shared strip has no room for an image this wide; tried again once a slot is freed.
     indexes_[source.slot] = kNoRoom;
+    noRoomSince_ = TLuxGlyphList::SlotsFreed();
+    // Holding none of its images, the glyph does not keep the list: the list goes with the
+    // last glyph that has an image in it.
+    if (std::none_of(indexes_.begin(), indexes_.end(), [](int index) { return index >= 0; })) {
+      GlyphCache()->ReturnList(list_);
+      list_ = nullptr;
+    }
     return -1;
   }
 }

@@ -40,7 +40,8 @@ class TLuxGlyph {
   TNotifyEvent OnChange;
 
   // The image of a button state in List(), made on first use; -1 for none, also when the glyph
-  // list has no room for it (a glyph far wider than any button).
+  // list has no room for it (a glyph far wider than any button): tried again once a glyph list
+  // has freed a slot.
   int StateImage(int state);
   void ReleaseImages();
   TLuxGlyphList* List() const { return list_; }
@@ -58,6 +59,7 @@ class TLuxGlyph {
   QImage bitmap_;
   std::array<int, 9> indexes_;
   TLuxGlyphList* list_ = nullptr;
+  uint64_t noRoomSince_ = 0;  // TLuxGlyphList::SlotsFreed() when the list last had no room
   int numGlyphs_ = 1;
   bool deriveFromFirst_ = false;
   TColor transparentColor_ = clNone;

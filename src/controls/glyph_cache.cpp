@@ -34,6 +34,7 @@ void TLuxGlyphList::DeleteGlyph(int index) {
   if (!SlotUsed(index)) return;
   used_[index] = false;
   --useCount_;
+  ++slotsFreed_;
 }
 
 QImage TLuxGlyphList::GlyphImage(int index) const {

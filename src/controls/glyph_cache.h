@@ -2,6 +2,7 @@
 // the same size, and the one cache that holds those strips.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ class TLuxGlyphList : public TLuxImageListItem {
   int AddGlyph(const QImage& image, TColor transparentColor);
   // Frees the slot.
   void DeleteGlyph(int index);
+  // How many slots the glyph lists have freed since the program started: a glyph that found
+  // no room tries again once it has grown.
+  static uint64_t SlotsFreed() { return slotsFreed_; }
   int UseCount() const { return useCount_; }
   bool SlotUsed(int index) const { return index >= 0 && index < int(used_.size()) && used_[index]; }
   // The image with its see-through pixels transparent, ready to draw.
@@ -26,6 +30,7 @@ class TLuxGlyphList : public TLuxImageListItem {
  private:
   std::vector<bool> used_;
   int useCount_ = 0;
+  static inline uint64_t slotsFreed_ = 0;
 };
 
 class TLuxGlyphCache {

@@ -33,7 +33,9 @@ bool TLuxControl::PaintBackground(Canvas& canvas, const Rect& r, Point origin) {
 Point TLuxControl::MapPoint(Point p) { return IsTransparent() ? MapToParentBackground(*this, p) : p; }
 
 void TLuxControl::BackgroundChanged() {
-  if (Visible() && IsTransparent()) NotifyChange(nullptr);
+  // A transparent control that no longer has a background to show repaints as well: what it
+  // showed must go.
+  if (Visible() && (IsTransparent() || TransparentSet())) NotifyChange(nullptr);
 }
 
 ILuxBackground* TLuxControl::GetControl(int index) {

@@ -18,9 +18,9 @@ bool TLuxCustomPanel::PaintBackground(Canvas& canvas, const Rect& r, Point origi
 }
 
 Point TLuxCustomPanel::MapPoint(Point p) {
-  if (!IsTransparent()) return p;
-  const Point mapped = MapToParentBackground(*this, p);
-  return {mapped.x + BorderOffset(), mapped.y + BorderOffset()};
+  // The window's own edge is drawn inside the control here, so its painting and its children's
+  // places are both counted from its outer corner: no shift for the edge.
+  return IsTransparent() ? MapToParentBackground(*this, p) : p;
 }
 
 TLuxCustomBevelPanel::TLuxCustomBevelPanel(std::string name) : TLuxCustomPanel(std::move(name)) {

@@ -16,10 +16,6 @@ class TLuxCustomPanel : public TLuxCustomControl {
   // Copies the background under r from the background bitmap this panel shows.
   bool PaintBackground(Canvas& canvas, const Rect& r, Point origin) override;
   Point MapPoint(Point p) override;
-
- protected:
-  // Width of the window's own edge around the client area.
-  virtual int BorderOffset() const { return 0; }
 };
 
 class TLuxCustomBevelPanel : public TLuxCustomPanel {
@@ -43,7 +39,6 @@ class TLuxCustomBevelPanel : public TLuxCustomPanel {
   // The window's own edge of the Windows mode.
   void PaintWindowEdge(Canvas& canvas, int width, int height);
   int WindowEdgeWidth() const;
-  int BorderOffset() const override { return WindowEdgeWidth(); }
   // The face controller's bevel, else the panel's own.
   const TLuxBevel& CurrentBevel() const;
   void PaintSizeGrip(Canvas& canvas, int width, int height);

@@ -214,6 +214,12 @@ void TForm4::ConnectTick(const std::string& reply) {
   Timer1.SetEnabled(true);
 }
 
+bool TForm4::ByteConfirmed(bool confirmed) {
+  // The status shows a fault (blue, fuchsia) until the device has taken a byte again.
+  if (confirmed) Label1.SetFontColor(ui::clWindowText);
+  return confirmed;
+}
+
 TForm4::ReplyFit TForm4::TakeReply(char letter, uint64_t nowMs) {
   const std::string& block = FirmwareBlocks[static_cast<size_t>(BlockIndex - 1)];
   const bool awaited = RepliedBytes < ByteIndex - 1;  // a sent byte still awaits its reply
@@ -221,13 +227,18 @@ TForm4::ReplyFit TForm4::TakeReply(char letter, uint64_t nowMs) {
   const std::string sent = awaited ? CharToHex2(block.substr(at, 1)) : LastSentHex;
   FirmwareLog.WriteLine(sent + "<=>" + std::string(1, letter));
   if (!awaited || nowMs < ReplyEarliestMs[at]) return ReplyFit::Wrong;
-  if (letter == 'P') return ReplyFit::Again;  // the block again from its first byte
+  if (letter == 'P') {  // the loader asks for the block again from its first byte
+    RestartAsked = true;
+    Label1.SetFontColor(ui::clBlue);
+    return ReplyFit::Again;
+  }
   if (++RepliedBytes < 10) {
     if (RepliedBytes == 9) NinthAnsweredMs = nowMs;
-    return letter == 'O' ? ReplyFit::Next : ReplyFit::Wrong;
+    return ByteConfirmed(letter == 'O') ? ReplyFit::Next : ReplyFit::Wrong;
   }
   // The end block may be answered "Z", the loader's end, instead of "K".
-  if (letter != 'K' && !(letter == 'Z' && block == FirmwareEndBlock())) return ReplyFit::Wrong;
+  if (!ByteConfirmed(letter == 'K' || (letter == 'Z' && block == FirmwareEndBlock())))
+    return ReplyFit::Wrong;
   ++BlockIndex;
   ByteIndex = 1;
   RepliedBytes = 0;
@@ -259,6 +270,9 @@ void TForm4::TransferTick(const std::string& reply) {
     Timer1.SetInterval(1);
     ByteIndex = 1;
     RepliedBytes = 0;
+    // The block goes again from its first byte: asked for (blue already) or after silence.
+    if (!RestartAsked) Label1.SetFontColor(ui::clFuchsia);
+    RestartAsked = false;
     SendBlockBytes();
     Timer1.SetEnabled(true);
     return;
@@ -331,6 +345,7 @@ void TForm4::SendBlockBytes() {
   const uint64_t now = platform::CurrentClock().TickCount();
   for (size_t i = 0; i < count; ++i) ReplyEarliestMs[from + i] = EarliestReplyMs(now, i);
   f.LastWriteOk = f.UsbLink && SendUsbBytesAtOnce(f, bytes);
+  if (!f.LastWriteOk) Label1.SetFontColor(ui::clBlue);
   // A write that fails (the cable pulled) counts as bytes never answered, so that it ends in
   // the time-out instead of being tried for ever.
   ByteIndex += static_cast<int>(count);

@@ -57,7 +57,12 @@ int TForm4::RunBootloaderSession() {
   BootEraseSent = false;
   Boot.Use(f);
   Boot.OnFirstSent = [this] { Advance(ProgressBar1); };
-  Boot.OnTry = nullptr;
+  // The bar's colour tells which try of an exchange is under way.
+  Boot.OnTry = [this](int attempt) {
+    static constexpr ui::Color kTryColors[] = {
+        ui::Color::Rgb(0, 255, 0), ui::Color::Rgb(176, 255, 0), ui::Color::Rgb(208, 255, 0)};
+    ProgressBar1.SetBarColor(kTryColors[std::clamp(attempt, 1, 3) - 1]);
+  };
   Restart(ProgressBar2, 5);
   Restart(ProgressBar1, 3);
   Label1.SetCaption(f.MsgConnectingBootloader);

@@ -117,6 +117,8 @@ void TForm4::FormShow() {
   // Opt-in: a block's first nine bytes in one write, for a loader known to take them so.
   SendBlocksAhead = ini.ReadInteger("Setup", "BLOCKS-AHEAD", 0) == 1;
   Label1.SetCaption("--------");
+  Label1.SetFontColor(ui::clWindowText);  // no fault of an earlier showing's run
+  ProgressBar1.SetBarColor(ui::clDefault);
   HexTextLength = 0;
   Button3.SetCaption("Cancel");
   Button1.SetEnabled(true);
@@ -248,6 +250,9 @@ void TForm4::ShowLog() {
 
 void TForm4::Button2Click() {
   TForm1& f = Main();
+  // Only a checked file goes to a device, whoever presses the button: its enabled state alone
+  // does not keep a click from code out.
+  if (HexTextLength <= 0 || Memo1.Lines().empty() || BlockUploadActive || BootRunActive) return;
   const std::string timeText = f.NewProtocol ? f.MsgUpgradeTimeAbout3Minutes
                                              : f.MsgUpgradeTimeCca10minutes;
   const std::string question = timeText + "\n" + f.MsgDoNotInterruptConnection + "\n" +
@@ -274,6 +279,7 @@ void TForm4::Button2Click() {
     SendStartByte("x");
     clock.SleepProcessingMessages(10);
     StartLog();
+    Label1.SetFontColor(ui::clWindowText);
     BlockIndex = 1;
     ByteIndex = 1;
     RepliedBytes = 0;
@@ -281,6 +287,7 @@ void TForm4::Button2Click() {
     Pace = platform::Timer::ClassicPace() ? BlockPace::Classic
            : SendBlocksAhead              ? BlockPace::Ahead
                                           : BlockPace::Handshake;
+    RestartAsked = false;
     ConnectTries = 0;
     ResendCount = 0;
   }

@@ -75,6 +75,8 @@ class TForm4 : public ui::Form {
   // block; what arrives meanwhile is logged and dropped (QuietTicks restarts at each letter).
   bool Quieting = false;
   platform::TickWait QuietTicks;
+  // The loader asked for the block again ("P"): the restart is no re-send after silence.
+  bool RestartAsked = false;
   // The upload has sent bytes since the window was created (SilentTicks counts since the last).
   bool UploadBytesSent = false;
   // The bootloader run is under way: the window refuses to close (the run would go on unseen).
@@ -126,6 +128,8 @@ class TForm4 : public ui::Form {
   // for the block from its first byte. Wrong: "E", a letter that does not fit the step, one
   // that answers no byte still awaited, or one sooner than the line can bring it.
   ReplyFit TakeReply(char letter, uint64_t nowMs);
+  // Passes `confirmed` on; a byte the device has confirmed takes Label1 back to the text colour.
+  bool ByteConfirmed(bool confirmed);
   // The block goes again once the line has gone quiet.
   void BeginQuiet();
   // Sends the block's next byte, or when sending ahead its first nine at once.

@@ -25,6 +25,12 @@ void ProgressBar::StepIt() {
   Changed();
 }
 
+void ProgressBar::SetBarColor(Color color) {
+  if (barColor_ == color) return;
+  barColor_ = color;
+  Changed();
+}
+
 StatusBar::StatusBar(std::string name, int panels)
     : Control(std::move(name)), panels_(std::max(panels, 1)) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/color.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -20,9 +21,13 @@ class ProgressBar : public Control {
   void SetStep(int step) { step_ = step; }
   // Advances by Step; past Max it starts again at Min, as the platform's bar does.
   void StepIt();
+  // The colour of the filled part; clDefault: the desktop's highlight colour.
+  Color BarColor() const { return barColor_; }
+  void SetBarColor(Color color);
 
  private:
   int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
+  Color barColor_ = clDefault;
 };
 
 class StatusBar : public Control {

@@ -131,4 +131,10 @@ void Memo::Clear() {
   Changed();
 }
 
+void Label::SetFontColor(Color color) {
+  if (fontColor_ == color) return;
+  fontColor_ = color;
+  Changed();
+}
+
 }  // namespace ui

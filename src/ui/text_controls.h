@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/color.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -76,6 +77,12 @@ class Memo : public Control {
 class Label : public CaptionControl {
  public:
   using CaptionControl::CaptionControl;
+  // The colour of the caption's text; the desktop's text colour until one is set.
+  Color FontColor() const { return fontColor_; }
+  void SetFontColor(Color color);
+
+ private:
+  Color fontColor_ = clWindowText;
 };
 
 class GroupBox : public CaptionControl {

@@ -144,4 +144,50 @@ TEST_F(ButtonBackground, ALookThatPaintsItsWholeFaceNeverAsksForTheBackground) {
   EXPECT_EQ(At(Paint(button), 5, 5), Rgb(clLime));  // the face, in the button's colour
 }
 
+// A desktop theme that draws a one-pixel magenta frame for every part, the window edge too.
+class FrameTheme : public ClassicTheme {
+ public:
+  bool ThemesActive() const override { return true; }
+  void DrawPart(QPainter& painter, ThemeClass, int, int, const Rect& r) const override {
+    painter.setPen(Qt::magenta);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+  }
+};
+
+TEST_F(ButtonBackground, ATransparentPanelWithAWindowEdgeAndItsButtonShowThePictureInPlace) {
+  // The edge is two pixels on the classic look and one themed; neither moves the picture.
+  for (bool themed : {false, true}) {
+    SCOPED_TRACE(themed ? "themed" : "classic");
+    SetCurrentTheme(themed ? std::unique_ptr<ThemeProvider>(std::make_unique<FrameTheme>())
+                           : std::make_unique<ClassicTheme>());
+    FormComponents form;
+    TLuxFormBackground background(&form);
+    background.SetBitmap(picture_);
+    TLuxSimplePanel panel;
+    panel.Bevel().SetMode(bmWindows);
+    panel.SetCtlXP(themed);
+    panel.SetOwnerForm(&form);
+    panel.SetBounds(5, 3, 40, 30);
+    panel.SetColor(clYellow);
+    panel.SetTransparent(true);
+    const int edge = themed ? 1 : 2;
+    const QImage shownPanel = Render(40, 30, [&](Canvas& c) { panel.Paint(c, 40, 30); });
+    for (auto [x, y] : {std::pair{edge, edge}, {10, 10}, {39 - edge, 29 - edge}})
+      EXPECT_EQ(At(shownPanel, x, y), picture_.pixel(5 + x, 3 + y)) << x << "," << y;
+    EXPECT_NE(At(shownPanel, 0, 0), picture_.pixel(5, 3));  // the edge itself
+
+    TLuxButton button;  // the classic explorer look: its corners show the background
+    button.SetCtlXP(false);
+    button.SetButtonStyle(ubsExplorer);
+    button.SetUseCaption(false);
+    button.SetColor(clLime);
+    button.SetParent(&panel);
+    button.SetBounds(4, 6, kW, kH);
+    const QImage shownButton = Paint(button);
+    EXPECT_EQ(At(shownButton, 0, 0), picture_.pixel(9, 9));
+    EXPECT_EQ(At(shownButton, kW - 1, kH - 1), picture_.pixel(9 + kW - 1, 9 + kH - 1));
+  }
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 // controls that sit on the form and through their transparent children.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "controls/form_background.h"
 #include "controls/label.h"
 #include "controls/panels.h"
@@ -150,3 +153,88 @@ TEST_F(FormBackground, AFormAndItsComponentsMayGoInEitherOrder) {
 }
 
 }  // namespace
+
+// Every way the form's picture can come or go repaints the controls on the form, and they then
+// paint what the form has: a panel showing the picture, a transparent label, and a panel's
+// transparent child reached through the panel.
+TEST_F(FormBackground, ThePictureComingOrGoingInAnyWayRepaintsTheForm) {
+  const QImage picture = Picture(40, 30);
+  struct Case {
+    const char* name;
+    bool shownBefore, shownAfter;
+    // Does the change to the background component (made, or held, by the case) on `form`.
+    std::function<void(std::unique_ptr<TLuxFormBackground>&, FormComponents& form)> change;
+  };
+  const Case cases[] = {
+      {"component destroyed", true, false, [](auto& bg, FormComponents&) { bg.reset(); }},
+      {"component leaves the form", true, false, [](auto& bg, FormComponents&) { bg->SetOwnerForm(nullptr); }},
+      {"component with a picture joins", false, true,
+       [&](auto& bg, FormComponents& form) {
+         bg = std::make_unique<TLuxFormBackground>();
+         bg->SetBitmap(picture);
+         bg->SetOwnerForm(&form);
+       }},
+      {"component made on the form, then given a picture", false, true,
+       [&](auto& bg, FormComponents& form) {
+         bg = std::make_unique<TLuxFormBackground>(&form);
+         bg->SetBitmap(picture);
+       }},
+      {"picture taken away", true, false, [](auto& bg, FormComponents&) { bg->SetBitmap(QImage()); }},
+      {"switched off", true, false, [](auto& bg, FormComponents&) { bg->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormComponents form;
+    std::unique_ptr<TLuxFormBackground> background;
+    if (c.shownBefore) {
+      background = std::make_unique<TLuxFormBackground>(&form);
+      background->SetBitmap(picture);
+    }
+    TLuxSimplePanel panel;
+    panel.Bevel().SetMode(bmCustom);
+    panel.SetOwnerForm(&form);
+    panel.SetBounds(5, 3, 10, 10);
+    panel.SetColor(clLime);
+    panel.SetTransparent(true);
+    TLuxLabel label;
+    label.SetOwnerForm(&form);
+    label.SetTransparent(true);
+    TLuxSimplePanel child;
+    child.Bevel().SetMode(bmCustom);
+    child.SetParent(&panel);
+    child.SetBounds(2, 1, 4, 4);
+    child.SetColor(clRed);
+    child.SetTransparent(true);
+    int panelRepaints = 0, labelRepaints = 0, childRepaints = 0;
+    panel.Subscribe([&] { ++panelRepaints; });
+    label.Subscribe([&] { ++labelRepaints; });
+    child.Subscribe([&] { ++childRepaints; });
+
+    c.change(background, form);
+    EXPECT_GE(panelRepaints, 1);
+    EXPECT_GE(labelRepaints, 1);
+    EXPECT_GE(childRepaints, 1);
+    EXPECT_EQ(ShowsParentBackground(panel), c.shownAfter);
+    const QImage panelShown = Render(10, 10, [&](Canvas& cv) { panel.Paint(cv, 10, 10); });
+    const QImage childShown = Render(4, 4, [&](Canvas& cv) { child.Paint(cv, 4, 4); });
+    EXPECT_EQ(At(panelShown, 0, 0), c.shownAfter ? picture.pixel(5, 3) : Rgb(clLime));
+    EXPECT_EQ(At(childShown, 0, 0), c.shownAfter ? picture.pixel(7, 4) : Rgb(clRed));
+  }
+}
+
+TEST_F(FormBackground, AComponentMovedToAnotherFormRepaintsBothForms) {
+  FormComponents first, second;
+  TLuxFormBackground background(&first);
+  background.SetBitmap(Picture(8, 8));
+  TLuxSimplePanel onFirst, onSecond;
+  onFirst.SetOwnerForm(&first);
+  onSecond.SetOwnerForm(&second);
+  int firstRepaints = 0, secondRepaints = 0;
+  onFirst.Subscribe([&] { ++firstRepaints; });
+  onSecond.Subscribe([&] { ++secondRepaints; });
+  background.SetOwnerForm(&second);
+  EXPECT_GE(firstRepaints, 1);
+  EXPECT_GE(secondRepaints, 1);
+  EXPECT_FALSE(ShowsParentBackground(onFirst));
+  EXPECT_TRUE(ShowsParentBackground(onSecond));
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "controls/builtin_glyph.h"
 #include "controls/button.h"
 #include "controls/button_style_reader.h"
@@ -274,3 +278,59 @@ TEST(Glyph, AlphaTransparencyStaysSeeThroughAndBlackStaysBlack) {
   glyph.SetBitmap(plain);
   EXPECT_EQ(glyph.TransparentColor(), clLime);
 }
+
+namespace {
+
+// Glyphs this wide fill a shared strip with four images.
+QImage WideGlyph(QRgb color) {
+  QImage image(8192, 4, QImage::Format_RGB32);
+  image.fill(kSeeThrough);
+  for (int y = 1; y < 3; ++y)
+    for (int x = 2; x < 6; ++x) image.setPixel(x, y, color);
+  return image;
+}
+
+// Draws the glyph's up state with a caption; the red pixels drawn.
+int RedDrawn(TLuxGlyph& glyph) {
+  TLuxGlyphTextLayout layout;
+  const QImage image = Render(8200, 20, [&](Canvas& canvas) {
+    glyph.Draw(canvas, "A", layout, 0, caption_flag::kEnabled, 0, nullptr, {0, 0, 8200, 20}, false);
+  });
+  return CountOf(image, kRed);
+}
+
+TEST(Glyph, AGlyphThatFoundItsListFullGetsItsImageOnceRoomIsFreed) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<std::unique_ptr<TLuxGlyph>>&)> freeRoom;
+  };
+  const Case cases[] = {
+      {"one glyph releases its image", [](auto& full) { full[1]->ReleaseImages(); }},
+      {"one glyph goes", [](auto& full) { full[2].reset(); }},
+      // The list itself goes with the last image in it; the late glyph gets a new one.
+      {"every glyph goes", [](auto& full) { full.clear(); }},
+  };
+  const int listsBefore = GlyphCache() ? GlyphCache()->Count() : 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<TLuxGlyph>> full;
+    for (int i = 0; i < 4; ++i) {
+      full.push_back(std::make_unique<TLuxGlyph>());
+      full.back()->SetBitmap(WideGlyph(kBlue));
+      ASSERT_GE(full.back()->StateImage(0), 0);
+    }
+    TLuxGlyph late;
+    late.SetBitmap(WideGlyph(kRed));
+    EXPECT_EQ(late.StateImage(0), -1);
+    EXPECT_EQ(RedDrawn(late), 0);  // the caption alone while the strip is full
+    c.freeRoom(full);
+    const int index = late.StateImage(0);
+    ASSERT_GE(index, 0);
+    ASSERT_NE(late.List(), nullptr);
+    EXPECT_EQ(CountOf(late.List()->GlyphImage(index), kRed), 8);
+    EXPECT_EQ(RedDrawn(late), 8);
+  }
+  EXPECT_TRUE(!GlyphCache() || GlyphCache()->Count() == listsBefore);
+}
+
+}  // namespace

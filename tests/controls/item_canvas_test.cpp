@@ -115,6 +115,64 @@ TEST(ItemCanvas, ACanvasMayOutliveItsItemOrItsPicture) {
   painter.reset();
 }
 
+TEST(ItemCanvas, TwoCanvasesOnOneItemBothDrawIntoIt) {
+  // Bitmap lists (a true-colour and a palette picture) and image strips alike; the canvases
+  // close in either order, and each draws a square of its own and one pixel over the other's.
+  for (bool firstClosesFirst : {true, false}) {
+    TLuxBitmapList bitmaps;
+    bitmaps.Add()->SetBitmap(Solid(4, 4, 0xFFFFFFFF));
+    bitmaps.Add()->SetBitmap(Solid(4, 4, 0xFFFFFFFF, QImage::Format_Indexed8));
+    TLuxImageList images;
+    auto* strip = images.Add();
+    strip->SetWidth(4);
+    strip->SetHeight(4);
+    strip->Add(Solid(4, 4, 0xFFFFFFFF));
+    struct Target { const char* name; TLuxCustomImageList* list; int index; };
+    const Target targets[] = {{"bitmap", &bitmaps, 0}, {"palette bitmap", &bitmaps, 1}, {"image strip", &images, 0}};
+    for (const Target& t : targets) {
+      SCOPED_TRACE(std::string(t.name) + (firstClosesFirst ? ", first closes first" : ", second closes first"));
+      int changes = 0;
+      t.list->OnChange = [&](void*) { ++changes; };
+      auto first = t.list->ItemCanvas(t.index);
+      auto second = t.list->ItemCanvas(t.index);
+      ASSERT_NE(first, nullptr);
+      ASSERT_NE(second, nullptr);
+      first->canvas().FillRect({0, 0, 2, 2}, clRed);
+      second->canvas().FillRect({2, 2, 4, 4}, clBlue);
+      if (firstClosesFirst) {
+        second->canvas().SetPixel(1, 1, clLime);  // over the first's square: the later close wins
+        first.reset();
+        second.reset();
+      } else {
+        first->canvas().SetPixel(2, 2, clLime);
+        second.reset();
+        first.reset();
+      }
+      EXPECT_EQ(changes, 2);
+      const int image = 0;
+      EXPECT_EQ(t.list->PixelAt(t.index, image, {0, 0}), clRed);
+      EXPECT_EQ(t.list->PixelAt(t.index, image, {3, 3}), clBlue);
+      EXPECT_EQ(t.list->PixelAt(t.index, image, firstClosesFirst ? Point{1, 1} : Point{2, 2}), clLime);
+      EXPECT_EQ(t.list->PixelAt(t.index, image, {3, 0}), clWhite);  // nobody drew there
+      t.list->OnChange = nullptr;
+    }
+  }
+}
+
+TEST(ItemCanvas, ASecondCanvasStillLeavesAPictureReplacedMeanwhileAlone) {
+  TLuxBitmapList list;
+  list.Add()->SetBitmap(Solid(4, 4, 0xFFFFFFFF));
+  auto first = list.ItemCanvas(0);
+  auto second = list.ItemCanvas(0);
+  first->canvas().FillRect({0, 0, 2, 2}, clRed);
+  second->canvas().FillRect({2, 2, 4, 4}, clBlue);
+  first.reset();
+  list.Item(0)->SetBitmap(Solid(4, 4, 0xFF00FF00));  // replaced by other means
+  second.reset();
+  EXPECT_EQ(list.PixelAt(0, 0, {3, 3}), clLime);
+  EXPECT_EQ(list.PixelAt(0, 0, {0, 0}), clLime);
+}
+
 TEST(BitmapStorage, ResourceBitmapsComeFromTheProgramByNumber) {
   TLuxBitmapList list;
   list.SetStorage(kStorageResource);

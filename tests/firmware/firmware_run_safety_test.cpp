@@ -63,8 +63,10 @@ TEST_F(BootUploadTest, AFileWithoutItsStartPageIsRefusedBeforeAnythingIsErased) 
     EXPECT_EQ(Messages().back(), F1().MsgMissingFirstPageCodeHex);
     EXPECT_TRUE(F4().Memo1.Lines().empty());
     EXPECT_FALSE(F4().Button2.Enabled());
-    // Refused again by the run itself, should the text reach it all the same.
+    // Refused again by the run itself, should the text reach it all the same (loaded as far as
+    // the start button can tell, which refuses a window with no file loaded).
     F4().Memo1.SetLines(SplitLines(file.text));
+    F4().HexTextLength = static_cast<int>(F4().HexText().size());
     EXPECT_EQ(RunUpdate(), F1().MsgErrorColon + "\r\n" + F1().MsgMissingFirstPageCodeHex);
     EXPECT_EQ(boot_->Commands(), std::vector<uint8_t>{0});  // the version request alone
     EXPECT_FALSE(boot_->Erased());

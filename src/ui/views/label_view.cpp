@@ -13,8 +13,10 @@ LabelView::LabelView(Label& control, QLabel* widget)
 }
 
 void LabelView::Refresh() {
-  TargetAs<QLabel>()->setText(
-      QString::fromStdString(static_cast<Label*>(BoundControl())->Caption()));
+  auto* widget = TargetAs<QLabel>();
+  const auto& control = *static_cast<Label*>(BoundControl());
+  widget->setText(QString::fromStdString(control.Caption()));
+  fontColor_.Show(*widget, control.FontColor());
 }
 
 }  // namespace ui::views

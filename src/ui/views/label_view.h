@@ -1,7 +1,8 @@
-// label_view.h - a label over a QLabel showing its caption.
+// label_view.h - a label over a QLabel showing its caption in the label's font colour.
 #pragma once
 
 #include "ui/views/control_view.h"
+#include "ui/views/palette_color.h"
 
 class QLabel;
 
@@ -17,6 +18,9 @@ class LabelView : public ControlView {
 
  protected:
   void Refresh() override;
+
+ private:
+  PaletteColor fontColor_{QPalette::WindowText};
 };
 
 }  // namespace ui::views

@@ -22,6 +22,7 @@ void ProgressBarView::Refresh() {
   const auto& control = *static_cast<ProgressBar*>(BoundControl());
   widget->setRange(control.Min(), control.Max());
   widget->setValue(control.Position());
+  barColor_.Show(*widget, control.BarColor());
 }
 
 }  // namespace ui::views

@@ -1,7 +1,8 @@
-// progress_bar_view.h - a progress bar over a QProgressBar.
+// progress_bar_view.h - a progress bar over a QProgressBar, its filled part in the bar colour.
 #pragma once
 
 #include "ui/views/control_view.h"
+#include "ui/views/palette_color.h"
 
 class QProgressBar;
 
@@ -17,6 +18,9 @@ class ProgressBarView : public ControlView {
 
  protected:
   void Refresh() override;
+
+ private:
+  PaletteColor barColor_{QPalette::Highlight};
 };
 
 }  // namespace ui::views
