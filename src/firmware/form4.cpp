@@ -146,8 +146,7 @@ void TForm4::FormClose() {
   FirmwareLog.Close();  // an upload cut short by closing keeps what it logged
   f.FirmwareAbove37 = false;
   f.UpdateAppFolder();
-  platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
-  ini.WriteString("PATH", "FIRM", FirmwareFile);
+  config_ini::WriteEntries(config_ini::PathIn(f.ProgramDir), {{"PATH", "FIRM", FirmwareFile}});
   f.WriteLog("Leave the FIRMWARE programing");
 }
 

@@ -197,6 +197,13 @@ bool Write(platform::profile::ProfileFile& file, const Written& values) {
   return file.WriteStrings(entries);
 }
 
+bool WriteEntries(const std::string& path,
+                  const std::vector<platform::profile::ProfileFile::Entry>& entries) {
+  auto turn = Turns().Take();
+  platform::profile::ProfileFile file(path);  // as the turn finds it
+  return file.WriteStrings(entries);
+}
+
 std::string NamePart(const std::string& path) {
   const auto slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -4,6 +4,7 @@
 
 #include <future>
 #include <string>
+#include <vector>
 
 #include "platform/profile.h"
 
@@ -64,6 +65,12 @@ struct Written {
 // other keys, as [PATH], stay. The file is replaced whole, so it holds every new key or,
 // when the write fails (false), its old contents.
 bool Write(platform::profile::ProfileFile& file, const Written& values);
+
+// Writes other keys of the file at `path` ([PATH] of the voice and firmware windows): read and
+// written in one turn with the mark's stores and Write, so that no read-modify-write of the
+// file loses another's key (the mark above all). False when the file could not be written.
+bool WriteEntries(const std::string& path,
+                  const std::vector<platform::profile::ProfileFile::Entry>& entries);
 
 // The name part of a path: the text after its last "/" (or "\").
 std::string NamePart(const std::string& path);

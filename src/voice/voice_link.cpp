@@ -150,8 +150,7 @@ void WriteVoicePaths(TForm1& f, int count) {
   if (!changed) return;  // the file stays as it was, and nothing waits for the disk
   // The write waits for the disk on the worker; the window closes at once.
   PathWrite().pending = std::async(std::launch::async, [path, entries = std::move(entries)] {
-    platform::profile::ProfileFile file(path);
-    return file.WriteStrings(entries) ? std::string() : file.Path();
+    return config_ini::WriteEntries(path, entries) ? std::string() : path;
   });
 }
 
