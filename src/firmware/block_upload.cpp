@@ -253,6 +253,15 @@ void TForm4::BeginQuiet() {
   Timer1.SetInterval(platform::Timer::kClassicPeriodMs);
 }
 
+void TForm4::ResendWhenQuiet() {
+  if (++ResendCount > kMaxResends) {
+    FailStartedUpload("ERROR/TIME", Main().MsgErrorTIMEOUT);
+    return;
+  }
+  BeginQuiet();
+  Timer1.SetEnabled(true);
+}
+
 void TForm4::TransferTick(const std::string& reply) {
   TForm1& f = Main();
   const uint64_t now = platform::CurrentClock().TickCount();
@@ -292,12 +301,7 @@ void TForm4::TransferTick(const std::string& reply) {
       return;
     }
     // "P": the loader has dropped the block; once the line is quiet it goes again.
-    if (++ResendCount > kMaxResends) {
-      FailStartedUpload("ERROR/TIME", f.MsgErrorTIMEOUT);
-      return;
-    }
-    BeginQuiet();
-    Timer1.SetEnabled(true);
+    ResendWhenQuiet();
     return;
   }
   if (BlockIndex > FirmwareBlockCount) {
@@ -318,12 +322,7 @@ void TForm4::TransferTick(const std::string& reply) {
     }
     // The loader may hold part of the block, or took the block and its "K" was lost: the same
     // block goes again once the line is quiet.
-    if (++ResendCount > kMaxResends) {
-      FailStartedUpload("ERROR/TIME", f.MsgErrorTIMEOUT);
-      return;
-    }
-    BeginQuiet();
-    Timer1.SetEnabled(true);
+    ResendWhenQuiet();
     return;
   }
   // At the classic pace a byte goes on the tick after the reply to the one before.

@@ -132,6 +132,8 @@ class TForm4 : public ui::Form {
   bool ByteConfirmed(bool confirmed);
   // The block goes again once the line has gone quiet.
   void BeginQuiet();
+  // The same, unless the block has gone again too often already: then the run ends.
+  void ResendWhenQuiet();
   // Sends the block's next byte, or when sending ahead its first nine at once.
   void SendBlockBytes();
   bool SendStartByte(const std::string& byte);
