@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "controls/folders.h"
 #include "controls/lux_application.h"
 #include "controls/theme.h"
 #include "platform/program_dir.h"
 #include "render_helpers.h"
+#include "support/unique_temp_dir.h"
 
 using namespace controls;
 
@@ -30,10 +34,23 @@ TEST(LuxApplication, ExistsBeforeAnyWindowWithItsSettings) {
 
 TEST(LuxApplication, ASecondApplicationSeesThePreviousInstance) {
   TLuxApplication* const first = LuxApplication();
-  TLuxApplication second;
-  EXPECT_TRUE(second.PreviousInstance());
-  EXPECT_EQ(LuxApplication(), first);  // the first stays the library's
-  EXPECT_NE(LuxApplication(), &second);
+  // The lock in a folder of this test's own: other processes of this executable run beside it
+  // and take and drop the shared one at any moment.
+  const std::filesystem::path runtime = MakeUniqueTempDir("quendra_lux_lock_");
+  const char* const before = std::getenv("XDG_RUNTIME_DIR");
+  const std::string saved = before ? before : "";
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  {
+    TLuxApplication second;
+    TLuxApplication third;
+    EXPECT_FALSE(second.PreviousInstance());
+    EXPECT_TRUE(third.PreviousInstance());
+    EXPECT_EQ(LuxApplication(), first);  // the first stays the library's
+    EXPECT_NE(LuxApplication(), &second);
+  }
+  if (before) setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+  else unsetenv("XDG_RUNTIME_DIR");
+  std::filesystem::remove_all(runtime);
 }
 
 TEST(LuxApplication, CheckerBrushIsMadeOncePerColour) {
