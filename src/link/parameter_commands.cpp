@@ -49,6 +49,9 @@ void WaitForThePollsAnswer(TForm1& f) {
   while (f.RequestPending && f.PendingRequest == "VER" && !f.ProgramClosing &&
          f.ReplyTicks.ElapsedMs() < static_cast<uint64_t>(kPollPeriodMs))
     clock.SleepProcessingMessages(1);
+  // The answer's dispatch released the cable; opening it again comes after one more turn of
+  // the window, so that the two waits on the driver never hold the window together.
+  clock.ProcessMessages();
   f.Readparameters1.SetEnabled(read);
   f.Writeparameters1.SetEnabled(write);
   if (polling) f.Timer2.SetEnabled(true);
