@@ -5,12 +5,6 @@
 
 namespace {
 
-// The main window is one object for the program's life; tests make one after another.
-std::map<const TForm1*, KeptRead>& KeptReads() {
-  static std::map<const TForm1*, KeptRead> reads;
-  return reads;
-}
-
 int KeptByte(const KeptRead& kept, int item) {
   const size_t at = static_cast<size_t>(item - 1);
   return at < kept.image.size() ? static_cast<unsigned char>(kept.image[at]) : -1;
@@ -60,18 +54,14 @@ std::string HeldBytesText(const KeptRead& kept, int item, int count) {
 }
 
 const KeptRead* KeptReadOf(const TForm1& form) {
-  const auto it = KeptReads().find(&form);
-  return it == KeptReads().end() ? nullptr : &it->second;
+  return form.DeviceRead ? &*form.DeviceRead : nullptr;
 }
 
-void StartWithNothingKept(const TForm1& form) { KeptReads().erase(&form); }
-
 void ForgetKeptRead(TForm1& form) {
-  const auto found = KeptReads().find(&form);
-  if (found == KeptReads().end()) return;
-  const auto& hints = found->second.hints;
+  if (!form.DeviceRead) return;
+  const auto& hints = form.DeviceRead->hints;
   for (auto it = hints.rbegin(); it != hints.rend(); ++it) it->first->SetHint(it->second);
-  KeptReads().erase(found);
+  form.DeviceRead.reset();
 }
 
 void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields) {
@@ -93,7 +83,7 @@ void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fiel
       control->SetHint(control->Hint().empty() ? note : control->Hint() + "\n" + note);
     }
   }
-  KeptReads()[&form] = std::move(kept);
+  form.DeviceRead = std::move(kept);
 }
 
 namespace {
@@ -122,8 +112,7 @@ void ForgetKeptReadOfAnotherDevice(TForm1& form) {
 }
 
 void MarkKeptFieldChanged(TForm1& form, int item) {
-  const auto found = KeptReads().find(&form);
-  if (found != KeptReads().end()) found->second.signatures.erase(item);
+  if (form.DeviceRead) form.DeviceRead->signatures.erase(item);
 }
 
 std::optional<ImageValueProblem> KeptWriteProblem(const TForm1& form, const KeptRead& kept,

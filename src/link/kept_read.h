@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "link/kept_read_data.h"
 #include "link/parameter_array.h"
 #include "link/write_refusal.h"
 
@@ -25,16 +26,6 @@ namespace ui {
 class Control;
 }
 
-struct KeptRead {
-  std::string kind;      // the device kind shown at the read: "Alarm", "Option", "Switch"
-  std::string serial;    // the serial number of its identification
-  bool newProtocol = false;
-  bool newGeneration = false;
-  std::string image;     // the reply: item i is image[i - 1]
-  std::map<int, std::string> signatures;  // first item of a field: its signature after the read
-  // Hints replaced by a "device holds" note, with what they said before.
-  std::vector<std::pair<ui::Control*, std::string>> hints;
-};
 
 
 // One field of a block as the write sees it.
@@ -52,11 +43,8 @@ struct KeptField {
   std::function<std::vector<ui::Control*>(TForm1&)> controls;
 };
 
-// What the window keeps of the last read, or null. (Kept beside the window, not in it: the
-// window's parts are what its settings, report and twins see, and none of them must.)
+// What the window keeps of the last read, or null.
 const KeptRead* KeptReadOf(const TForm1& form);
-// A window just made keeps nothing, whatever a window before it at its address kept.
-void StartWithNothingKept(const TForm1& form);
 // Drops what the last read kept; the hints it replaced come back.
 void ForgetKeptRead(TForm1& form);
 // Keeps form.ReplyImage as the read of `kind` and takes every field's signature. A control

@@ -1,6 +1,5 @@
 #include "mainwindow/form1.h"
 
-#include "link/kept_read.h"
 #include "mainwindow/application_title.h"
 #include "mainwindow/entry_rules.h"
 #include "mainwindow/lux_label_design.h"
@@ -13,7 +12,6 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
-  StartWithNothingKept(*this);
   OnShow = [this] { Forw(); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };

@@ -4,9 +4,11 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/ft232.h"
+#include "link/kept_read_data.h"
 #include "link/parameter_array.h"
 #include "platform/tick_wait.h"
 
@@ -25,6 +27,9 @@ class TForm1LinkState {
   int ImageLength = 0;
   // Receive buffer and working parameter image: character i is item i.
   std::string ReplyImage;
+  // The last read of the device on the cable, kept so that a write sends back as read what
+  // nobody changed since; none after a settings file, Default value and the like.
+  std::optional<KeptRead> DeviceRead;
   // The outgoing image, filled by the encoders; it keeps its elements between encodes.
   ParameterArray SendArray;
 
