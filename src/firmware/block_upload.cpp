@@ -44,8 +44,6 @@ constexpr uint64_t kLoaderKeepsBlockMs = 250;
 // A loader still in the session of an earlier try takes the start bytes as block bytes: no
 // more than nine of them go out within its time-out, so they never make up a block.
 constexpr int kMaxStartBytes = 9;
-// One byte at 9600 Bd (start, eight data and stop bits), in ms.
-constexpr double kByteLineMs = 10.0 * 1000.0 / 9600.0;
 // After the ninth byte's "O" the line stays quiet this long before the tenth byte, which makes
 // the loader store the block: a stray letter right behind the "O" then shows as noise, and is
 // not taken for the tenth byte's "K" when that byte was lost on its way.
@@ -54,7 +52,7 @@ constexpr uint64_t kQuietBeforeStoreMs = 2;
 // The earliest tick at which the reply to byte `position` (0-based) of a write made at
 // `writtenMs` can be read: the bytes before it and itself on the line, then the reply.
 uint64_t EarliestReplyMs(uint64_t writtenMs, size_t position) {
-  return writtenMs + static_cast<uint64_t>(static_cast<double>(position + 2) * kByteLineMs);
+  return writtenMs + static_cast<uint64_t>(static_cast<double>(position + 2) * kLineByteMs);
 }
 
 std::string BlockConversionMessage(BlockConversion result, const TForm1& f) {

@@ -31,8 +31,6 @@ PendingPathWrite& PathWrite() {
   return write;
 }
 
-constexpr double kByteTimeMs = 10.0 * 1000.0 / 9600.0;  // one byte at 9600 Bd, 8N1
-
 }  // namespace
 
 std::vector<ui::MenuItem*> HoldTransferCommands(TForm1& f) {
@@ -65,7 +63,7 @@ bool ReplyTiming::TooEarly(uint64_t nowMs) const {
   // The tick count is whole milliseconds: the step may have started up to 1 ms after startMs_
   // and the read up to 1 ms after nowMs, so only what is surely too early counts.
   return static_cast<double>(nowMs) + 1.0 <
-         static_cast<double>(startMs_) + (bytes_ + 1) * kByteTimeMs;
+         static_cast<double>(startMs_) + (bytes_ + 1) * kLineByteMs;
 }
 
 bool ReplyTiming::NoiseWaiting(TForm1& f) const {
