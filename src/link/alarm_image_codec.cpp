@@ -413,27 +413,25 @@ bool EncodeAlarmImage(TForm1& form) {
 bool EncodeAlarmImage() { return EncodeAlarmImage(*Form1); }
 
 bool DecodeAlarmImage(TForm1& form) {
-  ForgetKeptRead(form);
   const std::string image = form.ReplyImage;  // the handlers below may not change it
   const int n = form.ImageLength;
+  // An image refused for its length or its marker loads nothing, not even the defaults: the
+  // window keeps what it showed, and what the last read kept still stands for it.
   if (static_cast<int>(image.size()) != n) {
     platform::dialogs::ShowMessage(form.MsgErrorDataReadingLengthData + "\r\n" +
                                    form.MsgNotReadingAnyData);
-    form.SetDefaultParameters();
-    form.UpdateDtmfKeyLabels();
     return false;
   }
   for (const ImageRow* row : Rows(form.NewProtocol)) {
-    if (row->item + row->count - 1 > n) continue;
-    if (row->rule == Rule::Marker) {
-      if (ByteAt(image, row->item) != kMarker) {
-        platform::dialogs::ShowMessage(form.MsgErrorDataReadingEEPROM + "\r\n" +
-                                       form.MsgDefaultData);
-        form.SetDefaultParameters();
-        return false;
-      }
-      continue;
+    if (row->rule == Rule::Marker && row->item <= n && ByteAt(image, row->item) != kMarker) {
+      platform::dialogs::ShowMessage(form.MsgErrorDataReadingEEPROM + "\r\n" +
+                                     form.MsgDefaultData);
+      return false;
     }
+  }
+  ForgetKeptRead(form);
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    if (row->item + row->count - 1 > n || row->rule == Rule::Marker) continue;
     ReadRow(form, *row, image);
   }
   form.UpdateDtmfKeyLabels();

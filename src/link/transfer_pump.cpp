@@ -120,6 +120,7 @@ void TForm1Link::EndReadWithoutBlock(std::string reply) {
   f.Timer1.SetEnabled(false);
   f.WriteLog("Reply of " + std::to_string(reply.size()) + " bytes where " +
              std::to_string(f.ExpectedReplyLength) + " were due: nothing read");
+  ShowCommandResult(f, platform::Added().ParametersNotRead);
   platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +
                                  f.MsgNotReadingAnyData);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
@@ -269,8 +270,10 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     if (kind == "Alarm") {
       read = DecodeAlarmImage(f);
       if (read) KeepAlarmRead(f);
-      f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? colours::Green : colours::Red);
-      f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red);
+      if (read) {  // a refused image leaves the lamps as they were, with everything else
+        f.LuxLabel1.SetColor(f.KeptStatusBit0 == 1 ? colours::Green : colours::Red);
+        f.LuxLabel4.SetColor(f.KeptStatusBit1 == 1 ? colours::Lime : colours::Red);
+      }
       f.WriteLog(MaskImagePassword(f.ReplyImage));
     } else {
       if (kind == "Option") read = DecodeOptionBlock(f);

@@ -12,8 +12,6 @@ using W = ReportWhen;
 using L = ReportLine;
 using RadioMember = ui::RadioButton TForm1Parameters::*;
 
-// A radio caption keeps this many characters.
-constexpr int kRadioChars = 55;
 // Column headings of the telephone tables keep this many characters.
 constexpr int kColumnHeadingChars = 15;
 
@@ -22,15 +20,16 @@ std::string Shown(const ui::ComboBox& combo) { return combo.Text(); }
 std::string Shown(const ui::CaptionControl& control) { return control.Caption(); }
 std::string CheckMark(const ui::CheckBox& box) { return box.Checked() ? "+" : "-"; }
 
-// The caption of the checked button. With `elseLast`, the last button counts as checked when
-// none before it is; without, no checked button prints nothing.
+// The caption of the checked button, whole: the value column wraps a long one, and a cut
+// would print two choices that differ only at their ends alike. With `elseLast`, the last
+// button counts as checked when none before it is; without, no checked button prints nothing.
 ReportSource Radio(std::initializer_list<RadioMember> buttons, bool elseLast = false) {
   std::vector<RadioMember> list(buttons);
   return [list, elseLast](const TForm1& f) -> std::string {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const ui::RadioButton& button = f.*list[i];
       if (button.Checked() || (elseLast && i + 1 == list.size()))
-        return LeadingCharacters(button.Caption(), kRadioChars);
+        return button.Caption();
     }
     return {};
   };

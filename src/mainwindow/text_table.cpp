@@ -1174,10 +1174,6 @@ constexpr TextRow kRows[] = {
     {"Added", 65, "The WAV file is damaged: it ends before its last sample (%1 of %2 bytes).", ADDED(WavEndsEarly), "", ""},
     {"Added", 66, "The WAV file is damaged: it has no format description.", ADDED(WavNoFormat), "", ""},
     {"Added", 67, "The WAV file is damaged: it holds no samples.", ADDED(WavNoSamples), "", ""},
-    {"Added", 68, "The WAV file is not plain PCM (format %1); a voice message must be %2.", ADDED(WavNotPcm), "", ""},
-    {"Added", 69, "The WAV file has %1 channels; a voice message must be %2.", ADDED(WavChannels), "", ""},
-    {"Added", 70, "The WAV file has %1-bit samples; a voice message must be %2.", ADDED(WavBits), "", ""},
-    {"Added", 71, "The WAV file is sampled at %1 Hz; a voice message must be %2.", ADDED(WavRate), "", ""},
     {"Added", 72, "The file %1 is not a WAV file.", ADDED(FileNotAWav), "", ""},
     {"Added", 73, "The file %1 can not be written.", ADDED(FileCannotBeWritten), "", ""},
     {"Added", 74, "Cannot write file \"%1\"", ADDED(CannotWriteFile), "", ""},
@@ -1203,6 +1199,20 @@ constexpr TextRow kRows[] = {
     {"Added", 94, "The write did not start: nothing was sent to the device, whose parameters are as they were.", FIELD(MsgWriteSentNothing), "", ""},
     // %1 stands for the full name of "Config.ini".
     {"Added", 95, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
+    // The voice windows' refusals of a WAV file: what it holds, what the window takes, the
+    // line that names the file (%1 stands for the value, the file's path or a figure).
+    {"Added", 180, "The WAV file is not plain PCM (format %1).", ADDED(WavNotPcmFound), "", ""},
+    {"Added", 181, "The WAV file has %1 channels.", ADDED(WavChannelsFound), "", ""},
+    {"Added", 182, "The WAV file has %1-bit samples.", ADDED(WavBitsFound), "", ""},
+    {"Added", 183, "The WAV file is sampled at %1 Hz.", ADDED(WavRateFound), "", ""},
+    {"Added", 184, "Voice messages of the newer devices must be 8-bit mono WAV at 8 kHz.", ADDED(NewerDeviceWavFormat), "", ""},
+    {"Added", 185, "Voice messages of the older voice module must be 8-bit mono WAV at 11 kHz.", ADDED(VoiceModuleWavFormat), "", ""},
+    {"Added", 186, "The file %1 cannot be used as a voice message:", ADDED(VoiceFileRefused), "", ""},
+    {"Added", 187, "The file %1 cannot be played:", ADDED(PreviewFileRefused), "", ""},
+    // The older voice window's refusal of a message too long for its memory: two lines.
+    {"Added", 188, "File is too big size", ADDED(FileTooBigSize), "", ""},
+    {"Added", 189, "- not performed!", ADDED(NotPerformed), "", ""},
+    {"Added", 190, "Voice coding is not available.", ADDED(VoiceCodingMissing), "", ""},
 };
 
 }  // namespace

@@ -39,10 +39,19 @@ struct AddedTexts {
       "The WAV file is damaged: it ends before its last sample (%1 of %2 bytes).";
   std::string WavNoFormat = "The WAV file is damaged: it has no format description.";
   std::string WavNoSamples = "The WAV file is damaged: it holds no samples.";
-  std::string WavNotPcm = "The WAV file is not plain PCM (format %1); a voice message must be %2.";
-  std::string WavChannels = "The WAV file has %1 channels; a voice message must be %2.";
-  std::string WavBits = "The WAV file has %1-bit samples; a voice message must be %2.";
-  std::string WavRate = "The WAV file is sampled at %1 Hz; a voice message must be %2.";
+  // A sample format no device of the window plays: what the file holds, then on a line of its
+  // own what the window's devices take.
+  std::string WavNotPcmFound = "The WAV file is not plain PCM (format %1).";
+  std::string WavChannelsFound = "The WAV file has %1 channels.";
+  std::string WavBitsFound = "The WAV file has %1-bit samples.";
+  std::string WavRateFound = "The WAV file is sampled at %1 Hz.";
+  std::string NewerDeviceWavFormat =
+      "Voice messages of the newer devices must be 8-bit mono WAV at 8 kHz.";
+  std::string VoiceModuleWavFormat =
+      "Voice messages of the older voice module must be 8-bit mono WAV at 11 kHz.";
+  // The line above a WAV file's refusal that names the file.
+  std::string VoiceFileRefused = "The file %1 cannot be used as a voice message:";
+  std::string PreviewFileRefused = "The file %1 cannot be played:";
   // Voice messages and their side files.
   std::string FileNotAWav = "The file %1 is not a WAV file.";
   std::string FileCannotBeWritten = "The file %1 can not be written.";
@@ -54,6 +63,10 @@ struct AddedTexts {
   std::string FileIsFolder = "The file %1 is a folder, not a WAV file.";
   std::string FileNotRegular = "The file %1 is not a regular file (a device, a pipe or a socket).";
   std::string VoiceFileTooLarge = "The file %1 is too large for a voice message (more than %2 MB).";
+  // The older voice window's refusal of a message its memory cannot hold, on two lines.
+  std::string FileTooBigSize = "File is too big size";
+  std::string NotPerformed = "- not performed!";
+  std::string VoiceCodingMissing = "Voice coding is not available.";
   // Settings files.
   std::string SettingsNotLoaded = "The settings file %1 was not loaded.";
   std::string NoSettingChanged = "No setting was changed.";

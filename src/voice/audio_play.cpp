@@ -54,7 +54,10 @@ void CheckReadable(const std::string& fileName) {
   const std::optional<std::string>& bytes = file.bytes;
   if (bytes->compare(0, 4, "RIFF") != 0) return;  // other formats are the audio system's
   const voice::WavHeader header = voice::ParseWavHeader(*bytes);
-  if (!header.info) throw EcbAudioPlayError(fileName + ":\n" + header.error, kFileUnusable);
+  if (!header.info)
+    throw EcbAudioPlayError(
+        platform::Fill(platform::Added().PreviewFileRefused, fileName) + "\n" + header.error,
+        kFileUnusable);
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ void TForm15::WriteMessage(int row) {
   VoiceCodingCounts counts;
   try {
     if (path.empty()) throw std::runtime_error(platform::Added().NoFileForMessage);
-    if (!CompressVoiceMessage) throw std::runtime_error("Voice coding is not available");
+    if (!CompressVoiceMessage) throw std::runtime_error(platform::Added().VoiceCodingMissing);
     counts = CompressVoiceMessage(path, tolerance);
   } catch (const std::exception& error) {
     platform::dialogs::ShowMessage(error.what());
@@ -216,7 +216,8 @@ void TForm15::WriteMessage(int row) {
   f.WriteLog("Compresed: " + std::to_string(counts.codedCount));
   f.WriteLog("Compres ratio: " + toleranceText);
   if (counts.lineCount > m.mostLines) {
-    platform::dialogs::ShowMessage("File is too big size\r- not performed!");
+    platform::dialogs::ShowMessage(platform::Added().FileTooBigSize + "\r" +
+                                   platform::Added().NotPerformed);
     f.WriteLog(m.refusalLog + path + " file is too big");
     buttenable();
     return;

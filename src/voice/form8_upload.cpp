@@ -95,7 +95,7 @@ bool TForm8::PrepareMessage(int n, const std::string& path, const std::string& c
   const std::string problem =
       header.info ? voice::CheckVoiceFormat(*header.info, voice::VoiceFormat::NewerDevice)
                   : header.error;
-  if (!problem.empty()) throw std::runtime_error(path + ":\n" + problem);
+  if (!problem.empty()) throw std::runtime_error(voice::RefusedVoiceFile(path, problem));
   std::string wav = bytes.substr(header.info->dataOffset, header.info->dataSize);
   if (wav.empty()) throw std::runtime_error(WithPath(f.MsgNoSoundData, path));
   const size_t available = wav.size();

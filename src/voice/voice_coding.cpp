@@ -131,7 +131,7 @@ VoiceCodingResult CodeVoiceFile(const std::string& wavPath, int tolerance) {
   const std::optional<std::string>& bytes = file.bytes;
   if (std::string problem = voice::CheckVoiceWav(*bytes, voice::VoiceFormat::VoiceModule);
       !problem.empty()) {
-    result.Error = wavPath + ":\n" + problem;
+    result.Error = voice::RefusedVoiceFile(wavPath, problem);
     return result;
   }
   const CodedVoiceMessage coded = CodeVoiceMessage(*bytes, tolerance);

@@ -156,7 +156,10 @@ void FinishVoicePathWrite() {
   std::future<std::string>& pending = PathWrite().pending;
   if (!pending.valid()) return;
   const std::string failed = pending.get();
-  if (!failed.empty()) config_ini::ShowWriteError(failed);
+  if (!failed.empty())
+    platform::dialogs::MessageBox(platform::Fill(platform::Added().FileCannotBeWritten, failed),
+                                  platform::dialogs::ApplicationTitle(),
+                                  platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -84,19 +84,26 @@ WavHeader ParseWavHeader(std::string_view bytes) {
 }
 
 std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format) {
+  const platform::AddedTexts& texts = platform::Added();
   const bool newer = format == VoiceFormat::NewerDevice;
-  const std::string wanted = newer ? "8-bit mono WAV at 8 kHz" : "8-bit mono WAV at 11 kHz";
-  if (info.formatTag != 1)
-    return platform::Fill(platform::Added().WavNotPcm, std::to_string(info.formatTag), wanted);
-  if (info.channels != 1)
-    return platform::Fill(platform::Added().WavChannels, std::to_string(info.channels), wanted);
-  if (info.bitsPerSample != 8)
-    return platform::Fill(platform::Added().WavBits, std::to_string(info.bitsPerSample), wanted);
   const bool rateOk = newer ? info.sampleRate == 8000
                             : (info.sampleRate == 11025 || info.sampleRate == 11000);
-  if (!rateOk)
-    return platform::Fill(platform::Added().WavRate, std::to_string(info.sampleRate), wanted);
-  return {};
+  std::string found;
+  if (info.formatTag != 1)
+    found = platform::Fill(texts.WavNotPcmFound, std::to_string(info.formatTag));
+  else if (info.channels != 1)
+    found = platform::Fill(texts.WavChannelsFound, std::to_string(info.channels));
+  else if (info.bitsPerSample != 8)
+    found = platform::Fill(texts.WavBitsFound, std::to_string(info.bitsPerSample));
+  else if (!rateOk)
+    found = platform::Fill(texts.WavRateFound, std::to_string(info.sampleRate));
+  if (found.empty()) return {};
+  // Each sentence whole from the language file, so that a translation can word it freely.
+  return found + "\n" + (newer ? texts.NewerDeviceWavFormat : texts.VoiceModuleWavFormat);
+}
+
+std::string RefusedVoiceFile(const std::string& path, const std::string& problem) {
+  return platform::Fill(platform::Added().VoiceFileRefused, path) + "\n" + problem;
 }
 
 std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format) {
@@ -143,7 +150,7 @@ VoiceSamples ReadVoiceSamples(const std::string& path, VoiceFormat format) {
   const WavHeader header = ParseWavHeader(*bytes);
   std::string problem = header.info ? CheckVoiceFormat(*header.info, format) : header.error;
   if (!problem.empty()) {
-    result.error = path + ":\n" + problem;
+    result.error = RefusedVoiceFile(path, problem);
     return result;
   }
   result.samples = bytes->substr(header.info->dataOffset, header.info->dataSize);

@@ -50,6 +50,10 @@ std::string CheckVoiceFormat(const WavInfo& info, VoiceFormat format);
 // Both checks on the bytes of a file; empty when it suits the device.
 std::string CheckVoiceWav(std::string_view bytes, VoiceFormat format);
 
+// The refusal of the voice file `path` for `problem` (one of the checks' messages): a line
+// naming the file, then the problem.
+std::string RefusedVoiceFile(const std::string& path, const std::string& problem);
+
 // The largest voice file read: the library's bound for the files it loads, far above any
 // message a device holds.
 std::size_t MaxVoiceFileSize();

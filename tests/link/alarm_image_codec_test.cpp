@@ -179,44 +179,48 @@ TEST_P(AlarmImageCodec, EncodingTwiceGivesTheSameImage) {
   EXPECT_EQ(ImageOf(*f), ImageOf(*f));
 }
 
-TEST_P(AlarmImageCodec, AReplyOfTheWrongLengthAppliesNothing) {
-  auto f = NewForm(GetParam());
-  auto source = NewForm(GetParam());
-  FillVaried(*source);
-  std::string image = ImageOf(*source);
-  image.pop_back();
-  auto defaults = NewForm(GetParam());
-  defaults->SetDefaultParameters();
-  Receive(*f, image);
-  EXPECT_FALSE(DecodeAlarmImage(*f));
-  EXPECT_EQ(Snapshot(*f), Snapshot(*defaults));
-  EXPECT_EQ(dialogs.Texts(),
-            std::vector<std::string>{"Error in data reading - length of data\r\n"
-                                     "      - not reading any data -"});
-  EXPECT_EQ(f->Label12.Caption(), "*");
-}
+// An image refused for its length or its marker changes no control: neither its own items
+// (those before the marker included) nor the factory defaults reach the window.
+TEST_P(AlarmImageCodec, ARefusedImageChangesNoControl) {
+  struct Refusal {
+    const char* name;
+    void (*spoil)(std::string& image);
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {"one item short", [](std::string& image) { image.pop_back(); },
+       "Error in data reading - length of data\r\n      - not reading any data -"},
+      {"marker 84", [](std::string& image) { image[kMarkerItem - 1] = 84; },
+       "Error in data reading - EEPROM\r\n      - default data -"},
+      {"marker 0", [](std::string& image) { image[kMarkerItem - 1] = 0; },
+       "Error in data reading - EEPROM\r\n      - default data -"},
+  };
+  for (const Refusal& refusal : refusals) {
+    // The image: the defaults with items 1..15 of their own.
+    auto source = NewForm(GetParam());
+    source->SetDefaultParameters();
+    source->RadioButton2.SetChecked(true);
+    source->CheckBox146.SetChecked(!source->CheckBox146.Checked());
+    source->ResetCounterText = "515";
+    source->Label7.SetCaption("999");
+    std::string image = ImageOf(*source);
+    refusal.spoil(image);
 
-// Items before the marker are applied; the defaults then take over, and the DTMF labels are
-// not refreshed.
-TEST_P(AlarmImageCodec, AnImageWithoutTheMarkerKeepsItsFirstItemsAndTakesTheDefaults) {
-  auto source = NewForm(GetParam());
-  FillVaried(*source);
-  source->RadioButton2.SetChecked(true);
-  source->CheckBox146.SetChecked(true);
-  source->ResetCounterText = "515";
-  std::string image = ImageOf(*source);
-  image[kMarkerItem - 1] = 84;
-
-  auto f = NewForm(GetParam());
-  Receive(*f, image);
-  EXPECT_FALSE(DecodeAlarmImage(*f));
-  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Error in data reading - EEPROM\r\n"
-                                                      "      - default data -"});
-  EXPECT_EQ(f->Edit1.Text(), "6937");
-  EXPECT_TRUE(f->CheckBox146.Checked());
-  EXPECT_EQ(f->Label7.Caption(), "1234");
-  EXPECT_EQ(f->StatusBar1.PanelText(3), "Reset: 515");
-  EXPECT_EQ(f->Edit20.Text(), "51");  // the default: nothing after the marker
+    ScriptedDialogs shown;
+    auto f = NewForm(GetParam());
+    FillVaried(*f);
+    f->StatusBar1.SetPanelText(3, "Reset: 12");
+    const std::vector<std::string> before = Snapshot(*f);
+    const bool box146 = f->CheckBox146.Checked();
+    const std::string keyLabel = f->Label12.Caption();
+    Receive(*f, image);
+    EXPECT_FALSE(DecodeAlarmImage(*f)) << refusal.name;
+    EXPECT_EQ(shown.Texts(), std::vector<std::string>{refusal.message}) << refusal.name;
+    EXPECT_EQ(Snapshot(*f), before) << refusal.name;
+    EXPECT_EQ(f->CheckBox146.Checked(), box146) << refusal.name;
+    EXPECT_EQ(f->StatusBar1.PanelText(3), "Reset: 12") << refusal.name;
+    EXPECT_EQ(f->Label12.Caption(), keyLabel) << refusal.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, AlarmImageCodec, ::testing::Values(false, true),

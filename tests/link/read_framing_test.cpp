@@ -4,11 +4,15 @@
 // settings before and after, and that the next clean read loads the device's block.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "device_link_fixture.h"
+#include "mainwindow/command_result.h"
 #include "mainwindow/settings_file.h"
+#include "platform/added_texts.h"
 
 namespace {
 
@@ -95,6 +99,7 @@ TEST_P(GarbledRead, LoadsNothingSaysSoAndTheNextReadLoadsTheBlock) {
   EXPECT_EQ(Read(), before) << "nothing of the reply reaches the window";
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], c.ends == Ends::Length ? LengthMessage() : F().MsgCommunicatorNotConnected);
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), platform::Added().ParametersNotRead);
   EXPECT_TRUE(F().Readparameters1.Enabled());
   EXPECT_EQ(device.Fault().garbleRequest, 0) << "the fault struck";
 
@@ -171,3 +176,106 @@ TEST_F(ReadFraming, NoisyReadsOfASwitchNeverLoadAnythingButItsBlock) {
   EXPECT_GT(failures, kReads / 40);
   EXPECT_GT(loads, kReads * 3 / 4);
 }
+
+namespace {
+
+// Blocks unlike the ones IdentifiedDevice gives, items 1..15 included, so that anything of them
+// that reached the window would show.
+void OtherBlock(Kind kind, sim::SimParameterDevice& device) {
+  switch (kind) {
+    case Kind::OlderAlarm:
+    case Kind::NewerAlarm:
+      for (auto [item, value] : {std::pair{1, 2}, {10, 3}, {12, 5}, {13, 2}, {14, 1}, {15, 9},
+                                 {36, 9}})
+        device.SetItem(static_cast<size_t>(item), static_cast<uint8_t>(value));
+      return;
+    case Kind::Option:
+      for (size_t item : {1u, 2u, 5u, 18u}) device.SetItem(item, static_cast<uint8_t>(device.Item(item) + 1));
+      return;
+    case Kind::Switch:
+      device.SetImage(SwitchBlockB());
+      return;
+  }
+}
+
+// Everything a read can change on screen: the settings of every parameter control, the labels
+// and status panels an image fills, the lamps and the status bits they show.
+std::string Screen(TForm1& f) {
+  return EncodeSettingsFile(f) + "|" + f.Label5.Caption() + "|" + f.Label7.Caption() + "|" +
+         f.StatusBar1.PanelText(1) + "|" + f.StatusBar1.PanelText(3) + "|" +
+         std::to_string(f.LuxLabel1.Color()) + "|" + std::to_string(f.LuxLabel4.Color()) + "|" +
+         std::to_string(f.KeptStatusBit0) + std::to_string(f.KeptStatusBit1);
+}
+
+enum class Says { Length, Eeprom };
+
+struct RefusalCase {
+  const char* name;
+  Kind kind;
+  std::function<void(sim::SimParameterDevice&)> fault;
+  Says says;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedRead : public ReadFraming, public ::testing::WithParamInterface<RefusalCase> {};
+
+void Garble(sim::SimParameterDevice& d, char request) {
+  d.Fault().garbleRequest = request;
+  d.Fault().garbledAs = 'V';
+}
+void StrayAfter(sim::SimParameterDevice& d, double ms) {
+  d.Fault().strayAfterRead = true;
+  d.Fault().strayByte = 'D';
+  d.Fault().strayAfterMs = ms;
+}
+
+}  // namespace
+
+// A read refused for its framing after a good one: one message, "Parameters not read" in the
+// panel, and the window shows what the good read loaded, nothing of the refused reply.
+TEST_P(RefusedRead, ShowsParametersNotReadAndKeepsEveryControl) {
+  const RefusalCase& c = GetParam();
+  auto& device = IdentifiedDevice(c.kind);
+  const std::string defaults = Screen(F());
+  Read();
+  ASSERT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(F().StatusBar1.PanelText(kResultPanel), platform::Added().ParametersRead);
+  const std::string loaded = Screen(F());
+  ASSERT_NE(loaded, defaults);
+
+  OtherBlock(c.kind, device);
+  c.fault(device);
+  Read();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], c.says == Says::Length
+                               ? LengthMessage()
+                               : F().MsgErrorDataReadingEEPROM + "\r\n" + F().MsgDefaultData);
+  EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), platform::Added().ParametersNotRead);
+  EXPECT_EQ(Screen(F()), loaded);
+  EXPECT_TRUE(F().Readparameters1.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Framing, RefusedRead,
+    ::testing::Values(
+        RefusalCase{"OlderAlarmTooLong", Kind::OlderAlarm,
+                    [](sim::SimParameterDevice& d) { d.SetImage(d.Image() + "\x55"); },
+                    Says::Length},
+        RefusalCase{"NewerAlarmNoiseAfter10ms", Kind::NewerAlarm,
+                    [](sim::SimParameterDevice& d) { StrayAfter(d, 10); }, Says::Length},
+        RefusalCase{"OlderAlarmNoiseAfter18ms", Kind::OlderAlarm,
+                    [](sim::SimParameterDevice& d) { StrayAfter(d, 18); }, Says::Length},
+        RefusalCase{"SwitchNoiseRightBehind", Kind::Switch,
+                    [](sim::SimParameterDevice& d) { StrayAfter(d, 0); }, Says::Length},
+        RefusalCase{"OptionNoiseAfter5ms", Kind::Option,
+                    [](sim::SimParameterDevice& d) { StrayAfter(d, 5); }, Says::Length},
+        RefusalCase{"SwitchRGarbled", Kind::Switch,
+                    [](sim::SimParameterDevice& d) { Garble(d, 'R'); }, Says::Length},
+        RefusalCase{"SwitchPGarbled", Kind::Switch,
+                    [](sim::SimParameterDevice& d) { Garble(d, 'P'); }, Says::Length},
+        RefusalCase{"OlderAlarmWrongMarker", Kind::OlderAlarm,
+                    [](sim::SimParameterDevice& d) { d.SetItem(16, 84); }, Says::Eeprom},
+        RefusalCase{"NewerAlarmWrongMarker", Kind::NewerAlarm,
+                    [](sim::SimParameterDevice& d) { d.SetItem(16, 0); }, Says::Eeprom}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/report_layout.h"
+#include "mainwindow/text_table.h"
 #include "platform/recording_printer.h"
 
 using platform::printing::kBold;
@@ -131,7 +135,7 @@ TEST_F(ReportContents, BasicParametersBlockByProtocol) {
   EXPECT_EQ(Beside(*Print(), "Dialling mode", kValueX), "Dialing mode is fixed to DTMF.");
 }
 
-TEST_F(ReportContents, CutLabelsKeepLabelMaxCharsAndRadioCaptionsFiftyFive) {
+TEST_F(ReportContents, CutLabelsKeepLabelMaxCharsAndRadioCaptionsPrintWhole) {
   const std::string longText(70, 'x');
   f->Label13.SetCaption("A" + longText);         // cut label
   f->GroupBox3.SetCaption("B" + longText);       // full label
@@ -147,10 +151,10 @@ TEST_F(ReportContents, CutLabelsKeepLabelMaxCharsAndRadioCaptionsFiftyFive) {
   // A check box prints its mark as the value, never its caption.
   EXPECT_EQ(Beside(*printer, ("D" + longText).substr(0, 53), kValueX), "+");
 
-  // On a page wide enough for all of it, the radio caption still keeps 55 characters.
+  // On a page wide enough for all of it, the radio caption prints whole on one line.
   auto wide = Print(6800, 9600);
   const int wideValueX = 4988;  // ((406.4 mm - 20) / 2 + 18) mm in pixels
-  EXPECT_EQ(Beside(*wide, "B" + longText, wideValueX), ("C" + longText).substr(0, 55));
+  EXPECT_EQ(Beside(*wide, "B" + longText, wideValueX), "C" + longText);
 }
 
 // A long choice no longer runs into the frame: it goes on in the value column on the next
@@ -174,9 +178,72 @@ TEST_F(ReportContents, LongValuesWrapAndNothingIsDrawnPastTheFrame) {
     for (const PrintOp& t : printer->Texts())
       if (t.page == label.page && t.x == kValueX && (t.y == label.y || t.y == label.y + 118))
         lines.push_back(t.text);
-    // The caption keeps its 55 characters, now on two lines broken after a word.
+    // The whole caption, on two lines broken after a word.
     EXPECT_EQ(lines, (std::vector<std::string>{"Blocking of dialing from Pushbutton 2 is done by",
-                                               "shorti"}));
+                                               "shorting the terminals"}));
+  }
+}
+
+// Every choice of the report's lists, with its English caption (several are longer than a
+// line of the value column): each prints whole, on as many lines as it takes, and unlike every
+// other choice of its list.
+TEST_F(ReportContents, EveryChoiceOfAListPrintsWholeAndDistinct) {
+  // The English captions, the lists' choices and the labels of the rows around them.
+  for (const TextRow& row : TextTable()) {
+    if (row.target.kind != TextTargetKind::Caption || std::string(row.target.window) != "TForm1")
+      continue;
+    if (auto* control = dynamic_cast<ui::CaptionControl*>(row.target.control(*f)))
+      control->SetCaption(ComposeText(row, row.english));
+  }
+  using Button = ui::RadioButton TForm1Parameters::*;
+  struct List {
+    const char* label;
+    ui::CaptionControl* box;
+    bool g;  // printed under the newer generation only
+    std::vector<Button> buttons;
+  };
+#define RB(n) &TForm1Parameters::RadioButton##n
+  const List lists[] = {
+      {"Blocking list", &f->GroupBox14, false, {RB(8), RB(9), RB(22), RB(36), RB(37)}},
+      {"Service call list", &f->GroupBox11, false, {RB(7), RB(10), RB(11)}},
+      {"Pushbutton 2 list", &f->GroupBox10, false, {RB(12), RB(13)}},
+      {"Pushbutton 1 list", &f->LuxGroupBox22, false, {RB(3), RB(4)}},
+      {"Line lost list", &f->GroupBox12, true, {RB(48), RB(49)}},
+      {"External power list", &f->GroupBox7, true, {RB(44), RB(45), RB(46), RB(47)}},
+  };
+#undef RB
+  for (const List& list : lists) list.box->SetCaption(list.label);
+  for (const List& list : lists) {
+    SCOPED_TRACE(list.label);
+    SetFlags(false, list.g);
+    std::set<std::string> printed;
+    for (Button button : list.buttons) {
+      const std::string caption = ((*f).*button).Caption();
+      ASSERT_FALSE(caption.empty());
+      ((*f).*button).SetChecked(true);
+      // A page tall enough that no value is split by a page break.
+      auto printer = Print(68000);
+      const PrintOp label = printer->FindText(list.label);
+      ASSERT_NE(label.page, 0);
+      // The value's lines: the label's own, then those holding nothing but the value column.
+      std::string value;
+      for (int y = label.y;; y += 118) {
+        std::string line;
+        bool other = false;
+        for (const PrintOp& t : printer->Texts()) {
+          if (t.page != label.page || t.y != y) continue;
+          if (t.x == kValueX)
+            line = t.text;
+          else if (y != label.y)
+            other = true;
+        }
+        if (line.empty() || other) break;
+        value += (value.empty() ? "" : " ") + line;
+      }
+      EXPECT_EQ(value, caption);
+      printed.insert(value);
+    }
+    EXPECT_EQ(printed.size(), list.buttons.size());
   }
 }
 

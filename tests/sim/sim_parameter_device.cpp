@@ -29,6 +29,7 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
       if (byte == 'P') {
         ++readRequests_;
         Reply(image_, nowMs);
+        if (faults_.strayAfterRead) Stray();
       } else {
         Idle(byte, nowMs);
       }
@@ -71,14 +72,16 @@ void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
       if (at(faults_.garbleAtElement)) reply = std::string(1, static_cast<char>(reply[0] ^ 0x80));
       if (at(faults_.replaceAtElement)) reply = faults_.replyInstead;
       if (!muted_) Reply(reply, nowMs);
-      if (at(faults_.strayAfterElement)) {
-        const double replyEnd = LineFreeAt();  // the reply's last bit, or now if none left
-        SendFrom(std::string(1, faults_.strayByte),
-                 std::max(replyEnd, ArrivedMs()) + faults_.strayAfterMs - kByteTimeMs);
-      }
+      if (at(faults_.strayAfterElement)) Stray();
       break;
     }
   }
+}
+
+void SimParameterDevice::Stray() {
+  const double replyEnd = LineFreeAt();  // the reply's last bit, or now if none left
+  SendFrom(std::string(1, faults_.strayByte),
+           std::max(replyEnd, ArrivedMs()) + faults_.strayAfterMs - kByteTimeMs);
 }
 
 uint8_t SimParameterDevice::OnTheLine(uint8_t byte) {

@@ -79,6 +79,7 @@ struct Faults {
   int strayAfterElement = 0; // after the reply to this write element (1-based) a stray byte
   char strayByte = 0;        // arrives as well, its last bit `strayAfterMs` after the reply's
   double strayAfterMs = 0;   // (right behind it when that is sooner than a byte time)
+  bool strayAfterRead = false;  // the same stray byte after the reply to a read request
 };
 
 class SimParameterDevice : public SimDevice {
@@ -126,6 +127,8 @@ class SimParameterDevice : public SimDevice {
   void Reply(std::string bytes, uint64_t nowMs);
   // What the line makes of the PC's byte on its way to the device.
   uint8_t OnTheLine(uint8_t byte);
+  // The stray byte of the faults, after the reply just queued.
+  void Stray();
 
   char kindLetter_;
   std::string image_;

@@ -77,7 +77,9 @@ TEST(WavFile, ReadsTheSamplesOfAVoiceFile) {
   EXPECT_EQ(read.samples, "\x10\x20\xFF");
 
   read = voice::ReadVoiceSamples(path, VoiceFormat::VoiceModule);
-  EXPECT_NE(read.error.find(path + ":\n"), std::string::npos) << read.error;
+  // A line naming the file, then what is wrong with it.
+  EXPECT_EQ(read.error.rfind(voice::RefusedVoiceFile(path, ""), 0), 0u) << read.error;
+  EXPECT_NE(read.error.find("11 kHz"), std::string::npos) << read.error;
   EXPECT_EQ(read.samples, "");
   read = voice::ReadVoiceSamples(dir.filePath("none.wav").toStdString(), VoiceFormat::NewerDevice);
   EXPECT_NE(read.error.find("can not be opened"), std::string::npos);
