@@ -121,17 +121,19 @@ void OpenCommandLineSettingsFile(TForm1& f) {
     f.SettingsFileName.clear();
     return;
   }
-  f.SettingsFileName = arguments.front();
-  switch (ClassifySettingsArgument(f.SettingsFileName)) {
+  // A refused name never becomes the window's file: the status bar would show it and Save as
+  // would offer it, so that a "Yes" put the window's values over a file nobody opened.
+  f.SettingsFileName.clear();
+  const std::string argument = arguments.front();
+  switch (ClassifySettingsArgument(argument)) {
     case SettingsArgument::TooShort:
       dialogs::ShowMessage(f.MsgNoFileSelected);
       return;
     case SettingsArgument::NotSettings:
       dialogs::ShowMessage(f.MsgFileNotSettings);
-      f.SettingsFileName.clear();
       return;
     case SettingsArgument::SettingsFile:
-      f.SettingsFileName = SettingsFileNameFromArgument(f.SettingsFileName);
+      f.SettingsFileName = SettingsFileNameFromArgument(argument);
       try {
         LoadSettingsFile(f);
       } catch (...) {
