@@ -40,10 +40,12 @@ std::string VersionSuffix() { return " V" + GetVersion(ProgramFileName()).substr
 
 void ApplyBounds(TForm1& form, const config_ini::SizeTexts& size,
                  const config_ini::SizeTexts& defaults) {
-  form.SetLeft(config_ini::Bound(size.left, defaults.left));
-  form.SetTop(config_ini::Bound(size.top, defaults.top));
-  form.SetWidth(config_ini::Bound(size.width, defaults.width));
-  form.SetHeight(config_ini::Bound(size.height, defaults.height));
+  // All four in one step, as the window system moves a window: the window, kept on a screen,
+  // never takes a mix of its old and new bounds.
+  form.UserSetBounds(config_ini::Bound(size.left, defaults.left),
+                     config_ini::Bound(size.top, defaults.top),
+                     config_ini::Bound(size.width, defaults.width),
+                     config_ini::Bound(size.height, defaults.height));
 }
 
 config_ini::Written CurrentSettings(const TForm1& form) {
