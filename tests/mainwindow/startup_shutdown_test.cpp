@@ -356,7 +356,8 @@ TEST_F(StartupShutdownTest, ARefusedNameIsNeitherShownNorOfferedAndItsFileKeepsI
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(fromCommandLine ? "command line, " : "File > Open, ") + row.what);
       WriteFile(row.fileName, row.bytes);
-      SetArguments(fromCommandLine ? std::vector<std::string>{row.name} : std::vector<std::string>{});
+      SetArguments(fromCommandLine ? std::vector<std::string>{row.name}
+                                   : std::vector<std::string>{});
       Dialogs().shown.clear();
       TForm1& f = Make();
       Start();

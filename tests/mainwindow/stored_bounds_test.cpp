@@ -116,9 +116,12 @@ class StoredWindowBounds : public ::testing::Test {
     std::unique_ptr<QProcess> process;
   };
 
-  // The screen configuration, beside the program folders.
+  // The screen configuration, beside the program folders; written once, since starts that run
+  // at the same time read it.
   QString ScreenFile(const QSize& size) {
-    const QString path = configs_.filePath(QString("screen-%1x%2.json").arg(size.width()).arg(size.height()));
+    const QString path =
+        configs_.filePath(QString("screen-%1x%2.json").arg(size.width()).arg(size.height()));
+    if (QFile::exists(path)) return path;
     const QJsonObject screen{{"name", "screen"}, {"x", 0}, {"y", 0}, {"width", size.width()},
                              {"height", size.height()}, {"logicalDpi", 96}, {"logicalBaseDpi", 96}};
     const QJsonObject config{{"windowFrameMargins", true}, {"screens", QJsonArray{screen}}};
@@ -191,7 +194,8 @@ TEST_F(StoredWindowBounds, AreTheFrameTheWindowHadAndBringItBackAsItWas) {
     second[i].folder = std::move(first[i].folder);
     Begin(second[i], cases[i].screen, cases[i].points);
   }
-  for (size_t i = 0; i < std::size(cases); ++i) Finish(second[i], Name(cases[i]) + ", second start");
+  for (size_t i = 0; i < std::size(cases); ++i)
+    Finish(second[i], Name(cases[i]) + ", second start");
 }
 
 // Bounds off every screen (a screen since gone, or a damaged file): the window comes whole onto

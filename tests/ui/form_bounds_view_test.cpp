@@ -42,7 +42,8 @@ TEST(ScreenPlacement, AFrameThatCannotShrinkKeepsItsTitleBarOnTheScreen) {
       {{-500, 300, 1400, 500}, {0, 268}},     // wider only: the left edge comes in
       {{1500, -200, 1300, 1100}, {1366, 0}},  // on the second screen
   };
-  for (const Case& c : cases) EXPECT_EQ(ui::views::KeepOnScreen(c.frame, screens), c.placed) << c.frame.x();
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::views::KeepOnScreen(c.frame, screens), c.placed) << c.frame.x();
   EXPECT_EQ(ui::views::KeepOnScreen(QRect(-9, -9, 10, 10), {}), QPoint(-9, -9));
 }
 

@@ -99,12 +99,14 @@ void FormWindow::Place(QRect wanted) {
   resize(placed.size().shrunkBy(frame));
   // A window cannot be made smaller than its contents need (larger fonts need more): it keeps
   // that size, and then its title bar at least stays on the screen.
-  if (frameGeometry().size() != placed.size()) move(KeepOnScreen(frameGeometry(), AvailableScreenAreas()));
+  if (frameGeometry().size() != placed.size())
+    move(KeepOnScreen(frameGeometry(), AvailableScreenAreas()));
   applyingBounds_ = false;
   framed_ = !frame.isNull();
   // The form holds the frame the window really has, not the one it was asked for.
   known_ = frameGeometry();
-  if (known_ != wanted) form_.UserSetBounds(known_.left(), known_.top(), known_.width(), known_.height());
+  if (known_ != wanted)
+    form_.UserSetBounds(known_.left(), known_.top(), known_.width(), known_.height());
 }
 
 void FormWindow::TakeFrame() {

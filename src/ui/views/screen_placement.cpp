@@ -25,8 +25,11 @@ const QRect& ScreenOf(const QRect& wanted, const QList<QRect>& screens) {
 QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens) {
   if (screens.isEmpty()) return frame.topLeft();
   const QRect& screen = ScreenOf(frame, screens);
-  const int left = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
-  const int top = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+  // Each edge as far in as the frame allows, the top-left one last so that it wins.
+  const int left =
+      std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+  const int top =
+      std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
   return QPoint(left, top);
 }
 
