@@ -1,5 +1,7 @@
 #include "controls/form_background.h"
 
+#include "controls/background_children.h"
+
 namespace controls {
 
 TLuxFormBackground::~TLuxFormBackground() { SetOwnerForm(nullptr); }
@@ -7,7 +9,7 @@ TLuxFormBackground::~TLuxFormBackground() { SetOwnerForm(nullptr); }
 void TLuxFormBackground::OwnerFormChanged(FormComponents* previous) {
   for (const FormComponents* form : {static_cast<const FormComponents*>(previous),
                                      static_cast<const FormComponents*>(OwnerForm())})
-    for (ILuxBackground* control : ControlsOn(form)) control->BackgroundChanged();
+    TellEachStillThere(ControlsOn(form), [form] { return ControlsOn(form); });
 }
 
 void TLuxFormBackground::SetBitmap(const QImage& bitmap) {

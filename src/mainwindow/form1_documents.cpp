@@ -87,16 +87,17 @@ void TForm1Documents::Open1Click() {
   request.initialDir = f.ProgramDir;
   request.defaultSuffix = "GDL";
   const std::string previous = f.SettingsFileName;
-  f.SettingsFileName = dialogs::OpenFile(request).value_or("");
-  if (f.SettingsFileName.size() < kShortestFileName) {
-    dialogs::ShowMessage(f.MsgFileNotSelected);
-    return;
-  }
-  if (!HasSettingsExtension(f.SettingsFileName)) {
-    dialogs::ShowMessage(f.MsgFileNotForProgram);
+  const std::string chosen = dialogs::OpenFile(request).value_or("");
+  // A name refused here (none chosen, too short, not a settings file) never becomes the
+  // window's file: the window then holds none, so neither the status bar nor Save as names it.
+  const auto refuse = [&f](const std::string& message) {
     f.SettingsFileName.clear();
-    return;
-  }
+    ShowFileName(f);
+    dialogs::ShowMessage(message);
+  };
+  if (chosen.size() < kShortestFileName) return refuse(f.MsgFileNotSelected);
+  if (!HasSettingsExtension(chosen)) return refuse(f.MsgFileNotForProgram);
+  f.SettingsFileName = chosen;
   try {
     LoadSettingsFile(f);
   } catch (...) {

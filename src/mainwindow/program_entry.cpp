@@ -127,7 +127,7 @@ int RunProgram(int argc, char** argv, const char* instanceName) {
                  "%s: another copy is already running (it holds %s); this copy ends.\n",
                  program.substr(slash == std::string::npos ? 0 : slash + 1).c_str(),
                  platform::InstanceLockPath(instanceName).c_str());
-    return 0;
+    return kAnotherCopyRunsStatus;
   }
 
   platform::ProgramApplication app(argc, argv);

@@ -17,8 +17,12 @@ class FormWindow;
 inline constexpr const char* kProgramInstanceName = "Tessarin";
 inline constexpr const char* kSimulatedInstanceName = "Tessarin-simulated";
 
-// Only one copy runs per lock name: a second start ends at once with status 0, before any
-// window exists or any file of the program is touched, saying why on stderr. Otherwise:
+// The exit status of a copy that ends because another holds its lock: not 0, so that a script
+// that starts the program can tell it did not run.
+inline constexpr int kAnotherCopyRunsStatus = 3;
+
+// Only one copy runs per lock name: a second start ends at once with kAnotherCopyRunsStatus,
+// before any window exists or any file of the program is touched, saying why on stderr. Otherwise:
 // application title, the twelve windows, the main window shown, the message loop until the
 // main window closes.
 int RunProgram(int argc, char** argv, const char* instanceName = kProgramInstanceName);

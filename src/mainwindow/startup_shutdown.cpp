@@ -40,10 +40,12 @@ std::string VersionSuffix() { return " V" + GetVersion(ProgramFileName()).substr
 
 void ApplyBounds(TForm1& form, const config_ini::SizeTexts& size,
                  const config_ini::SizeTexts& defaults) {
-  form.SetLeft(config_ini::Bound(size.left, defaults.left));
-  form.SetTop(config_ini::Bound(size.top, defaults.top));
-  form.SetWidth(config_ini::Bound(size.width, defaults.width));
-  form.SetHeight(config_ini::Bound(size.height, defaults.height));
+  // All four in one step, as the window system moves a window: the window, kept on a screen,
+  // never takes a mix of its old and new bounds.
+  form.UserSetBounds(config_ini::Bound(size.left, defaults.left),
+                     config_ini::Bound(size.top, defaults.top),
+                     config_ini::Bound(size.width, defaults.width),
+                     config_ini::Bound(size.height, defaults.height));
 }
 
 config_ini::Written CurrentSettings(const TForm1& form) {
@@ -121,17 +123,19 @@ void OpenCommandLineSettingsFile(TForm1& f) {
     f.SettingsFileName.clear();
     return;
   }
-  f.SettingsFileName = arguments.front();
-  switch (ClassifySettingsArgument(f.SettingsFileName)) {
+  // A refused name never becomes the window's file: the status bar would show it and Save as
+  // would offer it, so that a "Yes" put the window's values over a file nobody opened.
+  f.SettingsFileName.clear();
+  const std::string argument = arguments.front();
+  switch (ClassifySettingsArgument(argument)) {
     case SettingsArgument::TooShort:
       dialogs::ShowMessage(f.MsgNoFileSelected);
       return;
     case SettingsArgument::NotSettings:
       dialogs::ShowMessage(f.MsgFileNotSettings);
-      f.SettingsFileName.clear();
       return;
     case SettingsArgument::SettingsFile:
-      f.SettingsFileName = SettingsFileNameFromArgument(f.SettingsFileName);
+      f.SettingsFileName = SettingsFileNameFromArgument(argument);
       try {
         LoadSettingsFile(f);
       } catch (...) {

@@ -238,3 +238,62 @@ TEST_F(FormBackground, AComponentMovedToAnotherFormRepaintsBothForms) {
   EXPECT_FALSE(ShowsParentBackground(onFirst));
   EXPECT_TRUE(ShowsParentBackground(onSecond));
 }
+
+// A control told that the background changed may, in its handler, destroy a sibling that is
+// still to be told (or one told already, which moves the rest up): the rest are told, each
+// once, and the one that went is never reached.
+TEST_F(FormBackground, AHandlerThatDestroysASiblingLeavesTheOthersToldAndTheDeadOneAlone) {
+  struct Case {
+    const char* name;
+    bool onPanel;      // the controls are children of a panel rather than on the form
+    bool joinsLater;   // the background component joins the form (rather than changing picture)
+    int destroyer, destroyed;
+  };
+  const Case cases[] = {
+      {"form: picture, the next goes", false, false, 0, 1},
+      {"form: picture, the one before goes", false, false, 1, 0},
+      {"form: component joins, the next goes", false, true, 0, 1},
+      {"form: component joins, the one before goes", false, true, 1, 0},
+      {"panel: the next goes", true, false, 0, 1},
+      {"panel: the one before goes", true, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormComponents form;
+    std::unique_ptr<TLuxFormBackground> background;
+    if (!c.joinsLater) background = std::make_unique<TLuxFormBackground>(&form);
+    TLuxSimplePanel panel;
+    panel.SetOwnerForm(&form);
+    panel.SetTransparent(true);
+    std::unique_ptr<TLuxLabel> labels[3];
+    int told[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+      labels[i] = std::make_unique<TLuxLabel>();
+      if (c.onPanel)
+        labels[i]->SetParent(&panel);
+      else
+        labels[i]->SetOwnerForm(&form);
+      labels[i]->SetTransparent(true);
+    }
+    for (int i = 0; i < 3; ++i)
+      labels[i]->Subscribe([&, i] {
+        ++told[i];
+        if (i == c.destroyer) labels[c.destroyed].reset();
+      });
+
+    if (c.joinsLater) {
+      background = std::make_unique<TLuxFormBackground>();
+      background->SetBitmap(Picture(8, 8));
+      background->SetOwnerForm(&form);
+    } else {
+      background->SetBitmap(Picture(8, 8));
+    }
+
+    EXPECT_FALSE(labels[c.destroyed]);
+    for (int i = 0; i < 3; ++i) {
+      if (i == c.destroyed) continue;
+      EXPECT_EQ(told[i], 1) << "control " << i;
+    }
+    EXPECT_LE(told[c.destroyed], 1);
+  }
+}

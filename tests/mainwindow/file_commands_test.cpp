@@ -78,7 +78,7 @@ TEST_F(FileCommandsTest, OpenChecksTheNameBeforeItLoads) {
   };
   const Case cases[] = {
       {std::nullopt, "File not selected", ""},
-      {"a.GDL", "File not selected", "a.GDL"},
+      {"a.GDL", "File not selected", ""},  // a refused name is never the window's file
       {PathOf("Other.TXT"), "File not for Tessarin", ""},
       {loadable, "", loadable},
   };

@@ -146,7 +146,7 @@ TEST(ProgramInstance, ASecondCopyEndsSayingWhyAndTheSimulatedProgramHasItsOwnLoc
     char* argv[] = {argument.data(), nullptr};
     const auto windowsBefore = Form1;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(RunProgram(1, argv, c.started), 0);
+    EXPECT_EQ(RunProgram(1, argv, c.started), kAnotherCopyRunsStatus);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Form1, windowsBefore);  // no window was made
     const std::string executable = c.executable;

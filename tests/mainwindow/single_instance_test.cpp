@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "mainwindow/program_entry.h"
 #include "platform/instance.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(SingleInstanceFixture, ASecondCopyEndsAtOnceWithoutTouchingAnything) {
   ASSERT_TRUE(second->waitForFinished(5000));
   EXPECT_LT(timer.elapsed(), 5000);
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_EQ(second->exitCode(), kAnotherCopyRunsStatus);  // a script can tell it did not run
   EXPECT_TRUE(second->readAll().isEmpty());
   EXPECT_EQ(QDir(secondDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{"quendra"});
@@ -107,6 +108,35 @@ TEST_F(SingleInstanceFixture, AKilledCopyDoesNotBlockTheNextStart) {
   EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(next->exitCode(), 0);
   EXPECT_TRUE(platform::SingleInstanceLock("Tessarin").Acquired());
+}
+
+// Either program, started while its lock is held, ends with a status a script can test; the
+// held lock of the other program does not stop it.
+TEST_F(SingleInstanceFixture, ARefusedCopyOfEitherProgramEndsWithAFailureStatus) {
+  struct Case {
+    const char* program;  // beside the tests
+    const char* lock;
+  };
+  const Case cases[] = {{"quendra", kProgramInstanceName},
+                        {"simulated/quendra_simulated", kSimulatedInstanceName}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const QString path = QDir::current().absoluteFilePath(c.program);
+    ASSERT_TRUE(QFile::exists(path)) << "build it first: " << path.toStdString();
+    platform::SingleInstanceLock held(c.lock);
+    ASSERT_TRUE(held.Held());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", lockDir.path());
+    env.insert("QUENDRA_EXIT_AFTER_MS", "20000");  // a copy that did start would still end
+    process.setProcessEnvironment(env);
+    process.start(path, {});
+    ASSERT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), kAnotherCopyRunsStatus);
+    EXPECT_NE(process.readAllStandardError().indexOf("another copy is already running"), -1);
+  }
 }
 
 }  // namespace

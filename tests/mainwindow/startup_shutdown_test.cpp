@@ -42,6 +42,11 @@ class ObservingDialogs : public dialogs::ScriptedBackend {
     if (onMessage) onMessage(text);
     return ScriptedBackend::Message(caption, text, buttons, icon, defaultButton);
   }
+  // When set, answers every save dialog in place of the scripted names.
+  std::function<std::optional<std::string>(const dialogs::FileDialogRequest&)> onSaveFile;
+  std::optional<std::string> SaveFile(const dialogs::FileDialogRequest& request) override {
+    return onSaveFile ? onSaveFile(request) : ScriptedBackend::SaveFile(request);
+  }
 };
 
 class StartupShutdownTest : public ::testing::Test {
@@ -255,7 +260,7 @@ TEST_F(StartupShutdownTest, CommandLineArgumentNamesTheSettingsFile) {
   const TForm1Texts texts;
   const Case cases[] = {
       {{}, "", {}},
-      {{"a.GDL"}, "a.GDL", {texts.MsgNoFileSelected}},        // too short: kept, not loaded
+      {{"a.GDL"}, "", {texts.MsgNoFileSelected}},             // too short: refused, not kept
       {{folder_ + "notes.txt"}, "", {texts.MsgFileNotSettings}},
       {{folder_ + "GDL"}, "", {texts.MsgFileNotSettings}},       // no dot: the whole argument
       {{path + " "}, path, {}},                                  // lower case, trailing blank
@@ -327,6 +332,61 @@ TEST_F(StartupShutdownTest, ARefusedCommandLineSettingsFileIsNeverSavedOver) {
     EXPECT_EQ(f.SettingsFileName, chosen);
     f.LogText.Close();
   }
+}
+
+// A name refused on the command line or at File > Open never becomes the window's file: the
+// status bar does not show it, Save as at the close does not offer it, and a technician who
+// takes whatever Save as offers and answers "Yes" to every question leaves the file as it was.
+TEST_F(StartupShutdownTest, ARefusedNameIsNeitherShownNorOfferedAndItsFileKeepsItsBytes) {
+  // The short name is relative, as typed in a shell started in the program's folder.
+  const QString previousCurrent = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  struct Row {
+    const char* what;
+    std::string name;      // as given on the command line or returned by the open dialog
+    std::string fileName;  // the file in the folder
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {"too short", "a.GDL", "a.GDL", "short name's own bytes"},
+      {"not a settings file", folder_ + "Notes.TXT", "Notes.TXT", "some notes"},
+      {"damaged", folder_ + "Damaged.GDL", "Damaged.GDL", std::string(3000, '\x7f')},
+  };
+  for (const bool fromCommandLine : {true, false}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(fromCommandLine ? "command line, " : "File > Open, ") + row.what);
+      WriteFile(row.fileName, row.bytes);
+      SetArguments(fromCommandLine ? std::vector<std::string>{row.name}
+                                   : std::vector<std::string>{});
+      Dialogs().shown.clear();
+      TForm1& f = Make();
+      Start();
+      if (!fromCommandLine) {
+        Dialogs().fileNames = {row.name};
+        f.Open1.Click();
+      }
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(f.SettingsFileName, "");
+      env_.Clock().Advance(3000);  // the status poll shows the window's file
+      EXPECT_EQ(f.StatusBar1.PanelText(2), "File: ");
+
+      std::vector<std::string> offered;
+      Dialogs().onSaveFile = [&](const dialogs::FileDialogRequest& request) {
+        offered.push_back(request.initialName);
+        return request.initialName.empty() ? std::nullopt
+                                           : std::optional<std::string>(request.initialName);
+      };
+      Dialogs().answers = {dialogs::Answer::Yes, dialogs::Answer::Yes, dialogs::Answer::Yes};
+      f.Close();  // "Want you save ...?" Yes, then Save as
+      Dialogs().onSaveFile = nullptr;
+      Dialogs().answers.clear();
+      EXPECT_EQ(offered, std::vector<std::string>{""});
+      EXPECT_FALSE(f.Visible());
+      EXPECT_EQ(ReadFile(row.fileName), row.bytes);
+      f.LogText.Close();
+    }
+  }
+  QDir::setCurrent(previousCurrent);
 }
 
 TEST_F(StartupShutdownTest, OnlyTheStartUpActivationAppliesTheStoredBounds) {

@@ -29,6 +29,50 @@ TEST(ScreenPlacement, AWindowIsPulledWhollyInsideTheScreenItOverlapsMost) {
   EXPECT_EQ(PullInside(QRect(9000, 9000, 10, 10), {}), QRect(9000, 9000, 10, 10));
 }
 
+TEST(ScreenPlacement, AFrameThatCannotShrinkKeepsItsTitleBarOnTheScreen) {
+  const QList<QRect> screens{QRect(0, 0, 1366, 768), QRect(1366, 0, 1280, 1024)};
+  struct Case {
+    QRect frame;
+    QPoint placed;
+  };
+  const Case cases[] = {
+      {{100, 50, 800, 600}, {100, 50}},       // fits where it is
+      {{700, 400, 600, 500}, {700, 268}},     // fits once moved up
+      {{50, -30, 1400, 790}, {0, 0}},         // larger than its screen: top-left at the screen's
+      {{-500, 300, 1400, 500}, {0, 268}},     // wider only: the left edge comes in
+      {{1500, -200, 1300, 1100}, {1366, 0}},  // on the second screen
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::views::KeepOnScreen(c.frame, screens), c.placed) << c.frame.x();
+  EXPECT_EQ(ui::views::KeepOnScreen(QRect(-9, -9, 10, 10), {}), QPoint(-9, -9));
+}
+
+// Contents that need more room than the bounds give keep the window larger: its title bar stays
+// on the screen, and the form holds the frame the window really has, also at the close after
+// the user moved it.
+TEST(FormWindowBounds, TheFormHoldsTheFrameTheWindowReallyHas) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ui::Form form("Form", "caption");
+  QRect atClose;
+  form.OnClose = [&] { atClose = QRect(form.Left(), form.Top(), form.Width(), form.Height()); };
+  ui::views::FormWindow window(form);
+  window.centralWidget()->setMinimumSize(screen.width() + 100, 300);
+  form.SetLeft(screen.left() + 40);
+  form.SetTop(screen.top() - 50);
+  form.SetWidth(400);
+  form.SetHeight(200);
+  form.Show();
+  const QRect frame = window.frameGeometry();
+  EXPECT_EQ(frame.topLeft(), screen.topLeft());
+  EXPECT_GT(frame.width(), screen.width());
+  EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), frame);
+
+  window.centralWidget()->setMinimumSize(0, 0);
+  window.setGeometry(QRect(window.geometry().topLeft() + QPoint(30, 20), QSize(500, 300)));
+  form.Close();
+  EXPECT_EQ(atClose, window.frameGeometry());
+}
+
 TEST(FormWindowBounds, TheWindowFollowsTheFormsBoundsAndReportsTheUsersMoves) {
   ui::Form form("Form", "caption");
   ui::views::FormWindow window(form);

@@ -21,12 +21,19 @@ FormWindow::FormWindow(Form& form, const Contents& contents, QWidget* parent)
   if (contents) contents(*this);
   token_ = form_.Subscribe([this] { Sync(); });
   form_.RunModalLoop = [this] { RunModal(); };
+  // The close handler keeps where the window really was: the frame it has on screen goes into
+  // the form's bounds first. (After the window has gone the handler runs alone.)
+  form_.OnClose = [this, alive = std::weak_ptr<bool>(alive_), onClose = form_.OnClose] {
+    if (alive.lock()) TakeFrame();
+    if (onClose) onClose();
+  };
   Sync();
 }
 
 FormWindow::~FormWindow() {
   form_.Unsubscribe(token_);
   form_.RunModalLoop = nullptr;
+  alive_.reset();
   if (modalLoop_) modalLoop_->quit();
 }
 
@@ -39,7 +46,10 @@ void FormWindow::Sync() {
     show();
     firstFrame_.Start(*this);
     // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
-    if (!framed_ && known_.isValid() && !FrameMargins().isNull()) Place(known_);
+    // Showing also lays the contents out, which may have made the window larger than it was
+    // asked to be: it goes back on its screen.
+    if (known_.isValid() && ((!framed_ && !FrameMargins().isNull()) || frameGeometry() != known_))
+      Place(known_);
     activateWindow();
   } else if (!form_.Visible() && isVisible()) {
     hide();
@@ -79,7 +89,7 @@ void FormWindow::ApplyBounds() {
   if (wanted != known_) Place(wanted);
 }
 
-void FormWindow::Place(const QRect& wanted) {
+void FormWindow::Place(QRect wanted) {
   // Bounds are the frame's, title bar included, and the whole frame stays on a screen (stored
   // bounds may come from a larger or a vanished screen).
   const QRect placed = PullInside(wanted, AvailableScreenAreas());
@@ -87,11 +97,22 @@ void FormWindow::Place(const QRect& wanted) {
   applyingBounds_ = true;
   move(placed.topLeft());  // a window's position is its frame's
   resize(placed.size().shrunkBy(frame));
+  // A window cannot be made smaller than its contents need (larger fonts need more): it keeps
+  // that size, and then its title bar at least stays on the screen.
+  if (frameGeometry().size() != placed.size())
+    move(KeepOnScreen(frameGeometry(), AvailableScreenAreas()));
   applyingBounds_ = false;
-  known_ = placed;
   framed_ = !frame.isNull();
-  if (placed != wanted)
-    form_.UserSetBounds(placed.left(), placed.top(), placed.width(), placed.height());
+  // The form holds the frame the window really has, not the one it was asked for.
+  known_ = frameGeometry();
+  if (known_ != wanted)
+    form_.UserSetBounds(known_.left(), known_.top(), known_.width(), known_.height());
+}
+
+void FormWindow::TakeFrame() {
+  if (!isVisible() || isMinimized() || !form_.BoundsSet()) return;
+  known_ = frameGeometry();
+  form_.UserSetBounds(known_.x(), known_.y(), known_.width(), known_.height());
 }
 
 void FormWindow::ReportBounds() {

@@ -2,12 +2,14 @@
 // with it, runs its modal loop, and reports the user's close and the window's activation.
 // Once the form has bounds (its outer bounds, frame included) the window takes them, pulled
 // inside a screen, whenever the program changes them, and reports the user's moves and
-// resizes back to the form.
+// resizes back to the form: the form holds the frame the window really has, and at its close
+// the frame it had then.
 #pragma once
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 #include "ui/form.h"
 #include "ui/views/first_frame_memory.h"
@@ -41,8 +43,10 @@ class FormWindow : public QMainWindow {
   void RunModal();
   void ApplyBounds();
   void CentreOnOpener();
-  void Place(const QRect& wanted);
+  void Place(QRect wanted);  // a copy: callers pass known_, which it changes
   void ReportBounds();
+  // The frame the window has now, into the form's bounds.
+  void TakeFrame();
   QMargins FrameMargins() const;
 
   Form& form_;
@@ -51,6 +55,7 @@ class FormWindow : public QMainWindow {
   bool applyingBounds_ = false;
   QRect known_;          // the outer bounds the window has, as the form was last told
   bool framed_ = false;  // placed with the window system's frame known
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // while this window exists
   FirstFrameMemory firstFrame_;  // a member: it ends before the window and its image do
 };
 
