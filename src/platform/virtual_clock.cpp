@@ -28,7 +28,8 @@ VirtualClock::~VirtualClock() = default;
 
 uint64_t VirtualClock::TickCount() { return state_->now; }
 
-double VirtualClock::PreciseMs() { return static_cast<double>(state_->now) + state_->lateness; }
+// Through TickCount, which a test's clock may make move on each look.
+double VirtualClock::PreciseMs() { return static_cast<double>(TickCount()) + state_->lateness; }
 
 void VirtualClock::SetLateness(double ms) { state_->lateness = ms; }
 
