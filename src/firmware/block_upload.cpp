@@ -19,6 +19,8 @@
 // stalled window), the line is first left quiet for 50 ticks, with whatever arrives meanwhile
 // logged and dropped; only then the same block goes again from its first byte. A loader that
 // answers within 0.8 s is never turned away, and the bytes of two tries never make up a block.
+// Each arrival that starts the quiet again counts as a try, so a line that chatters on ends
+// as one that stays silent does ("ERROR/TIME"); Cancel is open while the window waits.
 #include <algorithm>
 
 #include "firmware/firmware_blocks.h"
@@ -49,10 +51,11 @@ constexpr int kMaxStartBytes = 9;
 // not taken for the tenth byte's "K" when that byte was lost on its way.
 constexpr uint64_t kQuietBeforeStoreMs = 2;
 
-// The earliest tick at which the reply to byte `position` (0-based) of a write made at
-// `writtenMs` can be read: the bytes before it and itself on the line, then the reply.
-uint64_t EarliestReplyMs(uint64_t writtenMs, size_t position) {
-  return writtenMs + static_cast<uint64_t>(static_cast<double>(position + 2) * kLineByteMs);
+// The earliest time at which the reply to byte `position` (0-based) of a write made at
+// `writtenMs` can be read: the bytes before it and itself on the line, then the reply. Kept
+// to the fraction: two byte times are 2.083 ms, and a letter at 2.0 ms is noise.
+double EarliestReplyMs(double writtenMs, size_t position) {
+  return writtenMs + static_cast<double>(position + 2) * kLineByteMs;
 }
 
 std::string BlockConversionMessage(BlockConversion result, const TForm1& f) {
@@ -165,6 +168,7 @@ void TForm4::Timer1Timer() {
   TForm1& f = *Form1;
   Timer1.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  LastReadMs = platform::CurrentClock().PreciseMs();  // after the read: never too soon
   if (f.ReplyImage.empty()) LastEmptyReadMs = platform::CurrentClock().TickCount();
   ProgressBar1.SetPosition(BlockIndex / 10);
   ProgressBar2.SetPosition(BlockIndex - 10 * (BlockIndex / 10) + 1);
@@ -224,7 +228,7 @@ TForm4::ReplyFit TForm4::TakeReply(char letter, uint64_t nowMs) {
   const size_t at = static_cast<size_t>(RepliedBytes);
   const std::string sent = awaited ? CharToHex2(block.substr(at, 1)) : LastSentHex;
   FirmwareLog.WriteLine(sent + "<=>" + std::string(1, letter));
-  if (!awaited || nowMs < ReplyEarliestMs[at]) return ReplyFit::Wrong;
+  if (!awaited || LastReadMs < ReplyEarliestMs[at]) return ReplyFit::Wrong;
   if (letter == 'P') {  // the loader asks for the block again from its first byte
     RestartAsked = true;
     Label1.SetFontColor(ui::clBlue);
@@ -249,6 +253,8 @@ void TForm4::BeginQuiet() {
   QuietTicks.Restart();
   // Nothing goes out before the quiet has lasted: the line is looked at on the classic ticks.
   Timer1.SetInterval(platform::Timer::kClassicPeriodMs);
+  // Nothing is sent while the window waits: the technician may stop it (asked first).
+  Button3.SetEnabled(true);
 }
 
 void TForm4::ResendWhenQuiet() {
@@ -267,6 +273,11 @@ void TForm4::TransferTick(const std::string& reply) {
     // What arrives now answers bytes of the try given up: logged, and the quiet starts again.
     if (!reply.empty()) {
       FirmwareLog.WriteLine(LastSentHex + "<=>" + reply);
+      // A line that never goes quiet gets no more tries than one that stays silent.
+      if (++ResendCount > kMaxResends) {
+        FailStartedUpload("ERROR/TIME", f.MsgErrorTIMEOUT);
+        return;
+      }
       QuietTicks.Restart();
     }
     if (!QuietTicks.Beyond(kSilentTickLimit)) {
@@ -274,6 +285,7 @@ void TForm4::TransferTick(const std::string& reply) {
       return;
     }
     Quieting = false;
+    Button3.SetEnabled(false);
     Timer1.SetInterval(1);
     ByteIndex = 1;
     RepliedBytes = 0;
@@ -339,8 +351,11 @@ void TForm4::SendBlockBytes() {
   const size_t count = Pace == BlockPace::Ahead && from < 9 ? 9 - from : 1;
   const std::string bytes = block.substr(from, count);
   LastSentHex = CharToHex2(bytes.substr(count - 1));
-  const uint64_t now = platform::CurrentClock().TickCount();
-  for (size_t i = 0; i < count; ++i) ReplyEarliestMs[from + i] = EarliestReplyMs(now, i);
+  auto& clock = platform::CurrentClock();
+  const uint64_t now = clock.TickCount();
+  // Taken before the driver has the bytes: they cannot leave sooner.
+  const double writtenMs = clock.PreciseMs();
+  for (size_t i = 0; i < count; ++i) ReplyEarliestMs[from + i] = EarliestReplyMs(writtenMs, i);
   f.LastWriteOk = f.UsbLink && SendUsbBytesAtOnce(f, bytes);
   if (!f.LastWriteOk) Label1.SetFontColor(ui::clBlue);
   // A write that fails (the cable pulled) counts as bytes never answered, so that it ends in

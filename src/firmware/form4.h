@@ -62,9 +62,11 @@ class TForm4 : public ui::Form {
   enum class BlockPace { Handshake, Ahead, Classic };
   BlockPace Pace = BlockPace::Handshake;
   bool SendBlocksAhead = false;  // the setting, read when the window shows
-  // The earliest clock tick at which the reply to each byte of the block can be in: its own
-  // line time and the reply's after the write that sent it.
-  uint64_t ReplyEarliestMs[10] = {};
+  // The earliest time (the clock's precise milliseconds) at which the reply to each byte of
+  // the block can be in: its own line time and the reply's after the write that sent it. And
+  // when the last read of the cable's queue was made: a reply in it came no later.
+  double ReplyEarliestMs[10] = {};
+  double LastReadMs = 0;
   // When the ninth byte's "O" was read: the tenth, which makes the loader store the block,
   // goes only once the line has stayed quiet a little after it.
   uint64_t NinthAnsweredMs = 0;

@@ -25,6 +25,7 @@
 #include "remote/form12.h"
 #include "remote/form5.h"
 #include "remote/hang_up_box.h"
+#include "remote/remote_session.h"
 #include "voice/voice_link.h"
 
 namespace {
@@ -254,6 +255,12 @@ void TForm1::FormClose() {
     // so the window keeps handling its messages.
     if (!HangingUp()) HangUpSteps.After(100, [] { HangUpBox(); });
     FinishHangUp();
+    // The call is over, whatever becomes of the close: a close cancelled below leaves the
+    // window as Disconnect does, never showing a call that is gone (the owed hang-ups below
+    // may take the box link elsewhere).
+    RemoteSessionEnded(*this);
+    Timer1.SetEnabled(false);  // nothing goes to the cable while the close goes on
+    Timer2.SetEnabled(false);
     if (Form5) Form5->Close();
     if (UsbLink) {
       UsbLink.reset();
@@ -276,7 +283,11 @@ void TForm1::FormClose() {
       SaveOnClose = false;
       CancelClose();
       resume(!hungUp);
-      if (hungUp) Timer2.SetEnabled(true);  // the line is free again: the poll comes back
+      if (hungUp) {
+        // The call is over: the cable's poll and pump come back, as after Disconnect.
+        Timer1.SetEnabled(true);
+        Timer2.SetEnabled(true);
+      }
       return;
     }
   }

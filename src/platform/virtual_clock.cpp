@@ -13,6 +13,7 @@ struct VirtualClock::State {
     std::function<void()> tick;
   };
   uint64_t now = 0;
+  double lateness = 0;
   int nextId = 1;
   std::map<int, Entry> timers;  // by id: equal due times fire in the order they were added
   uint64_t held = 0;     // plain sleeps since the event loop last had a turn
@@ -26,6 +27,11 @@ VirtualClock::VirtualClock(uint64_t startMs) : state_(std::make_shared<State>())
 VirtualClock::~VirtualClock() = default;
 
 uint64_t VirtualClock::TickCount() { return state_->now; }
+
+// Through TickCount, which a test's clock may make move on each look.
+double VirtualClock::PreciseMs() { return static_cast<double>(TickCount()) + state_->lateness; }
+
+void VirtualClock::SetLateness(double ms) { state_->lateness = ms; }
 
 void VirtualClock::Sleep(int ms) {
   if (ms <= 0) return;

@@ -29,6 +29,8 @@ class VirtualClock : public Clock {
   VirtualClock& operator=(const VirtualClock&) = delete;
 
   uint64_t TickCount() override;
+  // The tick count, plus the lateness below.
+  double PreciseMs() override;
   void Sleep(int ms) override;
   void SleepProcessingMessages(int ms) override;
   void ProcessMessages() override;
@@ -38,6 +40,10 @@ class VirtualClock : public Clock {
   void RunFor(uint64_t ms) { Advance(ms); }
   // Steps time 1 ms at a time until `done` holds (true) or `limitMs` have passed (false).
   bool RunUntil(const std::function<bool()>& done, uint64_t limitMs);
+  // From now on everything runs `ms` (a fraction of a millisecond) after its tick, as a real
+  // window timer fires a little late: PreciseMs() is that much past TickCount(). 0 at first;
+  // a test changes it between the moments it means to set apart.
+  void SetLateness(double ms);
 
   struct State;
   // A periodic callback on this clock; it stops when the registration is destroyed or the

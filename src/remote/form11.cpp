@@ -175,7 +175,6 @@ void TForm11::Button1Click() {
   // Refused before the compare command is offered: its images stay those of the last read.
   const auto start = anyGroup ? StartImage(f) : std::nullopt;
   if (anyGroup && !start) return;
-  f.Compare1.SetEnabled(true);
   if (!anyGroup) {
     platform::dialogs::ShowMessage(f.MsgNothingSelectedReading);
     return;
@@ -210,6 +209,9 @@ void TForm11::Button1Click() {
   f.ReplyImage = startImage_;
   f.PreviousImage = startImage_;
   f.NewImage = startImage_;
+  // The images of an earlier read are gone: compare comes back once this read has taken its
+  // groups.
+  f.Compare1.SetEnabled(false);
   readGroups_ = {CheckBox1.Checked(), CheckBox3.Checked(), CheckBox4.Checked()};
 
   int maximum = 1;
@@ -471,6 +473,7 @@ void TForm11::ApplyReadImage(TForm1& f) {
   f.GroupsRead = readGroups_;
   f.PreviousImage = startImage_;
   f.NewImage = f.ReplyImage;
+  f.Compare1.SetEnabled(true);
 }
 
 void TForm11::FormClose() {

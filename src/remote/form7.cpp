@@ -1,5 +1,7 @@
 #include "remote/form7.h"
 
+#include <algorithm>
+
 #include "link/alarm_image_codec.h"
 #include "link/alarm_image_layout.h"
 #include "mainwindow/form1.h"
@@ -11,6 +13,16 @@
 #include "remote/read_groups.h"
 
 TForm7* Form7 = nullptr;
+
+namespace {
+
+// No remote read has taken a group since the last take (or ever): both images are what the
+// window held, and neither side has anything to give.
+bool NothingRead(const TForm1& f) {
+  return std::none_of(f.GroupsRead.begin(), f.GroupsRead.end(), [](bool read) { return read; });
+}
+
+}  // namespace
 
 TForm7::TForm7() : ui::Form("Form7", "Compare reading values") {
   OnShow = [this] { FormShow(); };
@@ -37,6 +49,8 @@ void TForm7::FormShow() {
   f.WriteLog(CompareLogHeading());
   ListDifferences(false);
   f.WriteLog(CompareDashLine());
+  Button3.SetEnabled(!NothingRead(f));
+  Button2.SetEnabled(!NothingRead(f));
 }
 
 void TForm7::Button1Click() {
@@ -101,6 +115,7 @@ bool TForm7::TakeImage(const std::string& image, const char* logLine) {
 // its item with another.
 void TForm7::Button3Click() {
   TForm1& f = *Form1;
+  if (NothingRead(f)) return;
   if (!f.ControlsBeforeRead) {
     TakeImage(f.PreviousImage, "Return previous parameters");
     return;
@@ -116,6 +131,7 @@ void TForm7::Button3Click() {
 // a read that did not finish) keep their values.
 void TForm7::Button2Click() {
   TForm1& f = *Form1;
+  if (NothingRead(f)) return;
   if (!f.ControlsBeforeRead) {
     TakeImage(f.NewImage, "Use new reading parameters");
     return;

@@ -60,6 +60,10 @@ void StartRemoteSession(TForm1& form) {
 
 void EndRemoteSession(TForm1& form) {
   HangUpBox();
+  RemoteSessionEnded(form);
+}
+
+void RemoteSessionEnded(TForm1& form) {
   form.Compare1.SetEnabled(false);
   form.Connect1.SetEnabled(true);
   form.readdata1.SetEnabled(false);

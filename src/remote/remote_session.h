@@ -9,6 +9,9 @@ class TForm1;
 void StartRemoteSession(TForm1& form);
 // Hangs up and returns the main window to the cable.
 void EndRemoteSession(TForm1& form);
+// The rest of EndRemoteSession, for a call whose hang-up has already gone out: the window
+// shows no call any more and returns to the cable.
+void RemoteSessionEnded(TForm1& form);
 // The box was pulled and did not come back in time: a call up or being dialled ends (a read or
 // write window under way closes), and a message says why.
 void EndLostRemoteSession(TForm1& form);

@@ -64,10 +64,11 @@ void TForm15::StartUpload(int row) {
   clock.SleepProcessingMessages(100);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   replyTiming_.Sending();
+  replyTiming_.Sent(1);
   voice::SendVoiceByte(f, 'M');
   clock.Sleep(2);
+  replyTiming_.Sent(1);
   voice::SendVoiceByte(f, static_cast<uint8_t>(Messages()[row].digit));
-  replyTiming_.Sent(2);
   clock.Sleep(5);
   UploadTicks.Restart();  // the time-out runs from the command
   Timer2.SetEnabled(true);
@@ -77,12 +78,13 @@ void TForm15::SendLine(const std::string& line, int pauseMs) {
   TForm1& f = *Form1;
   const int bytes = static_cast<int>(std::min<size_t>(line.size(), 2 * kLineBytes) / 2);
   auto byteAt = [&line](int m) { return HexToByte(line.substr(2 * (m - 1), 2)); };
-  replyTiming_.Sent(bytes);
   for (int m = 1; m <= bytes; m += 2) {
     if (m + 1 <= bytes) {
+      replyTiming_.Sent(1);
       voice::SendVoiceByte(f, byteAt(m + 1));
       if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
     }
+    replyTiming_.Sent(1);
     voice::SendVoiceByte(f, byteAt(m));
     if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
   }
@@ -91,8 +93,8 @@ void TForm15::SendLine(const std::string& line, int pauseMs) {
 
 void TForm15::SendFill(int count, int pauseMs, bool logOverflow) {
   TForm1& f = *Form1;
-  replyTiming_.Sent(count);
   for (int i = 0; i < count; ++i) {
+    replyTiming_.Sent(1);
     voice::SendVoiceByte(f, kFill);
     if (pauseMs) platform::CurrentClock().SleepProcessingMessages(pauseMs);
     if (logOverflow) f.WriteLog("OVERFLOW Timer");
@@ -111,6 +113,7 @@ void TForm15::Timer2Timer() {
   TForm1& f = *Form1;
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  const double readMs = platform::CurrentClock().PreciseMs();  // what was read came in no later
   if (UploadTicks.Beyond(kTimeoutTicks)) {
     Failed("Timeout during Voice message upload");
     return;
@@ -132,7 +135,7 @@ void TForm15::Timer2Timer() {
   const char letter = f.ReplyImage.size() == 1 ? f.ReplyImage[0] : '\0';
   const bool started = linesSent_ > 0;
   // A letter in before the line (or the command) could have been answered is noise.
-  if (replyTiming_.TooEarly(platform::CurrentClock().TickCount())) {
+  if (replyTiming_.TooEarly(readMs)) {
     Failed("Reply too early during Voice message upload");
     return;
   }

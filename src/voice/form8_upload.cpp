@@ -164,8 +164,8 @@ void TForm8::StartTransfer(int n) {
   }
   replyTiming_.Sending();
   for (size_t i = 0; i < command.size(); ++i) {
-    const bool written = voice::SendVoiceByte(f, static_cast<uint8_t>(command[i]));
     replyTiming_.Sent(1);
+    const bool written = voice::SendVoiceByte(f, static_cast<uint8_t>(command[i]));
     platform::CurrentClock().Sleep(1);
     if (i == 0 && !written) {
       // Nothing reached the cable: the device is gone, not slow.
@@ -194,15 +194,15 @@ void TForm8::SendMessageBytes(int count) {
       byte = HexToByte(std::string_view(HexLine).substr(at, 2));
     else if (f.NewProtocol)
       byte = 0x80;  // a first block longer than the message: silence
-    voice::SendVoiceByte(f, byte);
     replyTiming_.Sent(1);
+    voice::SendVoiceByte(f, byte);
   }
 }
 
 void TForm8::SendFillBlock() {
   platform::CurrentClock().Sleep(1);
-  for (int i = 0; i < kBlock; ++i) voice::SendVoiceByte(*Form1, kFill);
   replyTiming_.Sent(kBlock);
+  for (int i = 0; i < kBlock; ++i) voice::SendVoiceByte(*Form1, kFill);
   SentCount += kBlock;
 }
 
@@ -211,6 +211,7 @@ void TForm8::Timer2Timer() {
   auto& clock = platform::CurrentClock();
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  const double readMs = clock.PreciseMs();  // what was read came in no later
   ProgressBar1.SetPosition(SentCount);
   Label13.SetCaption(std::to_string(SentCount) + " / " + std::to_string(MessageLength) + " / " +
                      std::to_string(Capacity));
@@ -232,7 +233,7 @@ void TForm8::Timer2Timer() {
     return;
   }
   // A letter in before the step's bytes could have been answered is noise, whatever it says.
-  if (replyTiming_.TooEarly(clock.TickCount())) {
+  if (replyTiming_.TooEarly(readMs)) {
     Failed("Reply too early during Voice message upload");
     return;
   }

@@ -54,17 +54,14 @@ bool UploadRunning() {
   return (Form8 && Form8->Uploading()) || (Form15 && Form15->Uploading());
 }
 
-void ReplyTiming::Sending() {
-  startMs_ = platform::CurrentClock().TickCount();
-  bytes_ = 0;
+void ReplyTiming::Sending() { lineFreeMs_ = platform::CurrentClock().PreciseMs(); }
+
+void ReplyTiming::Sent(int count) {
+  // Each byte follows the one before on the line, or leaves now when the line is free.
+  lineFreeMs_ = std::max(lineFreeMs_, platform::CurrentClock().PreciseMs()) + count * kLineByteMs;
 }
 
-bool ReplyTiming::TooEarly(uint64_t nowMs) const {
-  // The tick count is whole milliseconds: the step may have started up to 1 ms after startMs_
-  // and the read up to 1 ms after nowMs, so only what is surely too early counts.
-  return static_cast<double>(nowMs) + 1.0 <
-         static_cast<double>(startMs_) + (bytes_ + 1) * kLineByteMs;
-}
+bool ReplyTiming::TooEarly(double readMs) const { return readMs < lineFreeMs_ + kLineByteMs; }
 
 bool ReplyTiming::NoiseWaiting(TForm1& f) const {
   return f.UsbLink && f.UsbLink->RxQueueCount() > 0;

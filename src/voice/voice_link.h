@@ -32,18 +32,21 @@ bool UploadRunning();
 // that met it has failed.
 class ReplyTiming {
  public:
-  // The step's first byte is about to go.
+  // A step begins: nothing of it is on the line yet.
   void Sending();
-  // `count` more bytes of the step were handed to the cable.
-  void Sent(int count) { bytes_ += count; }
-  // Whether a letter read at `nowMs` came too early for the step's reply.
-  bool TooEarly(uint64_t nowMs) const;
+  // `count` bytes of the step are about to be handed to the cable (called before the driver
+  // has them, so that they cannot have left sooner).
+  void Sent(int count);
+  // Whether a letter read at `readMs` (the clock's precise time, taken after the read) came
+  // too early for the step's reply. Exact to the fraction of a millisecond: one byte's reply
+  // is in no sooner than two byte times (2.083 ms) after it was written, never 2.0.
+  bool TooEarly(double readMs) const;
   // The same, at once after the step's bytes went: anything already waiting is noise.
   bool NoiseWaiting(TForm1& f) const;
 
  private:
-  uint64_t startMs_ = 0;
-  int bytes_ = 0;
+  // When the step's bytes are wholly on the line, at the soonest.
+  double lineFreeMs_ = 0;
 };
 
 // Opens the cable when its object was released after the last identification or its handle

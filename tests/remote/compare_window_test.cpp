@@ -153,6 +153,7 @@ TEST_F(CompareWindow, TakingASideSetsTheControlsAndMakesBothImagesEqual) {
   for (bool takeNew : {true, false}) {
     F().PreviousImage = previous;
     F().NewImage = current;
+    F().GroupsRead = {true, true, true};  // as a read of every group leaves them
     F().CheckBox1.SetChecked(!takeNew);
     Form7->ShowModal();
     ASSERT_EQ(Form7->ListBox1.Count(), 2);
@@ -191,6 +192,7 @@ TEST_F(CompareWindow, ASideThatDoesNotDecodeChangesNothing) {
                         Case{shortImage, good, false, "Wrong length of data"}}) {
     F().PreviousImage = c.previous;
     F().NewImage = c.current;
+    F().GroupsRead = {true, true, true};
     F().Edit2.SetText("5");
     Form7->ShowModal();
     const size_t shown = dialogs_.Texts().size();

@@ -161,7 +161,14 @@ TEST_F(RemoteCompareTest, AfterAFailedReadEitherSideLeavesEveryControlAndTheNext
       ASSERT_TRUE(F().RemoteConnected);
       EXPECT_TRUE(EncodeSettingsFile(F()) == records) << "a failed read sets no control";
 
-      CompareWith([&] { (takeNew ? Compare().Button2 : Compare().Button3).UserClick(); });
+      // Nothing was read: the compare command stays off, and the window shown anyway takes
+      // nothing.
+      EXPECT_FALSE(F().Compare1.Enabled());
+      Compare().RunModalLoop = [&] {
+        (takeNew ? Compare().Button2 : Compare().Button3).Click();
+        if (Compare().Visible()) Compare().Button4.UserClick();
+      };
+      Compare().ShowModal();
       EXPECT_FALSE(Compare().Visible());
       EXPECT_EQ(F().ComboBox60.ItemIndex(), delay) << takeNew;
       EXPECT_TRUE(EncodeSettingsFile(F()) == records) << "every control as before, " << takeNew;

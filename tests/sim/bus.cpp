@@ -10,6 +10,8 @@ namespace d2xx = platform::d2xx;
 
 namespace {
 uint64_t Now() { return platform::CurrentClock().TickCount(); }
+// The clock's time with its fraction: what reaches the host, and when the host wrote.
+double PreciseNow() { return platform::CurrentClock().PreciseMs(); }
 }  // namespace
 
 void SimBus::Attach(std::shared_ptr<SimDevice> device) {
@@ -191,7 +193,7 @@ SimBus::Status SimBus::Read(Handle handle, uint8_t* buffer, uint32_t count, uint
   OpenDevice* open = Live(handle, status);
   if (!open) return status;
   if (!buffer && count > 0) return d2xx::kInvalidParameter;
-  done = static_cast<uint32_t>(open->device->TakeAvailable(buffer, count, Now()));
+  done = static_cast<uint32_t>(open->device->TakeAvailable(buffer, count, PreciseNow()));
   return d2xx::kOk;
 }
 
@@ -202,7 +204,7 @@ SimBus::Status SimBus::Write(Handle handle, const uint8_t* buffer, uint32_t coun
   OpenDevice* open = Live(handle, status);
   if (!open) return status;
   if (!buffer && count > 0) return d2xx::kInvalidParameter;
-  const double now = static_cast<double>(Now());
+  const double now = PreciseNow();
   double t = open->txArrivals.empty() ? now : std::max(now, open->txArrivals.back());
   for (uint32_t i = 0; i < count; ++i) {
     t += kByteTimeMs;
@@ -221,9 +223,9 @@ SimBus::Status SimBus::GetStatus(Handle handle, uint32_t& rxCount, uint32_t& txC
   Status status;
   OpenDevice* open = Live(handle, status);
   if (!open) return status;
-  const uint64_t now = Now();
+  const double now = PreciseNow();
   auto& tx = open->txArrivals;
-  while (!tx.empty() && tx.front() <= static_cast<double>(now) + 1e-9) tx.pop_front();
+  while (!tx.empty() && tx.front() <= now + 1e-9) tx.pop_front();
   rxCount = static_cast<uint32_t>(open->device->Available(now));
   txCount = static_cast<uint32_t>(tx.size());
   return d2xx::kOk;

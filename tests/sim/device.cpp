@@ -5,7 +5,7 @@
 namespace sim {
 namespace {
 // Due times are fractions of a millisecond; a byte due at 3.0 is there at 3.
-bool IsDue(double due, uint64_t nowMs) { return due <= static_cast<double>(nowMs) + 1e-9; }
+bool IsDue(double due, double nowMs) { return due <= nowMs + 1e-9; }
 }  // namespace
 
 SimDevice::SimDevice(std::string serial, std::string description)
@@ -21,14 +21,14 @@ void SimDevice::SetPulled(bool pulled) {
   pulled_ = pulled;
 }
 
-size_t SimDevice::Available(uint64_t nowMs) const {
+size_t SimDevice::Available(double nowMs) const {
   return static_cast<size_t>(std::count_if(toHost_.begin(), toHost_.end(),
                                            [&](const Queued& q) { return IsDue(q.due, nowMs); }));
 }
 
-size_t SimDevice::Pending(uint64_t nowMs) const { return toHost_.size() - Available(nowMs); }
+size_t SimDevice::Pending(double nowMs) const { return toHost_.size() - Available(nowMs); }
 
-size_t SimDevice::TakeAvailable(uint8_t* out, size_t max, uint64_t nowMs) {
+size_t SimDevice::TakeAvailable(uint8_t* out, size_t max, double nowMs) {
   size_t n = 0;
   while (n < max && !toHost_.empty() && IsDue(toHost_.front().due, nowMs)) {
     out[n++] = toHost_.front().byte;
@@ -67,6 +67,7 @@ void SimDevice::SendFrom(std::string_view bytes, double startMs) {
 
 void SimDevice::Deliver(uint8_t byte, uint64_t nowMs, double writtenMs, double arrivedMs) {
   arrivedMs_ = arrivedMs;
+  writtenMs_ = writtenMs;
   if (!RepeatedRequest(byte) &&
       std::any_of(toHost_.begin(), toHost_.end(),
                   [&](const Queued& q) { return q.due > writtenMs + 1e-9; }))

@@ -53,11 +53,12 @@ class SimDevice {
   // How often the cable was pulled so far; the bus compares it with the count at open.
   uint64_t PullCount() const { return pullCount_; }
 
-  // Bus side: bytes whose time has come at `nowMs`, and taking them.
-  size_t Available(uint64_t nowMs) const;
-  size_t TakeAvailable(uint8_t* out, size_t max, uint64_t nowMs);
+  // Bus side: bytes whose time has come at `nowMs` (the clock's precise time), and taking
+  // them.
+  size_t Available(double nowMs) const;
+  size_t TakeAvailable(uint8_t* out, size_t max, double nowMs);
   // Bytes queued to the host whose time has not come yet at `nowMs`.
-  size_t Pending(uint64_t nowMs) const;
+  size_t Pending(double nowMs) const;
   // Everything queued to the host is discarded.
   void DropPending();
   // Every byte the host ever wrote, in order.
@@ -84,6 +85,8 @@ class SimDevice {
   void SendFrom(std::string_view bytes, double startMs);
   // When the last bit of the byte handed to Receive came in (Receive's `nowMs` is rounded).
   double ArrivedMs() const { return arrivedMs_; }
+  // When the host handed that byte (and the bytes written with it) to its driver.
+  double WrittenMs() const { return writtenMs_; }
   // When the line to the host is free again: the last queued byte's arrival at the chip.
   double LineFreeAt() const { return lastDue_; }
 
@@ -109,6 +112,7 @@ class SimDevice {
   double batchDue_ = -1;  // when the bytes the chip holds go to the host; -1: it holds none
   int bytesBeforeReply_ = 0;
   double arrivedMs_ = 0;
+  double writtenMs_ = 0;
   size_t sentCount_ = 0;
 };
 

@@ -60,6 +60,8 @@ struct VoiceFaults {
   int strayAfterReply = 0;  // after the upload's reply number `strayAfterReply` (1-based),
   char strayLetter = 'K';   // `strayLetter` reaches the PC too, as noise on the line,
   double strayDelayMs = 0;  // this long after that reply has reached the chip
+  size_t strayAfterByte = 0;     // `strayLetter` also reaches the PC `strayAfterWriteMs` after
+  double strayAfterWriteMs = 0;  // the PC wrote its byte number `strayAfterByte` (as loseByte)
 };
 
 // The line of a voice upload as its faults make it: the device's replies on their way to the
@@ -71,6 +73,8 @@ class VoiceLine {
   void NewUpload();
   // Whether the PC's next byte of the upload is lost on the way.
   bool LoseNext() { return ++bytes_ == faults_.loseByte; }
+  // Whether the stray letter follows the PC's byte just counted by LoseNext.
+  bool StrayAfterByte() const { return faults_.strayAfterByte != 0 && bytes_ == faults_.strayAfterByte; }
   // What reaches the PC of the device's reply `letter`.
   std::string Reply(char letter);
   // The stray letter that follows the reply just given, if any.
@@ -117,6 +121,7 @@ class SimVoiceModule : public SimParameterDevice {
  private:
   enum class Upload { None, GotN, GotNM, GotM, Newer, Older };
   void Answer(const char* letter, uint64_t nowMs);
+  void StrayAfterWrite();
   void BlockDone(uint64_t nowMs);
 
 
@@ -156,6 +161,7 @@ class SimMessageAlarm : public SimAlarm {
 
  private:
   void Answer(const char* letter, uint64_t nowMs);
+  void StrayAfterWrite();
 
   std::string header_;        // 'W' and the command bytes so far
   bool receiving_ = false;

@@ -10,6 +10,9 @@ constexpr double kThinkMs = 1.0;
 // The bus hands a byte over at its arrival rounded to the millisecond, up to half a one
 // sooner: the reply is counted from the latest the byte can have come in.
 constexpr double kArrivalRoundingMs = 0.5;
+// A chatty line starts this long after the loader fell silent, and goes on this long.
+constexpr double kChatterAfterMs = 1000;
+constexpr double kChatterForMs = 5 * 60 * 1000;
 }  // namespace
 
 SimFirmwareBlockTarget::SimFirmwareBlockTarget() : SimDevice("LPRrf", "USB <-> Serial") {}
@@ -45,7 +48,13 @@ void SimFirmwareBlockTarget::Reply(char letter, uint64_t nowMs) {
 }
 
 void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
-  if (++bytesIn_ == loseAt_) return;
+  ++bytesIn_;
+  if (bytesIn_ == strayByteAt_) {
+    // In the host's chip `afterWriteMs` after the write, once its latency has held it.
+    SendFrom(std::string(1, strayByteLetter_),
+             WrittenMs() + strayAfterWriteMs_ - kByteTimeMs - Latency());
+  }
+  if (bytesIn_ == loseAt_) return;
   TakeByte(byte, nowMs);
 }
 
@@ -73,8 +82,11 @@ void SimFirmwareBlockTarget::TakeByte(uint8_t byte, uint64_t nowMs) {
   lastActiveMs_ = std::max(lastActiveMs_, now);
   const int blockNumber = sessionBlocks_ + 1;
   if (block_.empty() && blockNumber == faultBlock_) {
-    if (fault_ == Fault::SilentAtBlock) {
+    if (fault_ == Fault::SilentAtBlock || fault_ == Fault::ChattyAtBlock) {
       silent_ = true;
+      if (fault_ == Fault::ChattyAtBlock)
+        for (double t = kChatterAfterMs; t < kChatterForMs; t += chatterEveryMs_)
+          SendAfter("O", nowMs, t);
       return;
     }
     if (fault_ == Fault::PullAtBlock) {

@@ -29,9 +29,11 @@ class SimFirmwareBlockTarget : public SimDevice {
   // The *AtBlock faults strike block `block` of SetFault; the *EndBlock ones the end block
   // when its tenth byte comes: refused with "E" (nothing stored), met with silence from then
   // on, or taken with its "K" changed into "O" on the line.
+  // ChattyAtBlock: silent as SilentAtBlock, but from a second later the line carries a letter
+  // every SetChatter period, for minutes: a line that never goes quiet.
   enum class Fault {
     None, NeverConnects, SilentAtBlock, ErrorAtBlock, PullAtBlock,
-    RefuseEndBlock, SilentAtEndBlock, EndBlockAnsweredO
+    RefuseEndBlock, SilentAtEndBlock, EndBlockAnsweredO, ChattyAtBlock
   };
   // The loader's replies.
   static constexpr char kReplyLetters[] = {'Y', 'O', 'K', 'P', 'Z', 'E'};
@@ -42,6 +44,14 @@ class SimFirmwareBlockTarget : public SimDevice {
   // The fault strikes when block `block` (1-based, counted from the loader's start) begins or
   // ends.
   void SetFault(Fault fault, int block = 1) { fault_ = fault, faultBlock_ = block; }
+  // The period of ChattyAtBlock's letters.
+  void SetChatter(double everyMs) { chatterEveryMs_ = everyMs; }
+  // A stray `letter` reaches the host `afterWriteMs` after the host wrote its byte number
+  // `byte` (1-based, counted from now), sooner than any reply to that byte can when it is
+  // below two byte times: noise on the line.
+  void AddStrayAfterByte(int byte, char letter, double afterWriteMs) {
+    strayByteAt_ = bytesIn_ + byte, strayByteLetter_ = letter, strayAfterWriteMs_ = afterWriteMs;
+  }
 
   // Reply number `reply` of the loader (1-based, counted from now) reaches the host as
   // `letter`; a letter 0 loses it.
@@ -58,7 +68,7 @@ class SimFirmwareBlockTarget : public SimDevice {
     delayFrom_ = replies_ + first, delayTo_ = delayFrom_ + count - 1, lateMs_ = delayMs;
   }
   // The one-off line faults above that have not struck yet never will.
-  void ClearLineFaults() { replaceAt_ = loseAt_ = strayAt_ = 0, delayTo_ = -1; }
+  void ClearLineFaults() { replaceAt_ = loseAt_ = strayAt_ = strayByteAt_ = 0, delayTo_ = -1; }
   // Each reply from now on is changed, with the chance `chance`, into another of the loader's
   // letters.
   void SetNoise(uint32_t seed, double chance) { noise_.seed(seed), noiseChance_ = chance; }
@@ -112,6 +122,10 @@ class SimFirmwareBlockTarget : public SimDevice {
   double noiseChance_ = 0;
   bool loseReplies_ = false;
   int changed_ = 0;
+  double chatterEveryMs_ = 300;
+  int strayByteAt_ = 0;
+  char strayByteLetter_ = 0;
+  double strayAfterWriteMs_ = 0;
 };
 
 }  // namespace sim

@@ -70,6 +70,11 @@ void SimVoiceModule::Answer(const char* letter, uint64_t nowMs) {
                });
 }
 
+void SimVoiceModule::StrayAfterWrite() {
+  SendFrom(std::string(1, voiceFaults_.strayLetter),
+           WrittenMs() + voiceFaults_.strayAfterWriteMs - kByteTimeMs - Latency());
+}
+
 void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
   const bool waitingForBlock =
       (upload_ == Upload::Newer || upload_ == Upload::Older) && block_.empty();
@@ -80,7 +85,11 @@ void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
   }
   const bool command = upload_ == Upload::None && (byte == 'M' || byte == 'N');
   if (command) line_.NewUpload();
-  if ((upload_ != Upload::None || command) && line_.LoseNext()) return;
+  if (upload_ != Upload::None || command) {
+    const bool lost = line_.LoseNext();
+    if (line_.StrayAfterByte()) StrayAfterWrite();
+    if (lost) return;
+  }
   lastByteMs_ = nowMs;
   if (upload_ != Upload::None || byte == 'M' || byte == 'N') {
     ++uploadBytes_;
@@ -163,6 +172,12 @@ void SimVoiceModule::BlockDone(uint64_t nowMs) {
 
 SimMessageAlarm::SimMessageAlarm() : SimAlarm(Generation::Newer) {}
 
+void SimMessageAlarm::StrayAfterWrite() {
+  // In the PC's chip that long after the write, once its latency has held it.
+  SendFrom(std::string(1, voiceFaults_.strayLetter),
+           WrittenMs() + voiceFaults_.strayAfterWriteMs - kByteTimeMs - Latency());
+}
+
 void SimMessageAlarm::Answer(const char* letter, uint64_t nowMs) {
   if (voiceFaults_.silent) return;
   const std::string reply = line_.Reply(letter[0]);
@@ -181,7 +196,11 @@ void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {
   }
   const bool command = !receiving_ && header_.empty() && byte == 'W';
   if (command) line_.NewUpload();
-  if ((receiving_ || !header_.empty() || command) && line_.LoseNext()) return;
+  if (receiving_ || !header_.empty() || command) {
+    const bool lost = line_.LoseNext();
+    if (line_.StrayAfterByte()) StrayAfterWrite();
+    if (lost) return;
+  }
   lastByteMs_ = nowMs;
   if (receiving_ || !header_.empty() || byte == 'W') {
     ++uploadBytes_;
