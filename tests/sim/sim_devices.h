@@ -60,6 +60,9 @@ struct VoiceFaults {
   int strayAfterReply = 0;  // after the upload's reply number `strayAfterReply` (1-based),
   char strayLetter = 'K';   // `strayLetter` reaches the PC too, as noise on the line,
   double strayDelayMs = 0;  // this long after that reply has reached the chip
+  // How long the device waits for a block (or line) it has asked for before it drops the
+  // upload: a device more patient than the usual one second.
+  uint64_t blockWaitMs = 1000;
 };
 
 // The line of a voice upload as its faults make it: the device's replies on their way to the
