@@ -79,7 +79,10 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
   Timer2.OnTimer = [this] { Timer2Timer(); };
 }
 
-TForm4::~TForm4() = default;
+TForm4::~TForm4() {
+  // The folder's store writes beside the program: it is in before the window is gone.
+  if (firmwareFileStore_.valid()) firmwareFileStore_.wait();
+}
 
 TForm1& TForm4::Main() const { return *Form1; }
 

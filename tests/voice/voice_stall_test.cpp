@@ -53,6 +53,9 @@ TEST_P(VoiceStall, AWindowStalledPastItsTimeOutWithTheReplyInStillStoresTheWhole
   for (double at : {0.0, 0.5, 1.0}) {
     SCOPED_TRACE(at);
     const std::string data = Message(300, seed++);
+    // A module that ended its last message with the window's "O" still waits for a block: as
+    // patient as it is here, it has let the last upload go before the next command.
+    Clock().Advance(Faults().blockWaitMs);
     const size_t before = Device().Received().size();
     StartUpload(data);
     const size_t stallAt = before + static_cast<size_t>(at * static_cast<double>(bytes));
