@@ -1,6 +1,7 @@
 #include "firmware/form4.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,7 +79,10 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
   Timer2.OnTimer = [this] { Timer2Timer(); };
 }
 
-TForm4::~TForm4() = default;
+TForm4::~TForm4() {
+  // The folder's store writes beside the program: it is in before the window is gone.
+  if (firmwareFileStore_.valid()) firmwareFileStore_.wait();
+}
 
 TForm1& TForm4::Main() const { return *Form1; }
 
@@ -111,9 +115,12 @@ void TForm4::FormShow() {
   TForm1& f = Main();
   f.WriteLog("Go to FIRMWARE programing");
   f.UpdateAppFolder();
+  ReportFirmwareFileStore(false);
   platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
-  FirmwareFile = ini.ReadString("PATH", "FIRM", f.ProgramDir);
+  const bool storing = firmwareFileStore_.valid();
+  FirmwareFile = storing ? storedFirmwareFile_ : ini.ReadString("PATH", "FIRM", f.ProgramDir);
   if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
+  shownFirmwareFile_ = FirmwareFile;
   // Opt-in: a block's first nine bytes in one write, for a loader known to take them so.
   SendBlocksAhead = ini.ReadInteger("Setup", "BLOCKS-AHEAD", 0) == 1;
   Label1.SetCaption("--------");
@@ -146,8 +153,24 @@ void TForm4::FormClose() {
   FirmwareLog.Close();  // an upload cut short by closing keeps what it logged
   f.FirmwareAbove37 = false;
   f.UpdateAppFolder();
-  config_ini::WriteEntries(config_ini::PathIn(f.ProgramDir), {{"PATH", "FIRM", FirmwareFile}});
+  // The disk's wait is the worker's: the window closes at once, and an unchanged path leaves
+  // the file as it was.
+  if (FirmwareFile != shownFirmwareFile_) {
+    storedFirmwareFile_ = FirmwareFile;
+    firmwareFileStorePath_ = config_ini::PathIn(f.ProgramDir);
+    firmwareFileStore_ = config_ini::StoreEntriesInBackground(firmwareFileStorePath_,
+                                                              {{"PATH", "FIRM", FirmwareFile}});
+  }
   f.WriteLog("Leave the FIRMWARE programing");
+}
+
+void TForm4::ReportFirmwareFileStore(bool wait) {
+  if (!firmwareFileStore_.valid()) return;
+  if (!wait && firmwareFileStore_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  const bool written = firmwareFileStore_.get();
+  firmwareFileStore_ = {};
+  if (!written) config_ini::ShowWriteError(firmwareFileStorePath_);
 }
 
 void TForm4::Button1Click() {

@@ -3,6 +3,7 @@
 // bootloader (NewProtocol set, run inside the start button's click).
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ class TForm4 : public ui::Form {
   // The block upload is under way (from its start until it has ended).
   bool BlockUploadActive = false;
 
+  // Says "Unable to write to ..." when the path the last close stored could not be written;
+  // with `wait`, first waits for that store (the program's end), else only once it has ended.
+  void ReportFirmwareFileStore(bool wait);
+
   // Event handlers.
   void FormShow();
   void FormClose();
@@ -114,6 +119,13 @@ class TForm4 : public ui::Form {
 
  private:
   TForm1& Main() const;
+  // FirmwareFile as the window showed it: a close stores the path only when it changed.
+  std::string shownFirmwareFile_;
+  // The last path a close handed to the worker, and that store: until it is in, the file's
+  // FIRM is this path, whatever the disk holds yet.
+  std::string storedFirmwareFile_;
+  std::shared_future<bool> firmwareFileStore_;
+  std::string firmwareFileStorePath_;  // the file it writes
   // Closing stops a block upload halfway: asked first, No by default.
   bool MayClose();
   void EndBlockUpload();

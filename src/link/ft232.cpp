@@ -7,14 +7,43 @@ namespace d2xx = platform::d2xx;
 int32_t FTDeviceCount = 0;
 std::string FTListText;
 
+namespace {
+
+// When a link was last closed (on the clock current then). The driver gets its 10 ms after a
+// close before the next open: the open waits for what is left of them, the close itself not.
+struct LastClose {
+  const platform::Clock* clock = nullptr;
+  uint64_t ms = 0;
+};
+LastClose lastClose;
+
+}  // namespace
+
+int CloseQuietLeftMs() {
+  platform::Clock& clock = platform::CurrentClock();
+  if (lastClose.clock != &clock) return 0;  // none yet, or on another clock
+  const uint64_t now = clock.TickCount();
+  if (now < lastClose.ms || now - lastClose.ms >= kCloseQuietMs) return 0;
+  return static_cast<int>(kCloseQuietMs - (now - lastClose.ms));
+}
+
+namespace {
+
+void WaitOutCloseQuiet() {
+  if (const int left = CloseQuietLeftMs()) platform::CurrentClock().Sleep(left);
+}
+
+}  // namespace
+
 TFT232::TFT232(const std::string& serial) {
+  WaitOutCloseQuiet();
   lastStatus_ = d2xx::CurrentDriver().OpenBySerial(serial, handle_);
   if (lastStatus_ != d2xx::kOk) throw TFT232Exception("Device " + serial + " can not open");
 }
 
 TFT232::~TFT232() {
   d2xx::CurrentDriver().Close(handle_);
-  platform::CurrentClock().Sleep(10);
+  lastClose = {&platform::CurrentClock(), platform::CurrentClock().TickCount()};
 }
 
 TFT232::Status TFT232::SetBaudRate(uint32_t baud) {

@@ -21,6 +21,9 @@ class TFT232Exception : public std::runtime_error {
 // instead of after the 16 ms a chip holds it by default (the device side sees no difference).
 constexpr uint8_t kLinkLatencyMs = 1;
 
+// The quiet after a close before any link is opened again.
+constexpr uint64_t kCloseQuietMs = 10;
+
 class TFT232 {
  public:
   using Status = platform::d2xx::Status;
@@ -28,7 +31,9 @@ class TFT232 {
   // Opens the device whose serial-number string is `serial`; throws TFT232Exception with
   // "Device " + serial + " can not open" on any non-zero status.
   explicit TFT232(const std::string& serial);
-  // Closes the device and then waits 10 ms, whether the close succeeded or not.
+  // Closes the device, whether that succeeds or not. The 10 ms the driver gets after a close
+  // are waited by the next open, for as much of them as is left (usually none): the close
+  // returns at once.
   virtual ~TFT232();
   TFT232(const TFT232&) = delete;
   TFT232& operator=(const TFT232&) = delete;
@@ -58,6 +63,10 @@ class TFT232 {
   platform::d2xx::Handle handle_ = 0;
   Status lastStatus_ = platform::d2xx::kOk;
 };
+
+// What is left of the quiet after the last close (0 when it is over): a caller that may wait
+// with the window's messages handled does so before it opens a link.
+int CloseQuietLeftMs();
 
 // Listing state, one copy for the program; changed only by a successful listing call.
 extern int32_t FTDeviceCount;

@@ -2,6 +2,7 @@
 // communicating state, record the pending request and send its two bytes. The pump does the
 // rest tick by tick; a write encodes its image here, before the device is told to expect it.
 #include "link/device_kinds.h"
+#include "link/ft232.h"
 #include "link/usb_link.h"
 #include "link/write_refusal.h"
 #include "mainwindow/command_result.h"
@@ -49,8 +50,9 @@ void WaitForThePollsAnswer(TForm1& f) {
   while (f.RequestPending && f.PendingRequest == "VER" && !f.ProgramClosing &&
          f.ReplyTicks.ElapsedMs() < static_cast<uint64_t>(kPollPeriodMs))
     clock.SleepProcessingMessages(1);
-  // The answer's dispatch released the cable; opening it again comes after one more turn of
-  // the window, so that the two waits on the driver never hold the window together.
+  // The answer's dispatch released the cable; the driver's quiet after that close passes with
+  // the window answering, so that the open's own pauses are all the next turn holds it.
+  clock.SleepProcessingMessages(CloseQuietLeftMs());
   clock.ProcessMessages();
   f.Readparameters1.SetEnabled(read);
   f.Writeparameters1.SetEnabled(write);

@@ -1,10 +1,12 @@
 #include "mainwindow/config_ini.h"
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -203,6 +205,86 @@ bool WriteEntries(const std::string& path,
   platform::profile::ProfileFile file(path);  // as the turn finds it
   return file.WriteStrings(entries);
 }
+
+namespace {
+
+// The worker of StoreEntriesInBackground: started with the first store, it takes the stores in
+// the order made and ends with the program, once every store made is in.
+class BackgroundStores {
+ public:
+  ~BackgroundStores() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+  }
+
+  std::shared_future<bool> Add(std::string path,
+                               std::vector<platform::profile::ProfileFile::Entry> entries) {
+    Job job{std::move(path), std::move(entries), {}};
+    std::shared_future<bool> done = job.done.get_future().share();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs_.push_back(std::move(job));
+      ++unfinished_;
+      if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+    return done;
+  }
+
+  void WaitForAll() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return unfinished_ == 0; });
+  }
+
+ private:
+  struct Job {
+    std::string path;
+    std::vector<platform::profile::ProfileFile::Entry> entries;
+    std::promise<bool> done;
+  };
+
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, and every store is in
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      const bool written = WriteEntries(job.path, job.entries);
+      job.done.set_value(written);
+      lock.lock();
+      --unfinished_;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Job> jobs_;
+  int unfinished_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+BackgroundStores& Stores() {
+  Turns();  // made first, so it outlives the worker's last store at the program's end
+  static BackgroundStores stores;
+  return stores;
+}
+
+}  // namespace
+
+std::shared_future<bool> StoreEntriesInBackground(
+    const std::string& path, std::vector<platform::profile::ProfileFile::Entry> entries) {
+  return Stores().Add(path, std::move(entries));
+}
+
+void WaitForBackgroundStores() { Stores().WaitForAll(); }
 
 std::string NamePart(const std::string& path) {
   const auto slash = path.find_last_of("/\\");

@@ -72,6 +72,15 @@ bool Write(platform::profile::ProfileFile& file, const Written& values);
 bool WriteEntries(const std::string& path,
                   const std::vector<platform::profile::ProfileFile::Entry>& entries);
 
+// Keys a window stores when it closes ([PATH] of the firmware window): written by a worker in
+// the file's turn (as WriteEntries), one store after the other in the order made, so that the
+// window's thread never waits for the disk. The future is ready once the store has ended
+// (true: written); it never blocks when dropped. The one who stored says a failure.
+std::shared_future<bool> StoreEntriesInBackground(
+    const std::string& path, std::vector<platform::profile::ProfileFile::Entry> entries);
+// Waits until every store made so far has ended.
+void WaitForBackgroundStores();
+
 // The name part of a path: the text after its last "/" (or "\").
 std::string NamePart(const std::string& path);
 

@@ -21,6 +21,7 @@
 #include "platform/file_lookup.h"
 #include "platform/program_dir.h"
 #include "platform/timer.h"
+#include "firmware/form4.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
 #include "remote/form5.h"
@@ -303,6 +304,7 @@ void TForm1::FormClose() {
 
   UpdateAppFolder();
   voice::FinishVoicePathWrite();  // a voice window's paths are in before the file is read
+  if (Form4) Form4->ReportFirmwareFileStore(true);  // and the firmware window's
   WriteConfigIni(config_ini::PathIn(ProgramDir), CurrentSettings(*this));
 
   if (LogEnabled) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +15,13 @@ namespace {
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr size_t kTemporarySuffixLength = 6;  // the XXXXXX mkstemp fills
+
+std::atomic<DiskSync> diskSync{nullptr};
+
+int SyncToDisk(int fd) {
+  const DiskSync sync = diskSync.load();
+  return sync ? sync(fd) : fsync(fd);
+}
 
 mode_t CurrentUmask() {
   mode_t mask = umask(0);
@@ -40,7 +48,7 @@ void SyncFolderOf(const std::string& path) {
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  fsync(fd);
+  SyncToDisk(fd);
   close(fd);
 }
 
@@ -89,6 +97,8 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 bool WriteAllTo(int fd, std::string_view bytes) { return WriteAll(fd, bytes); }
 
+DiskSync InstallDiskSync(DiskSync sync) { return diskSync.exchange(sync); }
+
 int CreatePrivateTemporary(const std::string& path, std::string& temporary) {
   temporary.clear();
   if (path.empty()) return -1;
@@ -109,7 +119,7 @@ int CreatePrivateTemporary(const std::string& path, std::string& temporary) {
 }
 
 bool ReplaceWithTemporary(int fd, const std::string& temporary, const std::string& path) {
-  bool ok = fsync(fd) == 0;
+  bool ok = SyncToDisk(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (ok) ok = rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) unlink(temporary.c_str());

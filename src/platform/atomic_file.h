@@ -37,4 +37,10 @@ bool ReplaceWithTemporary(int fd, const std::string& temporary, const std::strin
 // Writes all of `bytes` to `fd`; false on any failure.
 bool WriteAllTo(int fd, std::string_view bytes);
 
+// The call every write above waits in until a file (or a folder's entry) is on the disk:
+// fsync. Tests put a slow disk in its place (called on whatever thread writes); nullptr brings
+// fsync back. Returns the one it replaced.
+using DiskSync = int (*)(int fd);
+DiskSync InstallDiskSync(DiskSync sync);
+
 }  // namespace platform

@@ -114,11 +114,13 @@ void TForm15::Timer2Timer() {
   Timer2.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   const double readMs = platform::CurrentClock().PreciseMs();  // what was read came in no later
-  if (UploadTicks.Beyond(kTimeoutTicks)) {
-    Failed("Timeout during Voice message upload");
-    return;
-  }
+  // A reply in the queue is the module's answer, however long the window was held before it
+  // could take it: the time-out counts only while nothing has come.
   if (f.ReplyImage.empty()) {
+    if (UploadTicks.Beyond(kTimeoutTicks)) {
+      Failed("Timeout during Voice message upload");
+      return;
+    }
     if (UploadTicks.Ticks() >= kOverflowPushTick) {
       // The module may wait for the rest of a block that lost bytes on the way: the fill line
       // ends its block, and what it then holds is out of step, so the upload has failed.

@@ -210,19 +210,23 @@ void TForm8::Timer2Timer() {
   TForm1& f = *Form1;
   auto& clock = platform::CurrentClock();
   Timer2.SetEnabled(false);
-  f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
-  const double readMs = clock.PreciseMs();  // what was read came in no later
   ProgressBar1.SetPosition(SentCount);
   Label13.SetCaption(std::to_string(SentCount) + " / " + std::to_string(MessageLength) + " / " +
                      std::to_string(Capacity));
+  const int closes = closes_;
   clock.ProcessMessages();
+  if (closes != closes_ || !uploading_) return;  // closed meanwhile: nothing more is sent
 
-  if (UploadTicks.Beyond(kTimeoutTicks)) {
-    if (!f.NewProtocol) voice::SendVoiceByte(f, kFill);
-    Failed("Timeout during Voice message upload");
-    return;
-  }
+  // Read after the window's turn, and before the time-out is looked at: a reply in the queue
+  // is the device's answer, however long the window was held before it could take it.
+  f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
+  const double readMs = clock.PreciseMs();  // what was read came in no later
   if (f.ReplyImage.empty()) {
+    if (UploadTicks.Beyond(kTimeoutTicks)) {
+      if (!f.NewProtocol) voice::SendVoiceByte(f, kFill);
+      Failed("Timeout during Voice message upload");
+      return;
+    }
     Timer2.SetEnabled(true);
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "firmware_window_fixture.h"
 #include "hex_records.h"
+#include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
@@ -118,6 +119,7 @@ TEST_F(BlockUploadTest, CorruptFileIsRefusedBeforeAnythingIsSent) {
 
 TEST_F(BlockUploadTest, ClosingKeepsTheFolderAndAShortPathIsRefused) {
   F4().Close();
+  config_ini::WaitForBackgroundStores();  // the close left the store to a worker
   platform::profile::ProfileFile ini(dir_.path().toStdString() + "/Config.ini");
   EXPECT_EQ(ini.ReadString("PATH", "FIRM", ""), dir_.path().toStdString() + "/firmware.hex");
   F4().Show();

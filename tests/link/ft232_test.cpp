@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,10 @@ class LineWatcher : public sim::SimDevice {
     this->dtr = dtr;
     this->rts = rts;
   }
+  void Opened(uint64_t nowMs) override { openedAt = nowMs; }
+  void Closed(uint64_t nowMs) override { closedAt = nowMs; }
   bool dtr = false, rts = false;
+  uint64_t openedAt = 0, closedAt = 0;
 };
 
 class FT232 : public ::testing::Test {
@@ -86,12 +90,30 @@ TEST_F(FT232, BitModeKeepsItsStatusAndAPulledCableFailsQuietly) {
   EXPECT_EQ(link.TxQueueCount(), 0);
 }
 
-TEST_F(FT232, ClosingWaitsTenMilliseconds) {
-  Plug("LPRrf", "cable");
-  auto link = std::make_unique<TFT232>("LPRrf");
-  const uint64_t before = platform::CurrentClock().TickCount();
-  link.reset();
-  EXPECT_GE(platform::CurrentClock().TickCount() - before, 10u);
+// The driver gets 10 ms after a close before the next open; the close itself returns at once
+// (it runs on the window's thread after every identification), and only an open that comes
+// sooner waits, for what is left.
+TEST_F(FT232, ClosingReturnsAtOnceAndTheNextOpenComesTenMillisecondsAfterIt) {
+  auto cable = Plug("LPRrf", "cable");
+  auto box = Plug("BOX01", "box");
+  auto& clock = platform::CurrentClock();
+  const struct {
+    uint64_t gapMs;  // from the close to the open asked for
+    const char* serial;
+  } cases[] = {{0, "LPRrf"}, {4, "LPRrf"}, {9, "BOX01"}, {10, "LPRrf"}, {250, "BOX01"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gapMs);
+    auto link = std::make_unique<TFT232>("LPRrf");
+    const uint64_t closedAt = clock.TickCount();
+    link.reset();
+    EXPECT_EQ(clock.TickCount(), closedAt) << "the close waited";
+    EXPECT_EQ(cable->closedAt, closedAt);
+    clock.Sleep(static_cast<int>(c.gapMs));
+    TFT232 next(c.serial);
+    const uint64_t openedAt = std::string(c.serial) == "LPRrf" ? cable->openedAt : box->openedAt;
+    EXPECT_EQ(openedAt, closedAt + std::max<uint64_t>(c.gapMs, 10));
+    clock.Sleep(100);  // the next case's close comes long after this one's
+  }
 }
 
 TEST_F(FT232, ListingCutsAtFortyNineCharactersAndKeepsTheLastGoodText) {

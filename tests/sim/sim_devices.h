@@ -62,6 +62,9 @@ struct VoiceFaults {
   double strayDelayMs = 0;  // this long after that reply has reached the chip
   size_t strayAfterByte = 0;     // `strayLetter` also reaches the PC `strayAfterWriteMs` after
   double strayAfterWriteMs = 0;  // the PC wrote its byte number `strayAfterByte` (as loseByte)
+  // How long the device waits for a block (or line) it has asked for before it drops the
+  // upload: a device more patient than the usual one second.
+  uint64_t blockWaitMs = 1000;
 };
 
 // The line of a voice upload as its faults make it: the device's replies on their way to the

@@ -9,7 +9,6 @@ namespace sim {
 namespace {
 
 constexpr uint64_t kBlockGapMs = 200;      // inside a block or a command
-constexpr uint64_t kRequestWaitMs = 1000;  // for a block the device asked for
 constexpr size_t kNewerBlock = 16;
 constexpr size_t kOlderBlock = 64;
 // The bus hands a byte over at its arrival rounded to the millisecond, up to half a one early:
@@ -79,7 +78,7 @@ void SimVoiceModule::Receive(uint8_t byte, uint64_t nowMs) {
   const bool waitingForBlock =
       (upload_ == Upload::Newer || upload_ == Upload::Older) && block_.empty();
   if (upload_ != Upload::None &&
-      nowMs - lastByteMs_ > (waitingForBlock ? kRequestWaitMs : kBlockGapMs)) {
+      nowMs - lastByteMs_ > (waitingForBlock ? voiceFaults_.blockWaitMs : kBlockGapMs)) {
     upload_ = Upload::None;  // the PC has stopped sending
     block_.clear();
   }
@@ -189,7 +188,7 @@ void SimMessageAlarm::Answer(const char* letter, uint64_t nowMs) {
 
 void SimMessageAlarm::Receive(uint8_t byte, uint64_t nowMs) {
   // A lone 'W' may still be a parameter write; a message header or body that stops is over.
-  const uint64_t limit = receiving_ && inBlock_ == 0 ? kRequestWaitMs : kBlockGapMs;
+  const uint64_t limit = receiving_ && inBlock_ == 0 ? voiceFaults_.blockWaitMs : kBlockGapMs;
   if ((receiving_ || header_.size() > 1) && nowMs - lastByteMs_ > limit) {
     receiving_ = false;  // the PC has stopped sending
     header_.clear();

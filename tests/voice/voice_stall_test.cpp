@@ -39,6 +39,34 @@ TEST_P(VoiceStall, AWindowStalledHalfASecondAtAnyPhaseStillStoresTheWholeMessage
   }
 }
 
+// The window held past the upload's own time-out (1.6 s for the newer window, 8 s for the
+// older one) while the device's reply is already in, the device waiting on for its block: the
+// reply is taken, not a time-out, and the device ends with the whole message.
+TEST_P(VoiceStall, AWindowStalledPastItsTimeOutWithTheReplyInStillStoresTheWholeMessage) {
+  Use(GetParam());
+  const int stallMs = GetParam() == VoicePath::OlderModule ? 8500 : 2000;
+  Faults().blockWaitMs = static_cast<uint64_t>(stallMs) + 1000;
+  const std::string clean = Message(300, 1);
+  ASSERT_EQ(RunUpload(clean), Written());
+  const size_t bytes = Device().Received().size();
+  int seed = 2;
+  for (double at : {0.0, 0.5, 1.0}) {
+    SCOPED_TRACE(at);
+    const std::string data = Message(300, seed++);
+    // A module that ended its last message with the window's "O" still waits for a block: as
+    // patient as it is here, it has let the last upload go before the next command.
+    Clock().Advance(Faults().blockWaitMs);
+    const size_t before = Device().Received().size();
+    StartUpload(data);
+    const size_t stallAt = before + static_cast<size_t>(at * static_cast<double>(bytes));
+    ASSERT_TRUE(Clock().RunUntil([&] { return Device().Received().size() >= stallAt; }, 60000));
+    Clock().Sleep(stallMs);
+    EXPECT_EQ(FinishUpload(), Written());
+    EXPECT_TRUE(HoldsWhole(data));
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  }
+}
+
 // No step of an upload holds the window longer than 20 ms, the command's pauses included.
 TEST_P(VoiceStall, NoStepOfAnUploadHoldsTheWindow) {
   Use(GetParam());
