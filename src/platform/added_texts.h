@@ -54,6 +54,9 @@ struct AddedTexts {
   std::string FileIsFolder = "The file %1 is a folder, not a WAV file.";
   std::string FileNotRegular = "The file %1 is not a regular file (a device, a pipe or a socket).";
   std::string VoiceFileTooLarge = "The file %1 is too large for a voice message (more than %2 MB).";
+  // What the device holds where a control cannot show it; a refused value beside it.
+  std::string DeviceHolds = "The device holds %1.";
+  std::string RefusedValueHeld = "%1: \"%2\" (the device holds %3)";
   // Settings files.
   std::string SettingsNotLoaded = "The settings file %1 was not loaded.";
   std::string NoSettingChanged = "No setting was changed.";
