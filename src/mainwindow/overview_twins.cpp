@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "platform/handler_boundary.h"
 
 namespace {
 
@@ -223,10 +224,13 @@ void WireOverviewTwins(TForm1& form) {
     page.OnChange = [&f, &page, r] {
       if (page.Text().empty()) (f.*r.enabled).SetChecked(false);
     };
-    // A number's Enabled box and its function box stand for the same setting.
+    // A number's Enabled box and its function box stand for the same setting: the
+    // technician's click on the one takes the other along (a read or a file sets both).
     if (r.function) {
       ui::CheckBox& enabled = f.*r.enabled;
-      enabled.OnClick = [&f, &enabled, r] { (f.*r.function).SetChecked(enabled.Checked()); };
+      enabled.OnClick = [&f, &enabled, r] {
+        if (platform::InUserAction()) (f.*r.function).SetChecked(enabled.Checked());
+      };
     }
     // Typing a number enables it (and its function); clearing it disables both.
     ui::Edit& overview = f.*r.overviewNumber;
@@ -281,4 +285,13 @@ std::vector<ui::Control*> OverviewTwinsOf(TForm1& form, const ui::Control& page)
   }
   for (const FunctionCopy& c : kFunctionCopies) add(f.*c.enabled, f.*c.overview);
   return twins;
+}
+
+void DisableEmptyNumbers(TForm1& form) {
+  P& f = form;
+  for (const NumberRow& r : kNumbers)
+    if ((f.*r.number).Text().empty()) {
+      (f.*r.enabled).SetChecked(false);
+      if (r.function) (f.*r.function).SetChecked(false);
+    }
 }

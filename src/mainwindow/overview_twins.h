@@ -18,9 +18,15 @@ void MirrorPagesToOverview(TForm1& form);
 
 // Binds the overview twins' click and change handlers, which copy the twin's value back to
 // its page control (and to the controls that stand for the same setting elsewhere), and the
-// page's own: a telephone number emptied there is disabled, and the Enabled boxes of the
-// test and external-power numbers carry their state to the function boxes.
+// page's own: a telephone number the technician empties there is disabled, and the
+// technician's click on an Enabled box of a test or external-power number carries its state
+// to the function box.
 void WireOverviewTwins(TForm1& form);
+
+// Unchecks the Enabled box of every newer-generation telephone number without digits, and the
+// test or call box it stands for. For the commands that put values into the pages, never for
+// the poll.
+void DisableEmptyNumbers(TForm1& form);
 
 // The overview controls that show `page` (none for a control without a twin).
 std::vector<ui::Control*> OverviewTwinsOf(TForm1& form, const ui::Control& page);

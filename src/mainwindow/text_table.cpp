@@ -1200,11 +1200,11 @@ constexpr TextRow kRows[] = {
     {"Added", 91, "The file %1 is a folder, not a WAV file.", ADDED(FileIsFolder), "", ""},
     {"Added", 92, "The file %1 is not a regular file (a device, a pipe or a socket).", ADDED(FileNotRegular), "", ""},
     {"Added", 93, "The file %1 is too large for a voice message (more than %2 MB).", ADDED(VoiceFileTooLarge), "", ""},
-    {"Added", 100, "The device holds %1.", ADDED(DeviceHolds), "", ""},
-    {"Added", 101, "%1: \"%2\" (the device holds %3)", ADDED(RefusedValueHeld), "", ""},
     {"Added", 94, "The write did not start: nothing was sent to the device, whose parameters are as they were.", FIELD(MsgWriteSentNothing), "", ""},
     // %1 stands for the full name of "Config.ini".
     {"Added", 95, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
+    {"Added", 100, "The device holds %1.", ADDED(DeviceHolds), "", ""},
+    {"Added", 101, "%1: \"%2\" (the device holds %3)", ADDED(RefusedValueHeld), "", ""},
 };
 
 }  // namespace

@@ -321,13 +321,18 @@ TEST_F(KeptBytes, AnEditChangesOnlyTheEditedItems) {
          f.CheckBox12.UserClick();
        },
        {{11, 1}}},
-      {"radio row", [](TForm1& f) { f.RadioButton13.UserClick(); }, {{66, 1}}},
+      {"radio row",
+       [](TForm1& f) {
+         f.RadioButton5.UserClick();
+         f.RadioButton6.UserClick();
+       },
+       {{2, 12}}},
       {"bit item", [](TForm1& f) { f.CheckBox96.UserClick(); }, {}},
   };
   std::mt19937 random(3400u);
   std::string held = RandomImage(Block::NewerAlarm, random);
   held[10] = 7;    // item 11: a flag that is neither on nor off
-  held[65] = 9;    // item 66: no radio button's value
+  held[1] = 9;     // item 2: no radio button's value
   held[67] = 200;  // item 68: no entry of its list
   auto& device = PlugBlock(Block::NewerAlarm, held);
   for (const Edit& e : edits) {

@@ -302,10 +302,12 @@ TEST_P(ValueEnds, EndsGoBackUnchangedAndOnePastIsNamedNeverChanged) {
     const std::string before = p.edit->Text();
     for (const char* typed : p.maxText == "99" ? std::vector<const char*>{"-1", "100"}
                                                : std::vector<const char*>{"-0,1", "25,6"}) {
-      p.edit->UserSetText(typed);
+      // Past what the key filter lets through: put in as it stands, an edit of the technician's.
+      p.edit->SetText(typed);
+      MarkKeptFieldChanged(F(), p.item);
       ExpectRefused(device, p, typed, "typed");
     }
-    p.edit->UserSetText(before);
+    p.edit->SetText(before);
   }
 }
 

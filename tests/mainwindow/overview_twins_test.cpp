@@ -271,7 +271,14 @@ Twin CheckTwin(ui::CheckBox& page, ui::CheckBox& overview) {
   return {page.Name() + "/" + overview.Name(),
           [&page] { return std::to_string(page.Checked()); },
           [&overview] { return std::to_string(overview.Checked()); },
-          [&page] { page.SetChecked(!page.Checked()); }, [&overview] { overview.UserClick(); }};
+          // Changed as the technician changes it: what stands for the same setting follows.
+          [&page] {
+            if (page.Enabled())
+              page.UserClick();
+            else
+              page.SetChecked(!page.Checked());
+          },
+          [&overview] { overview.UserClick(); }};
 }
 Twin RadioTwin(ui::RadioButton& page, ui::RadioButton& overview) {
   return {page.Name() + "/" + overview.Name(),
