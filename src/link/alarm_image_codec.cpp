@@ -1,6 +1,7 @@
 #include "link/alarm_image_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "link/alarm_image_layout.h"
@@ -10,6 +11,7 @@
 #include "link/time_code.h"
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/overview_twins.h"
 #include "platform/dialogs.h"
 #include "mainwindow/command_result.h"
 
@@ -332,6 +334,10 @@ std::vector<ui::Control*> RowControls(TForm1& f, const ImageRow& row) {
              &f.CheckBox10, &f.CheckBox21, &f.CheckBox22, &f.RadioButton33, &f.RadioButton34,
              &f.RadioButton35})
       controls.push_back(c);
+  // The overview's twins show the same values.
+  const size_t own = controls.size();
+  for (size_t n = 0; n < own; ++n)
+    for (ui::Control* twin : OverviewTwinsOf(f, *controls[n])) controls.push_back(twin);
   return controls;
 }
 
@@ -347,6 +353,30 @@ std::function<std::string(const TForm1&)> LiveSource(int item) {
   }
 }
 
+// The controls behind each bit of an item of bits, or none for another row. The status
+// byte's two lowest bits are the lamps' (their double clicks mark them) and bits 2..4 belong
+// to no control.
+std::function<std::array<const ui::Control*, 8>(const TForm1&)> BitControls(const ImageRow& row) {
+  if (row.rule == Rule::Bits)
+    return [&row](const TForm1& f) {
+      std::array<const ui::Control*, 8> controls{};
+      for (int n = 0; n < 8; ++n)
+        if (row.bits[n]) controls[n] = &(f.*row.bits[n]);
+      return controls;
+    };
+  if (row.item == 253)
+    return [](const TForm1& f) {
+      std::array<const ui::Control*, 8> controls{};
+      if (!f.NewProtocol) {
+        controls[5] = &f.CheckBox36;
+        controls[6] = &f.CheckBox20;
+        controls[7] = &f.CheckBox19;
+      }
+      return controls;
+    };
+  return {};
+}
+
 std::vector<KeptField> AlarmFields(bool newLayout, int length) {
   std::vector<KeptField> fields;
   for (const ImageRow* row : Rows(newLayout)) {
@@ -358,6 +388,7 @@ std::vector<KeptField> AlarmFields(bool newLayout, int length) {
     field.problem = [row](const TForm1& f) { return RowProblem(f, *row, true); };
     field.live = LiveSource(row->item);
     field.controls = [row](TForm1& f) { return RowControls(f, *row); };
+    field.bits = BitControls(*row);
     fields.push_back(std::move(field));
   }
   return fields;
@@ -385,7 +416,19 @@ bool EncodeAlarmCableImage(TForm1& form) {
 }
 
 void KeepAlarmRead(TForm1& form) {
-  KeepRead(form, "Alarm", AlarmFields(form.NewProtocol, form.ImageLength));
+  KeepRead(form, "Alarm", AlarmFields(form.NewProtocol, form.ImageLength), form.ReplyImage);
+}
+
+void KeepAlarmWrite(TForm1& form, const std::string& written) {
+  // The older layout's write leaves its last item as the device held it.
+  std::string image = written;
+  if (!form.NewProtocol && static_cast<int>(image.size()) == kOldWriteLength) {
+    const KeptRead* kept = KeptReadFor(form, "Alarm");
+    image.push_back(kept && kept->image.size() == static_cast<size_t>(kOldLength)
+                        ? kept->image.back()
+                        : '\0');
+  }
+  KeepRead(form, "Alarm", AlarmFields(form.NewProtocol, static_cast<int>(image.size())), image);
 }
 
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form) {
@@ -443,7 +486,6 @@ bool DecodeAlarmImage() { return DecodeAlarmImage(*Form1); }
 
 void DecodeAlarmImageItems(TForm1& form, const std::string& image,
                            const std::function<bool(int item)>& taken) {
-  ForgetKeptRead(form);
   const std::string copy = image;  // the handlers below may not change it
   const int n = static_cast<int>(copy.size());
   for (const ImageRow* row : Rows(form.NewProtocol)) {
@@ -451,7 +493,9 @@ void DecodeAlarmImageItems(TForm1& form, const std::string& image,
     if (row->rule == Rule::Marker || last > n) continue;
     bool all = true;
     for (int i = row->item; i <= last && all; ++i) all = taken(i);
-    if (all) ReadRow(form, *row, copy);
+    if (!all) continue;
+    ReadRow(form, *row, copy);
+    MarkKeptFieldChanged(form, row->item);  // taken into the window: written from it
   }
   form.UpdateDtmfKeyLabels();
   ForgetParameterResult(form);

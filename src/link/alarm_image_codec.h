@@ -39,9 +39,12 @@ std::optional<ImageValueProblem> ValidateAlarmCableWrite(const TForm1& form);
 bool EncodeAlarmCableImage(TForm1& form);
 // Keeps the image just decoded from the device on the cable (DecodeAlarmImage drops it).
 void KeepAlarmRead(TForm1& form);
+// Keeps what a write the device confirmed sent (items 1..255 or 1..436) as what it holds.
+void KeepAlarmWrite(TForm1& form, const std::string& written);
 
 // Applies only the fields of `image` whose items all satisfy `taken` (the parts of the image a
-// remote read verified); every other control keeps its value. The image must hold the items
-// taken; nothing is checked or shown.
+// remote read verified); every other control keeps its value. The fields taken count as
+// changed for the next write to the cable's device. The image must hold the items taken;
+// nothing is checked or shown.
 void DecodeAlarmImageItems(TForm1& form, const std::string& image,
                            const std::function<bool(int item)>& taken);

@@ -12,11 +12,11 @@ bool EncodeSwitch(TForm1& f) { return EncodeSwitchBlock(f); }
 
 constexpr ParameterDeviceKind kKinds[] = {
     {"Alarm", 1, 50, 1, 1, 0, "PZ", "R+P - Alarm", "W+P - Alarm", &TForm1LinkState::SendAlarmImage,
-     EncodeAlarm, ValidateAlarmCableWrite},
+     EncodeAlarm, ValidateAlarmCableWrite, KeepAlarmWrite},
     {"Option", 15, 150, 10, 55, 23, "PO", "R+P - Option", "W+P - Option",
-     &TForm1LinkState::SendOptionBlock, EncodeOption, ValidateOptionBlock},
+     &TForm1LinkState::SendOptionBlock, EncodeOption, ValidateOptionBlock, KeepOptionWrite},
     {"Switch", 15, 190, 10, 85, 8, "PS", "R+P - SwitchBoard", "W+P - Switch",
-     &TForm1LinkState::SendSwitchBlock, EncodeSwitch, ValidateSwitchBlock},
+     &TForm1LinkState::SendSwitchBlock, EncodeSwitch, ValidateSwitchBlock, KeepSwitchWrite},
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ struct ParameterDeviceKind {
   bool (*encode)(TForm1&);
   // What a write to the device checks first: the first parameter that must not be sent.
   std::optional<ImageValueProblem> (*validate)(const TForm1&);
+  // Keeps what a write the device confirmed sent as what it now holds.
+  void (*keepWritten)(TForm1&, const std::string& written);
 };
 
 // The row of `kind` ("Alarm", "Option", "Switch"), or nullptr for any other kind.

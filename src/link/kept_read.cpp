@@ -1,9 +1,12 @@
 #include "link/kept_read.h"
 
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "ui/control.h"
 
 namespace {
+
+constexpr int kWholeField = -1;
 
 int KeptByte(const KeptRead& kept, int item) {
   const size_t at = static_cast<size_t>(item - 1);
@@ -14,27 +17,40 @@ bool Covered(const KeptRead& kept, const KeptField& field) {
   return field.item >= 1 && field.item + field.count - 1 <= static_cast<int>(kept.image.size());
 }
 
-// What the write would store for the field now: its bytes (-1 for an item it leaves alone)
-// and what its check would refuse.
+// What the write would store for a live field now, and what its check would refuse.
 std::string Signature(const TForm1& form, const KeptField& field) {
   if (field.live) return field.live(form);
-  ParameterArray probe;
-  probe.Fill(-1);
-  if (field.write) field.write(form, probe);
-  std::string s;
-  for (int i = field.item; i < field.item + field.count; ++i) s += std::to_string(probe[i]) + ",";
-  if (field.problem)
-    if (const auto problem = field.problem(form)) s += "!" + problem->text + "|" + problem->allowed;
-  return s;
+  return {};
 }
 
-bool Unchanged(const TForm1& form, const KeptRead& kept, const KeptField& field) {
-  if (!Covered(kept, field)) return false;
-  const auto it = kept.signatures.find(field.item);
-  return it != kept.signatures.end() && it->second == Signature(form, field);
+// What of the field goes out from the window: nothing (0), some bits of an item of bits, or
+// the whole field (kWholeField).
+int ChangedPart(const TForm1& form, const KeptRead& kept, const KeptField& field) {
+  if (!Covered(kept, field)) return kWholeField;
+  const bool marked = kept.marked.count(field.item) > 0;
+  if (field.live) {
+    const auto it = kept.signatures.find(field.item);
+    return marked || it == kept.signatures.end() || it->second != Signature(form, field)
+               ? kWholeField
+               : 0;
+  }
+  if (field.bits) {
+    const auto controls = field.bits(form);
+    int mask = 0;
+    if (const auto it = kept.markedBits.find(field.item); it != kept.markedBits.end())
+      mask = it->second;
+    for (int n = 0; n < 8; ++n)
+      if (controls[n] && (marked || kept.edited.count(controls[n]))) mask |= 1 << n;
+    return mask;
+  }
+  if (marked) return kWholeField;
+  if (field.controls)
+    for (const ui::Control* control : field.controls(const_cast<TForm1&>(form)))
+      if (kept.edited.count(control)) return kWholeField;
+  return 0;
 }
 
-// The field as written right after the read gives the device's bytes back.
+// The field as written now gives the device's bytes back.
 bool ShowsHeldBytes(const TForm1& form, const KeptRead& kept, const KeptField& field) {
   ParameterArray probe;
   probe.Fill(-1);
@@ -42,6 +58,10 @@ bool ShowsHeldBytes(const TForm1& form, const KeptRead& kept, const KeptField& f
   for (int i = field.item; i < field.item + field.count; ++i)
     if (probe[i] != KeptByte(kept, i)) return false;
   return !field.problem || !field.problem(form);
+}
+
+void ApplyHints(const KeptRead& kept) {
+  for (const KeptRead::Hint& hint : kept.hints) hint.control->SetHint(hint.with);
 }
 
 }  // namespace
@@ -60,27 +80,36 @@ const KeptRead* KeptReadOf(const TForm1& form) {
 void ForgetKeptRead(TForm1& form) {
   if (!form.DeviceRead) return;
   const auto& hints = form.DeviceRead->hints;
-  for (auto it = hints.rbegin(); it != hints.rend(); ++it) it->first->SetHint(it->second);
+  for (auto it = hints.rbegin(); it != hints.rend(); ++it) it->control->SetHint(it->before);
   form.DeviceRead.reset();
 }
 
-void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields) {
+void RestoreKeptRead(TForm1& form, const std::optional<KeptRead>& kept) {
+  ForgetKeptRead(form);
+  if (!kept) return;
+  form.DeviceRead = kept;
+  ApplyHints(*form.DeviceRead);
+}
+
+void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields,
+              const std::string& image) {
   ForgetKeptRead(form);
   KeptRead kept;
   kept.kind = kind;
   kept.serial = form.SerialNumberText;
   kept.newProtocol = form.NewProtocol;
   kept.newGeneration = form.NewGeneration;
-  kept.image = form.ReplyImage;
+  kept.image = image;
   for (const KeptField& field : fields) {
     if (!Covered(kept, field)) continue;
-    kept.signatures[field.item] = Signature(form, field);
+    if (field.live) kept.signatures[field.item] = Signature(form, field);
     if (!field.controls || field.live || ShowsHeldBytes(form, kept, field)) continue;
-    const std::string note =
-        "The device holds " + HeldBytesText(kept, field.item, field.count);
+    const std::string note = platform::Fill(platform::Added().DeviceHolds,
+                                            HeldBytesText(kept, field.item, field.count));
     for (ui::Control* control : field.controls(form)) {
-      kept.hints.emplace_back(control, control->Hint());
-      control->SetHint(control->Hint().empty() ? note : control->Hint() + "\n" + note);
+      const std::string& before = control->Hint();
+      kept.hints.push_back({control, before, before.empty() ? note : before + "\n" + note});
+      control->SetHint(kept.hints.back().with);
     }
   }
   form.DeviceRead = std::move(kept);
@@ -112,13 +141,21 @@ void ForgetKeptReadOfAnotherDevice(TForm1& form) {
 }
 
 void MarkKeptFieldChanged(TForm1& form, int item) {
-  if (form.DeviceRead) form.DeviceRead->signatures.erase(item);
+  if (form.DeviceRead) form.DeviceRead->marked.insert(item);
+}
+
+void MarkKeptBitsChanged(TForm1& form, int item, int mask) {
+  if (form.DeviceRead) form.DeviceRead->markedBits[item] |= mask;
+}
+
+void NoteUserEdit(TForm1& form, const ui::Control& control) {
+  if (form.DeviceRead) form.DeviceRead->edited.insert(&control);
 }
 
 std::optional<ImageValueProblem> KeptWriteProblem(const TForm1& form, const KeptRead& kept,
                                                   const std::vector<KeptField>& fields) {
   for (const KeptField& field : fields) {
-    if (!field.problem || Unchanged(form, kept, field)) continue;
+    if (!field.problem || ChangedPart(form, kept, field) == 0) continue;
     if (auto problem = field.problem(form)) {
       if (Covered(kept, field)) problem->held = HeldBytesText(kept, field.item, field.count);
       return problem;
@@ -130,8 +167,14 @@ std::optional<ImageValueProblem> KeptWriteProblem(const TForm1& form, const Kept
 void EncodeKeeping(const TForm1& form, const KeptRead& kept,
                    const std::vector<KeptField>& fields, ParameterArray& out) {
   for (const KeptField& field : fields) {
-    if (Unchanged(form, kept, field)) {
+    const int part = ChangedPart(form, kept, field);
+    if (part == 0) {
       for (int i = field.item; i < field.item + field.count; ++i) out.Set(i, KeptByte(kept, i));
+    } else if (part != kWholeField && field.bits) {
+      ParameterArray probe;
+      if (field.write) field.write(form, probe);
+      const int held = KeptByte(kept, field.item);
+      out.Set(field.item, (held & ~part) | (probe[field.item] & part));
     } else if (field.write) {
       field.write(form, out);
     }

@@ -1,15 +1,23 @@
-// kept_read.h - what the last read from the device on the cable took in, field by field, so
-// that a write sends back, byte for byte as read, every field nobody has changed since.
+// kept_read.h - what the device on the cable holds as far as the window knows, field by field,
+// so that a write sends back, byte for byte as the device holds it, every field nobody has
+// changed.
 //
-// A field is a parameter of one or more items (a layout row, a block item). Right after the
-// read its signature is taken: the bytes the window would write for it then, or what its check
-// would refuse. At the write a field whose signature is still the same goes back as read,
-// whatever its control can show; only a changed field is encoded from the window, and only a
-// changed field can refuse the write. A settings file, File > New, Default value, the
-// generation box, a remote image taken into the window and another device on the cable drop
-// what was kept: the write then encodes every field from the window.
+// A field is a parameter of one or more items (a layout row, a block item). It counts as
+// changed only when somebody changed it: the technician edited one of its controls (a click,
+// typing, a list choice, and what the handlers of that action changed with it), or a command
+// wrote a new value into it (MarkKeptFieldChanged). What the program sets by itself (the
+// status poll, a read) is no change. Only a changed field is encoded from the window, and only
+// a changed field can refuse the write; an item of bits takes from the window only the bits
+// whose controls were changed, and a bit no control writes always goes back as the device
+// holds it. A field the window writes from the identification (the poll refreshes it) counts
+// as changed when that value differs from the one at the read.
+//
+// A confirmed write makes what it wrote the kept bytes, with nothing changed. A settings file,
+// File > New, Default value, the generation box and another device on the cable drop what was
+// kept: the write then encodes every field from the window.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,8 +34,6 @@ namespace ui {
 class Control;
 }
 
-
-
 // One field of a block as the write sees it.
 struct KeptField {
   int item = 0;
@@ -36,20 +42,26 @@ struct KeptField {
   std::function<void(const TForm1&, ParameterArray&)> write;
   // What a write would refuse in the field, or none (may be empty: never refused).
   std::function<std::optional<ImageValueProblem>(const TForm1&)> problem;
-  // When set, the signature instead of the written bytes: for a field the window writes from
-  // the identification, which the poll refreshes between the read and the write.
+  // When set, the signature instead of an edit: for a field the window writes from the
+  // identification, which the poll refreshes between the read and the write.
   std::function<std::string(const TForm1&)> live;
-  // The controls that show the field: their hints say what the device holds when they cannot.
+  // The controls that show the field: an edit of any changes it, and their hints say what the
+  // device holds when they cannot.
   std::function<std::vector<ui::Control*>(TForm1&)> controls;
+  // For an item of bits: the control that writes each bit (null: none does).
+  std::function<std::array<const ui::Control*, 8>(const TForm1&)> bits;
 };
 
-// What the window keeps of the last read, or null.
+// What the window keeps of the device's bytes, or null.
 const KeptRead* KeptReadOf(const TForm1& form);
-// Drops what the last read kept; the hints it replaced come back.
+// Drops what was kept; the hints it replaced come back.
 void ForgetKeptRead(TForm1& form);
-// Keeps form.ReplyImage as the read of `kind` and takes every field's signature. A control
-// that cannot show what the device holds gets a hint naming the device's bytes.
-void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields);
+// Puts back a kept read taken earlier (or drops the present one for none), with its hints.
+void RestoreKeptRead(TForm1& form, const std::optional<KeptRead>& kept);
+// Keeps `image` as what the device of `kind` holds, with nothing changed. A control that
+// cannot show what the device holds gets a hint naming the device's bytes.
+void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields,
+              const std::string& image);
 // The kept read when it came from the device now on the cable, of `kind`, under the current
 // generation and protocol; else null.
 const KeptRead* KeptReadFor(const TForm1& form, const char* kind);
@@ -59,12 +71,16 @@ void ForgetKeptReadOfAnotherDevice(TForm1& form);
 // The field at `item` counts as changed at the next write (a command that writes a new value
 // into it). Nothing happens when nothing is kept.
 void MarkKeptFieldChanged(TForm1& form, int item);
+// Bits of `item` that no control writes were changed by the technician.
+void MarkKeptBitsChanged(TForm1& form, int item, int mask);
+// The technician changed `control` (the watcher of the user's actions calls this).
+void NoteUserEdit(TForm1& form, const ui::Control& control);
 
 // What a write checks first when `kept` applies: the first changed field that cannot be
 // written, naming what the device held.
 std::optional<ImageValueProblem> KeptWriteProblem(const TForm1& form, const KeptRead& kept,
                                                   const std::vector<KeptField>& fields);
-// Stores every field in `out`: unchanged ones as read, changed ones from the window.
+// Stores every field in `out`: unchanged ones as kept, changed ones from the window.
 void EncodeKeeping(const TForm1& form, const KeptRead& kept,
                    const std::vector<KeptField>& fields, ParameterArray& out);
 

@@ -1,8 +1,10 @@
-// kept_read_data.h - the bytes the last read from the device on the cable took in, with each
-// field's signature right after it (see kept_read.h for the rule that uses them).
+// kept_read_data.h - the bytes the device on the cable holds as far as the window knows (its
+// last read, or the last write it confirmed), with what has been changed since (see
+// kept_read.h for the rule that uses them).
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +18,21 @@ struct KeptRead {
   std::string serial;    // the serial number of its identification
   bool newProtocol = false;
   bool newGeneration = false;
-  std::string image;     // the reply: item i is image[i - 1]
-  std::map<int, std::string> signatures;  // first item of a field: its signature after the read
-  // Hints replaced by a "device holds" note, with what they said before.
-  std::vector<std::pair<ui::Control*, std::string>> hints;
+  std::string image;     // the device's bytes: item i is image[i - 1]
+  // Live fields (written from the identification): their signature after the read.
+  std::map<int, std::string> signatures;
+  // Controls the technician has edited since (the user's own actions, and what their handlers
+  // changed with them).
+  std::set<const ui::Control*> edited;
+  // First items of fields a command has written a new value into.
+  std::set<int> marked;
+  // Bits of an item changed by the technician with no control that writes them (a lamp).
+  std::map<int, int> markedBits;
+  // Hints given a "device holds" note: the control, its hint before, its hint with the note.
+  struct Hint {
+    ui::Control* control;
+    std::string before;
+    std::string with;
+  };
+  std::vector<Hint> hints;
 };

@@ -106,7 +106,10 @@ std::vector<KeptField> OptionFields() {
 
 }  // namespace
 
-void KeepOptionRead(TForm1& f) { KeepRead(f, "Option", OptionFields()); }
+void KeepOptionRead(TForm1& f) { KeepOptionWrite(f, f.ReplyImage); }
+void KeepOptionWrite(TForm1& f, const std::string& written) {
+  KeepRead(f, "Option", OptionFields(), written);
+}
 
 std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& f) {
   if (const KeptRead* kept = KeptReadFor(f, "Option"))

@@ -26,3 +26,5 @@ bool DecodeOptionBlock(TForm1& form);
 bool DecodeOptionBlock();  // on Form1
 // Keeps the block just decoded from the module on the cable (DecodeOptionBlock drops it).
 void KeepOptionRead(TForm1& form);
+// Keeps what a write the module confirmed sent as what it holds.
+void KeepOptionWrite(TForm1& form, const std::string& written);

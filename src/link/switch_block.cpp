@@ -95,7 +95,10 @@ std::vector<KeptField> SwitchFields() {
 
 }  // namespace
 
-void KeepSwitchRead(TForm1& f) { KeepRead(f, "Switch", SwitchFields()); }
+void KeepSwitchRead(TForm1& f) { KeepSwitchWrite(f, f.ReplyImage); }
+void KeepSwitchWrite(TForm1& f, const std::string& written) {
+  KeepRead(f, "Switch", SwitchFields(), written);
+}
 
 std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& f) {
   if (const KeptRead* kept = KeptReadFor(f, "Switch"))

@@ -26,3 +26,5 @@ bool DecodeSwitchBlock(TForm1& form);
 bool DecodeSwitchBlock();  // on Form1
 // Keeps the block just decoded from the board on the cable (DecodeSwitchBlock drops it).
 void KeepSwitchRead(TForm1& form);
+// Keeps what a write the board confirmed sent as what it holds.
+void KeepSwitchWrite(TForm1& form, const std::string& written);

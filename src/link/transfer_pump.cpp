@@ -314,6 +314,10 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     sendMode = true;
     return;
   }
+  // What the device confirmed is what it holds now: the next write starts from it.
+  std::string written;
+  for (int i = 1; i <= sent; ++i) written.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
+  write->keepWritten(f, written);
   f.pbPB.SetPosition(255);
   clock.ProcessMessages();
   // The Alarm image carries the service password in items 4..7.

@@ -39,9 +39,11 @@ std::optional<ImageValueProblem> DialProblem(const std::string& control, const s
 }
 
 void ShowWriteRefusal(const TForm1& form, const ImageValueProblem& problem) {
-  platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + problem.meaning +
-                                 ": \"" + problem.text + "\"" +
-                                 (problem.held.empty() ? std::string()
-                                                       : " (the device holds " + problem.held + ")") +
-                                 "\r\n" + problem.allowed);
+  const std::string value =
+      problem.held.empty()
+          ? problem.meaning + ": \"" + problem.text + "\""
+          : platform::Fill(platform::Added().RefusedValueHeld, problem.meaning, problem.text,
+                           problem.held);
+  platform::dialogs::ShowMessage(form.MsgParameterValueNotValid + "\r\n" + value + "\r\n" +
+                                 problem.allowed);
 }

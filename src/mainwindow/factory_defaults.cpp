@@ -8,8 +8,8 @@
 #include "link/alarm_image_codec.h"
 #include "link/alarm_image_layout.h"
 #include "link/kept_read.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/command_result.h"
 
 namespace {
@@ -307,9 +307,9 @@ void TForm1Parameters::SetDefaultParameters() {
                },
                row);
   }
-  // Show the defaults on the overview at once. This also applies the rule that a telephone
-  // number without digits is not enabled, so the image of the defaults is the image the
-  // window keeps at every later poll tick.
+  // A telephone number without digits is not enabled (nor the test or call it stands for).
+  DisableEmptyNumbers(static_cast<TForm1&>(*this));
+  // Show the defaults on the overview at once.
   MirrorPagesToOverview(static_cast<TForm1&>(*this));
 }
 

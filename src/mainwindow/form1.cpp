@@ -1,5 +1,6 @@
 #include "mainwindow/form1.h"
 
+#include "link/kept_read.h"
 #include "mainwindow/application_title.h"
 #include "mainwindow/entry_rules.h"
 #include "mainwindow/lux_label_design.h"
@@ -29,7 +30,10 @@ TForm1::TForm1() : ui::Form("Form1", kApplicationTitle) {
   WireStartupShutdown(*this);
   SetUpLuxLabels(*this);
   LogText.UseFailureTexts(MsgCannotCreateLog, MsgCannotWriteLog);
+  userEdits_ = ui::WatchUserEdits([this](ui::Control& c) { NoteUserEdit(*this, c); });
 }
+
+TForm1::~TForm1() { ui::UnwatchUserEdits(userEdits_); }
 
 void TForm1::AssembleMainMenu() {
   for (ui::MenuItem* menu : {&File1, &Communicator1, &Option1, &Remotecontrol1, &alker1, &Help1})

@@ -46,7 +46,7 @@ class TForm1 : public ui::Form,
                public TForm1OverviewCaptions {
  public:
   TForm1();
-  ~TForm1() override = default;
+  ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -57,6 +57,7 @@ class TForm1 : public ui::Form,
 
  private:
   void AssembleMainMenu();
+  int userEdits_ = 0;  // watching the technician's edits for the kept read
 };
 
 // The one main window, created first at start-up (null before).

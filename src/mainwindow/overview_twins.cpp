@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "platform/handler_boundary.h"
 
 namespace {
 
@@ -134,17 +135,15 @@ const NumberRow kNumbers[] = {
     {&P::Edit75, &P::CheckBox119, &P::CheckBox120, &P::Edit69, &P::CheckBox74, &P::CheckBox95},
 };
 
-// The function boxes follow the Enabled boxes of their numbers, last of all, so under the
-// newer generation the overview's test boxes end each refresh with its tests page's state.
+// Under the newer generation the overview's test boxes end each refresh with the state of
+// their numbers' Enabled boxes.
 struct FunctionCopy {
   ui::CheckBox P::*enabled;
-  ui::CheckBox P::*target;
-  bool overview;  // an overview twin: refreshed without its handler, newer generation only
+  ui::CheckBox P::*overview;
 };
 const FunctionCopy kFunctionCopies[] = {
-    {&P::CheckBox109, &P::CheckBox141, false}, {&P::CheckBox118, &P::CheckBox140, false},
-    {&P::CheckBox106, &P::CheckBox24, true},   {&P::CheckBox106, &P::CheckBox138, false},
-    {&P::CheckBox105, &P::CheckBox26, true},   {&P::CheckBox105, &P::CheckBox139, false},
+    {&P::CheckBox106, &P::CheckBox24},
+    {&P::CheckBox105, &P::CheckBox26},
 };
 
 // Sets a box's state without running its click handler.
@@ -202,17 +201,10 @@ void MirrorPagesToOverview(TForm1& form) {
         row);
   for (const NumberRow& r : kNumbers) (f.*r.overviewNumber).SetText((f.*r.number).Text());
   for (const NumberRow& r : kNumbers) ShowChecked(f.*r.overviewConfirm, (f.*r.confirm).Checked());
-  // A number without digits cannot be enabled.
-  for (const NumberRow& r : kNumbers)
-    if ((f.*r.overviewNumber).Text().empty()) (f.*r.enabled).SetChecked(false);
   for (const NumberRow& r : kNumbers) ShowChecked(f.*r.overviewEnabled, (f.*r.enabled).Checked());
-  for (const FunctionCopy& c : kFunctionCopies) {
-    const bool on = (f.*c.enabled).Checked();
-    if (!c.overview)
-      (f.*c.target).SetChecked(on);
-    else if (newer)
-      ShowChecked(f.*c.target, on);
-  }
+  if (newer)
+    for (const FunctionCopy& c : kFunctionCopies)
+      ShowChecked(f.*c.overview, (f.*c.enabled).Checked());
 }
 
 void WireOverviewTwins(TForm1& form) {
@@ -227,6 +219,19 @@ void WireOverviewTwins(TForm1& form) {
   for (const NumberRow& r : kNumbers) {
     CopyBack(CheckPair{r.confirm, r.overviewConfirm}, f);
     CopyBack(CheckPair{r.enabled, r.overviewEnabled}, f);
+    // A number the technician empties on its page cannot stay enabled.
+    ui::Edit& page = f.*r.number;
+    page.OnChange = [&f, &page, r] {
+      if (page.Text().empty()) (f.*r.enabled).SetChecked(false);
+    };
+    // A number's Enabled box and its function box stand for the same setting: the
+    // technician's click on the one takes the other along (a read or a file sets both).
+    if (r.function) {
+      ui::CheckBox& enabled = f.*r.enabled;
+      enabled.OnClick = [&f, &enabled, r] {
+        if (platform::InUserAction()) (f.*r.function).SetChecked(enabled.Checked());
+      };
+    }
     // Typing a number enables it (and its function); clearing it disables both.
     ui::Edit& overview = f.*r.overviewNumber;
     overview.OnChange = [&f, &overview, r] {
@@ -263,4 +268,30 @@ void TForm1Parameters::UpdateDtmfKeyLabels() {
     label->FontSize = key == "*" ? 12 : 10;
     label->SetCaption(key);
   }
+}
+
+std::vector<ui::Control*> OverviewTwinsOf(TForm1& form, const ui::Control& page) {
+  P& f = form;
+  std::vector<ui::Control*> twins;
+  auto add = [&](const ui::Control& pageControl, ui::Control& overview) {
+    if (&pageControl == &page) twins.push_back(&overview);
+  };
+  for (const Row& row : kPairs)
+    std::visit([&](const auto& r) { add(f.*r.page, f.*r.overview); }, row);
+  for (const NumberRow& r : kNumbers) {
+    add(f.*r.number, f.*r.overviewNumber);
+    add(f.*r.confirm, f.*r.overviewConfirm);
+    add(f.*r.enabled, f.*r.overviewEnabled);
+  }
+  for (const FunctionCopy& c : kFunctionCopies) add(f.*c.enabled, f.*c.overview);
+  return twins;
+}
+
+void DisableEmptyNumbers(TForm1& form) {
+  P& f = form;
+  for (const NumberRow& r : kNumbers)
+    if ((f.*r.number).Text().empty()) {
+      (f.*r.enabled).SetChecked(false);
+      if (r.function) (f.*r.function).SetChecked(false);
+    }
 }

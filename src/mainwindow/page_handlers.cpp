@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "link/kept_read.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/generation_ranges.h"
 
@@ -63,6 +64,7 @@ void ComboBox84Change(TForm1& f) {
 
 void LuxLabel1DblClick(TForm1& f) {
   f.KeptStatusBit0 = f.KeptStatusBit0 == 1 ? 0 : 1;
+  MarkKeptBitsChanged(f, 253, 1);  // the technician's change of the status byte
   f.LuxLabel1.SetColor(LampColour(f.KeptStatusBit0));
   if (f.NewGeneration) f.LuxLabel4.SetColor(LampColour(f.KeptStatusBit1));
 }
@@ -70,6 +72,7 @@ void LuxLabel1DblClick(TForm1& f) {
 void LuxLabel4DblClick(TForm1& f) {
   if (!f.NewGeneration) return;
   f.KeptStatusBit1 = f.KeptStatusBit1 == 1 ? 0 : 1;
+  MarkKeptBitsChanged(f, 253, 2);
   f.LuxLabel1.SetColor(LampColour(f.KeptStatusBit0));
   f.LuxLabel4.SetColor(LampColour(f.KeptStatusBit1));
 }

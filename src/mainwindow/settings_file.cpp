@@ -136,7 +136,6 @@ void SaveSettingsFile(TForm1& form) {
 }
 
 void LoadSettingsFile(TForm1& form) {
-  ForgetKeptRead(form);  // the file's values replace the read's
   const std::string name = form.SettingsFileName;
   std::vector<std::string> values;
   std::vector<int> numbers;
@@ -156,6 +155,7 @@ void LoadSettingsFile(TForm1& form) {
                 " " + platform::Added().NoSettingChanged);
   }
 
+  ForgetKeptRead(form);  // the file's values replace the read's
   const auto& records = settings_file::Records();
   // The generation first: its click handler rebuilds lists that later records select in.
   for (size_t n = 0; n < records.size(); ++n)

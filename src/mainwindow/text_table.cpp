@@ -1199,6 +1199,8 @@ constexpr TextRow kRows[] = {
     {"Added", 94, "The write did not start: nothing was sent to the device, whose parameters are as they were.", FIELD(MsgWriteSentNothing), "", ""},
     // %1 stands for the full name of "Config.ini".
     {"Added", 95, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
+    {"Added", 100, "The device holds %1.", ADDED(DeviceHolds), "", ""},
+    {"Added", 101, "%1: \"%2\" (the device holds %3)", ADDED(RefusedValueHeld), "", ""},
     // The voice windows' refusals of a WAV file: what it holds, what the window takes, the
     // line that names the file (%1 stands for the value, the file's path or a figure).
     {"Added", 180, "The WAV file is not plain PCM (format %1).", ADDED(WavNotPcmFound), "", ""},

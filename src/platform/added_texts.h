@@ -67,6 +67,9 @@ struct AddedTexts {
   std::string FileTooBigSize = "File is too big size";
   std::string NotPerformed = "- not performed!";
   std::string VoiceCodingMissing = "Voice coding is not available.";
+  // What the device holds where a control cannot show it; a refused value beside it.
+  std::string DeviceHolds = "The device holds %1.";
+  std::string RefusedValueHeld = "%1: \"%2\" (the device holds %3)";
   // Settings files.
   std::string SettingsNotLoaded = "The settings file %1 was not loaded.";
   std::string NoSettingChanged = "No setting was changed.";

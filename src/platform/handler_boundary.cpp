@@ -24,3 +24,18 @@ void RunHandler(const std::function<void()>& handler) {
 }
 
 }  // namespace platform
+
+namespace platform {
+namespace {
+int userActions = 0;
+}  // namespace
+
+UserActionScope::UserActionScope() { ++userActions; }
+UserActionScope::~UserActionScope() { --userActions; }
+
+ProgramActionScope::ProgramActionScope() : saved_(userActions) { userActions = 0; }
+ProgramActionScope::~ProgramActionScope() { userActions = saved_; }
+
+bool InUserAction() { return userActions > 0; }
+
+}  // namespace platform

@@ -81,7 +81,10 @@ void Timer::Fire() {
   impl_->inTick = true;
   std::weak_ptr<bool> alive = impl_->alive;
   auto handler = OnTimer;  // survives the handler replacing it or destroying the timer
-  RunHandler(handler);
+  {
+    ProgramActionScope tick;
+    RunHandler(handler);
+  }
   if (alive.expired()) return;
   impl_->inTick = false;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "link/kept_read.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
@@ -83,6 +84,7 @@ ParameterSnapshot ParameterSnapshot::Take(const TForm1& form) {
   snapshot.statusBit0_ = form.KeptStatusBit0;
   snapshot.statusBit1_ = form.KeptStatusBit1;
   snapshot.passwordAsRead_ = form.PasswordAsRead;
+  snapshot.keptRead_ = form.DeviceRead;
   return snapshot;
 }
 
@@ -104,5 +106,8 @@ void ParameterSnapshot::Restore(TForm1& form) const {
   form.UpdateDtmfKeyLabels();
   // The status poll that keeps the overview is stopped during a call.
   MirrorPagesToOverview(form);
+  // What the cable's device holds, and what had been changed of it, as they were: putting
+  // the controls back is no change.
+  RestoreKeptRead(form, keptRead_);
   ForgetParameterResult(form);
 }

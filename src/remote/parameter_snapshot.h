@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "controls/colors.h"
+#include "link/kept_read_data.h"
 
 class TForm1;
 
 class ParameterSnapshot {
  public:
   // Every control of the settings file's records, the display labels and status lamps that an
-  // image read fills, the kept status bits and the service password as a read gave it.
+  // image read fills, the kept status bits, the service password as a read gave it and what
+  // the window kept of the cable device's bytes.
   static ParameterSnapshot Take(const TForm1& form);
   // Puts them back as a loaded settings file does: the generation box first, then the rest in
   // record order (a box or radio button that changes runs its click handler, as a user's click
@@ -31,4 +33,5 @@ class ParameterSnapshot {
   controls::TColor lamp1_ = 0, lamp4_ = 0;
   int statusBit0_ = 0, statusBit1_ = 0;
   std::optional<std::string> passwordAsRead_;
+  std::optional<KeptRead> keptRead_;
 };

@@ -1,5 +1,7 @@
 #include "ui/buttons.h"
 
+#include "platform/handler_boundary.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -7,17 +9,19 @@ namespace ui {
 void Button::Click() { FireEvent(OnClick); }
 
 void Button::UserClick() {
+  platform::UserActionScope user;
   if (Enabled()) FireEvent(OnClick);
 }
 
 void CheckBox::SetChecked(bool on) {
   if (checked_ == on) return;
   checked_ = on;
-  Changed();
+  ValueChanged();
   FireEvent(OnClick);
 }
 
 void CheckBox::UserClick() {
+  platform::UserActionScope user;
   if (Enabled()) SetChecked(!checked_);
 }
 
@@ -58,7 +62,7 @@ RadioButton::~RadioButton() {
 void RadioButton::ClearSilently() {
   if (!checked_) return;
   checked_ = false;
-  Changed();
+  ValueChanged();
 }
 
 void RadioButton::SetChecked(bool on) {
@@ -69,11 +73,12 @@ void RadioButton::SetChecked(bool on) {
     for (RadioButton* other : members)
       if (other != this) other->ClearSilently();
   }
-  Changed();
+  ValueChanged();
   if (on) FireEvent(OnClick);
 }
 
 void RadioButton::UserClick() {
+  platform::UserActionScope user;
   if (Enabled() && !checked_) SetChecked(true);
 }
 

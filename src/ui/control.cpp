@@ -47,11 +47,35 @@ void Control::SetHint(const std::string& hint) {
 namespace {
 int exitsRunning = 0;
 int refusedExits = 0;
+std::map<int, std::function<void(Control&)>>& EditWatchers() {
+  static std::map<int, std::function<void(Control&)>> watchers;
+  return watchers;
+}
+int nextWatcher = 1;
 }  // namespace
+
+int WatchUserEdits(std::function<void(Control&)> watcher) {
+  EditWatchers()[nextWatcher] = std::move(watcher);
+  return nextWatcher++;
+}
+
+void UnwatchUserEdits(int token) { EditWatchers().erase(token); }
+
+void Control::ValueChanged() {
+  Changed();
+  if (!platform::InUserAction()) return;
+  std::vector<int> tokens;
+  for (const auto& entry : EditWatchers()) tokens.push_back(entry.first);
+  for (int token : tokens) {
+    auto it = EditWatchers().find(token);
+    if (it != EditWatchers().end()) it->second(*this);
+  }
+}
 
 int RefusedExits() { return refusedExits; }
 
 void Control::UserExit() {
+  platform::UserActionScope user;
   ++exitsRunning;
   FireEvent(OnExit);
   --exitsRunning;

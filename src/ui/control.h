@@ -29,6 +29,14 @@ int RefusedExits();
 // its replacement, or 0 when the filter discarded it or failed (the failure is shown as a message).
 char RunKeyFilter(const KeyEvent& filter, char key);
 
+class Control;
+
+// Told of every control whose value changes during a user's action (a click, typing, a list
+// choice, and every handler that runs from it): the technician's change, as against what the
+// program sets by itself. A token to stop watching.
+int WatchUserEdits(std::function<void(Control&)> watcher);
+void UnwatchUserEdits(int token);
+
 class Control {
  public:
   explicit Control(std::string name = {});
@@ -62,6 +70,8 @@ class Control {
 
  protected:
   void Changed();
+  // Changed() for a change of the control's value: a user's action also reports it.
+  void ValueChanged();
 
  private:
   std::string name_;

@@ -1,5 +1,7 @@
 #include "ui/lists.h"
 
+#include "platform/handler_boundary.h"
+
 #include <cctype>
 
 namespace ui {
@@ -7,20 +9,30 @@ namespace ui {
 ComboBox::ComboBox(std::string name, Style style) : Control(std::move(name)), style_(style) {}
 
 void ComboBox::SetItems(std::vector<std::string> items) {
+  const int index = index_;
+  const std::string text = text_;
   items_ = std::move(items);
   index_ = -1;
   if (style_ == Style::DropDownList) text_.clear();
-  Changed();
+  if (index_ != index || text_ != text)
+    ValueChanged();
+  else
+    Changed();
 }
 
 void ComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= Count()) index = -1;
+  const int before = index_;
+  const std::string text = text_;
   index_ = index;
   if (index_ >= 0)
     text_ = items_[index_];
   else if (style_ == Style::DropDownList)
     text_.clear();
-  Changed();
+  if (index_ != before || text_ != text)
+    ValueChanged();
+  else
+    Changed();
 }
 
 void ComboBox::SetText(const std::string& text) {
@@ -30,28 +42,36 @@ void ComboBox::SetText(const std::string& text) {
       match = i;
       break;
     }
+  const int before = index_;
+  const std::string old = text_;
   index_ = match;
   if (style_ == Style::DropDown)
     text_ = text;
   else
     text_ = match >= 0 ? items_[match] : std::string();
-  Changed();
+  if (index_ != before || text_ != old)
+    ValueChanged();
+  else
+    Changed();
 }
 
 void ComboBox::UserSelect(int index) {
   if (!Enabled()) return;
+  platform::UserActionScope user;
   SetItemIndex(index);
   FireEvent(OnChange);
 }
 
 void ComboBox::UserType(const std::string& text) {
   if (!Enabled() || style_ != Style::DropDown) return;
+  platform::UserActionScope user;
   SetText(text);
   FireEvent(OnChange);
 }
 
 bool ComboBox::UserKeyPress(char key) {
   if (!Enabled()) return false;
+  platform::UserActionScope user;
   key = RunKeyFilter(OnKeyPress, key);
   if (key == 0) return false;
   if (style_ == Style::DropDown) {
@@ -96,6 +116,7 @@ void ListBox::SetItemIndex(int index) {
 
 void ListBox::UserSelect(int index) {
   if (!Enabled()) return;
+  platform::UserActionScope user;
   SetItemIndex(index);
   FireEvent(OnClick);
 }

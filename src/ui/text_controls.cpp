@@ -1,5 +1,7 @@
 #include "ui/text_controls.h"
 
+#include "platform/handler_boundary.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -21,7 +23,7 @@ void Edit::SetText(const std::string& text) {
   selLength_ = 0;
   if (text_ == text) return;
   text_ = text;
-  Changed();
+  ValueChanged();
 }
 
 void Edit::SetSelection(int start, int length) {
@@ -108,9 +110,10 @@ std::string Edit::FilterInsertion(const std::string& text) const {
 
 void Edit::ApplyUserText(const std::string& text, int caret) {
   if (text_ == text) return;
+  platform::UserActionScope user;
   text_ = text;
   SetSelection(caret, 0);
-  Changed();
+  ValueChanged();
   FireEvent(OnChange);
 }
 

@@ -17,6 +17,10 @@
 #include "link/switch_block.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/settings_file.h"
+#include "platform/added_texts.h"
+#include "remote/form7.h"
+#include "remote/parameter_snapshot.h"
+#include "remote/read_groups.h"
 
 namespace {
 
@@ -308,17 +312,27 @@ struct Edit {
 
 TEST_F(KeptBytes, AnEditChangesOnlyTheEditedItems) {
   const std::vector<Edit> edits = {
-      {"list", [](TForm1& f) { f.ComboBox24.SetItemIndex(3); }, {{68, 3}}},
-      {"number", [](TForm1& f) { f.Edit82.SetText("42"); }, {{29, 42}}},
-      {"dial field", [](TForm1& f) { f.Edit1.SetText("2580"); }, {{4, 2}, {5, 5}, {6, 8}, {7, 10}}},
-      {"check box", [](TForm1& f) { f.CheckBox12.SetChecked(true); }, {{11, 1}}},
-      {"radio row", [](TForm1& f) { f.RadioButton13.SetChecked(true); }, {{66, 1}}},
-      {"bit item", [](TForm1& f) { f.CheckBox96.SetChecked(!f.CheckBox96.Checked()); }, {}},
+      {"list", [](TForm1& f) { f.ComboBox24.UserSelect(3); }, {{68, 3}}},
+      {"number", [](TForm1& f) { f.Edit82.UserSetText("42"); }, {{29, 42}}},
+      {"dial field", [](TForm1& f) { f.Edit1.UserSetText("2580"); }, {{4, 2}, {5, 5}, {6, 8}, {7, 10}}},
+      {"check box",
+       [](TForm1& f) {
+         if (f.CheckBox12.Checked()) f.CheckBox12.UserClick();
+         f.CheckBox12.UserClick();
+       },
+       {{11, 1}}},
+      {"radio row",
+       [](TForm1& f) {
+         f.RadioButton5.UserClick();
+         f.RadioButton6.UserClick();
+       },
+       {{2, 12}}},
+      {"bit item", [](TForm1& f) { f.CheckBox96.UserClick(); }, {}},
   };
   std::mt19937 random(3400u);
   std::string held = RandomImage(Block::NewerAlarm, random);
   held[10] = 7;    // item 11: a flag that is neither on nor off
-  held[65] = 9;    // item 66: no radio button's value
+  held[1] = 9;     // item 2: no radio button's value
   held[67] = 200;  // item 68: no entry of its list
   auto& device = PlugBlock(Block::NewerAlarm, held);
   for (const Edit& e : edits) {
@@ -381,7 +395,7 @@ TEST_F(KeptBytes, ARefusedEditNamesWhatTheDeviceHeld) {
   auto& device = PlugBlock(Block::NewerAlarm, held);
   Read();
   EXPECT_EQ(F().Edit82.Text(), "150");
-  F().Edit82.SetText("100");
+  F().Edit82.UserSetText("100");
   Write();
   EXPECT_EQ(device.Image(), held);
   ASSERT_EQ(Messages().size(), 1u);
@@ -425,7 +439,7 @@ struct Drop {
 }  // namespace
 
 // Each of these drops what the read kept, with its hints: the next write encodes every field
-// from the window again.
+// from the window again. (A remote read takes only its groups: see ARemoteTakeChanges...)
 TEST_F(KeptBytes, WhatReplacesTheReadsValuesDropsWhatWasKept) {
   const std::vector<Drop> drops = {
       {"File > New", [](KeptBytes&, TForm1& f) { f.New1.Click(); }},
@@ -439,10 +453,6 @@ TEST_F(KeptBytes, WhatReplacesTheReadsValuesDropsWhatWasKept) {
        [](KeptBytes&, TForm1& f) {
          f.CheckBox38.UserClick();
          f.CheckBox38.UserClick();
-       }},
-      {"remote image",
-       [](KeptBytes&, TForm1& f) {
-         DecodeAlarmImageItems(f, f.ReplyImage, [](int item) { return item < 100; });
        }},
       {"another device",
        [](KeptBytes& test, TForm1&) {
@@ -464,21 +474,390 @@ TEST_F(KeptBytes, WhatReplacesTheReadsValuesDropsWhatWasKept) {
     Read();
     ASSERT_NE(KeptReadOf(F()), nullptr);
     ASSERT_NE(F().ComboBox10.Hint().find("The device holds 255"), std::string::npos);
-    EXPECT_EQ(F().ComboBox45.Hint(), ownHint + "\nThe device holds 254");
+    EXPECT_EQ(F().ComboBox45.Hint(), ownHint + "\nThe device holds 254.");
     drop.act(*this, F());
     EXPECT_EQ(KeptReadOf(F()), nullptr);
     EXPECT_EQ(F().ComboBox10.Hint().find("The device holds"), std::string::npos);
     EXPECT_EQ(F().ComboBox45.Hint(), ownHint);
   }
 
-  // Default value puts the factory's values everywhere and writes them.
+  // Default value puts the factory's values everywhere and writes them: what the device
+  // confirmed is then what the window keeps, with no note left.
   Read();
   ASSERT_NE(KeptReadOf(F()), nullptr);
   ASSERT_TRUE(F().Defaultvalue1.Enabled());
   Dialogs().answers = {platform::dialogs::Answer::Yes};
   F().Defaultvalue1.Click();
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(KeptReadOf(F()), nullptr);
   ASSERT_TRUE(device_->WriteCompleted()) << (Messages().empty() ? "" : Messages().back());
   EXPECT_NE(device_->Item(250), 255);
+  ASSERT_NE(KeptReadOf(F()), nullptr);
+  EXPECT_EQ(KeptReadOf(F())->image, device_->Image());
+  EXPECT_EQ(F().ComboBox10.Hint().find("The device holds"), std::string::npos);
+}
+
+namespace {
+
+// An image of a device in service, seeded: the factory image with the bit items (tests, voice
+// announcements, Enabled boxes, status byte) at random, and each telephone number either
+// empty or holding a few digits.
+std::string SeededImage(bool newLayout, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string image;
+  for (int v : newLayout ? golden::NewLayoutDefaults() : golden::OldLayoutDefaults())
+    image.push_back(static_cast<char>(v & 0xFF));
+  if (!newLayout) image.push_back('\0');  // item 256, never written
+  auto set = [&image](int item, int v) { image[static_cast<size_t>(item - 1)] = static_cast<char>(v); };
+  for (int item : {44, 55, 253}) set(item, static_cast<int>(random() & 0xFF));
+  if (newLayout)
+    for (int item : {433, 434, 435}) set(item, static_cast<int>(random() & 0xFF));
+  const int numbers = newLayout ? 20 : 9;
+  for (int slot = 0; slot < numbers; ++slot) {
+    const int first = slot < 9 ? 81 + 16 * slot : 257 + 16 * (slot - 9);
+    const bool empty = (random() & 1) != 0;
+    for (int k = 0; k < 16; ++k) set(first + k, 255);
+    if (empty) {
+      set(first, (random() & 1) ? 127 : 255);
+    } else {
+      set(first, 1 + static_cast<int>(random() % 9) + ((random() & 1) ? 128 : 0));
+      set(first + 1, 1 + static_cast<int>(random() % 9));
+      set(first + 2, 1 + static_cast<int>(random() % 9));
+    }
+  }
+  return image;
+}
+
+struct ImageCase {
+  const char* name;
+  bool newLayout;
+  unsigned seed;  // 0: the factory image
+};
+
+const ImageCase kImages[] = {
+    {"NewerFactory", true, 0}, {"OlderFactory", false, 0}, {"Newer1", true, 11},
+    {"Newer2", true, 12},      {"Newer3", true, 13},       {"Newer4", true, 14},
+    {"Older1", false, 21},     {"Older2", false, 22},
+};
+
+std::string ImageName(const ::testing::TestParamInfo<ImageCase>& info) { return info.param.name; }
+
+class KeptBytesPerImage : public KeptBytes, public ::testing::WithParamInterface<ImageCase> {
+ protected:
+  // Writes with no edit; the device must then hold `expected`.
+  void WriteExpecting(const std::string& expected, const char* after) {
+    SCOPED_TRACE(after);
+    const size_t messages = Messages().size();
+    Write();
+    ASSERT_TRUE(device_->WriteCompleted());
+    EXPECT_EQ(Messages().size(), messages) << Messages().back();
+    EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+    const std::set<int> changed = DifferentItems(device_->Image(), expected);
+    EXPECT_TRUE(changed.empty()) << "first item changed: " << *changed.begin() << " = "
+                                 << int(device_->Item(static_cast<size_t>(*changed.begin())))
+                                 << ", expected "
+                                 << int(static_cast<uint8_t>(expected[*changed.begin() - 1]));
+  }
+};
+
+}  // namespace
+
+// A factory or seeded image read into the window goes back as the device held it after each
+// of the things the program does by itself or that change nothing: minutes of poll, a second
+// write, a pull, a silence, a cut write with the hold and its way out, a remote read given
+// back with "Return previous value", a settings file that is refused. An edit and back writes
+// what the screen shows, and only that.
+TEST_P(KeptBytesPerImage, OnlyWhatTheTechnicianSetReachesTheDevice) {
+  const ImageCase& c = GetParam();
+  const Block block = c.newLayout ? Block::NewerAlarm : Block::OlderAlarm;
+  const std::string held = c.seed ? SeededImage(c.newLayout, c.seed) : FactoryImage(c.newLayout);
+  PlugBlock(block, held);
+  const std::shared_ptr<sim::SimParameterDevice> device = device_;
+  Read();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+
+  Clock().Advance(2000);
+  WriteExpecting(held, "a write two seconds after the read");
+  Clock().Advance(120000);
+  WriteExpecting(held, "two minutes of poll and a second write");
+
+  Pull();
+  Clock().Advance(5000);
+  PlugBack(device);
+  ASSERT_TRUE(Identify("Alarm"));
+  WriteExpecting(held, "a pull");
+
+  device->Fault().silent = true;
+  Clock().Advance(10000);
+  device->Fault().silent = false;
+  ASSERT_TRUE(Identify("Alarm"));
+  WriteExpecting(held, "a silence");
+
+  device->Fault().pullAfter = device->Received().size() + 2 + 5;
+  F().Writeparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(F().WriteUnfinished);
+  device->Fault().pullAfter = 0;
+  device->SetPulled(false);
+  device->PowerCycle();
+  Dialogs().answers = {platform::dialogs::Answer::Yes};
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Identify("Alarm"));
+  Clock().Advance(60000);
+  WriteExpecting(held, "the hold and its way out");
+
+  // A remote read that changed item 9 and the first numbers, given back.
+  std::string remote = held.substr(0, 256);
+  remote[8] = 1;
+  for (int i = 81; i <= 112; ++i) remote[static_cast<size_t>(i - 1)] = 3;
+  F().ControlsBeforeRead = std::make_shared<const ParameterSnapshot>(ParameterSnapshot::Take(F()));
+  ASSERT_TRUE(ApplyReadGroups(F(), remote, {true, true, true}));
+  TForm7 compare;
+  Form7 = &compare;
+  compare.Button3.UserClick();  // Return previous value
+  Form7 = nullptr;
+  WriteExpecting(held, "a remote read and Return previous");
+
+  F().SettingsFileName = platform::ProgramDir() + "missing.GDL";
+  EXPECT_ANY_THROW(LoadSettingsFile(F()));
+  ASSERT_NE(KeptReadOf(F()), nullptr);
+  WriteExpecting(held, "a refused settings file");
+
+  // Item 9 edited and back: written as the screen shows it.
+  F().CheckBox1.UserClick();
+  F().CheckBox1.UserClick();
+  std::string expected = held;
+  expected[8] = F().CheckBox1.Checked() ? 1 : 0;
+  WriteExpecting(expected, "an edit and back");
+  Clock().Advance(120000);
+  WriteExpecting(expected, "the poll after the edit's write");
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, KeptBytesPerImage, ::testing::ValuesIn(kImages), ImageName);
+
+namespace {
+
+// A parameter edited, written, edited again and written: each write gives the device what the
+// screen shows, whatever the device held before the first.
+struct EditTwice {
+  const char* what;
+  std::vector<std::pair<int, int>> held;  // items the device holds before the read
+  void (*first)(TForm1& f);
+  void (*second)(TForm1& f);
+  std::vector<std::pair<int, int>> afterFirst;  // items after the first write
+  std::vector<std::pair<int, int>> afterSecond;
+};
+
+}  // namespace
+
+TEST_F(KeptBytes, AfterAWriteTheDeviceGetsWhatTheScreenShows) {
+  const std::vector<EditTwice> cases = {
+      {"item 9 box", {{9, 5}},
+       [](TForm1& f) { f.CheckBox1.UserClick(); }, [](TForm1& f) { f.CheckBox1.UserClick(); },
+       {{9, 1}}, {{9, 0}}},
+      {"item 9 overview twin", {{9, 5}},
+       [](TForm1& f) { f.CheckBox23.UserClick(); }, [](TForm1& f) { f.CheckBox23.UserClick(); },
+       {{9, 1}}, {{9, 0}}},
+      {"radio row", {{2, 0}},
+       [](TForm1& f) { f.RadioButton6.UserClick(); }, [](TForm1& f) { f.RadioButton5.UserClick(); },
+       {{2, 12}}, {{2, 11}}},
+      {"hang-up code", {{3, 0}},
+       [](TForm1& f) { f.Edit2.UserSetText("12"); }, [](TForm1& f) { f.Edit2.UserSetText(""); },
+       {{3, 0x21}}, {{3, 0xFF}}},
+      {"password", {{4, 1}, {5, 200}, {6, 2}, {7, 3}},
+       [](TForm1& f) { f.Edit1.UserSetText("5678"); }, [](TForm1& f) { f.Edit1.UserSetText("1234"); },
+       {{4, 5}, {5, 6}, {6, 7}, {7, 8}}, {{4, 1}, {5, 2}, {6, 3}, {7, 4}}},
+      {"telephone record", {{81, 3}, {82, 1}, {83, 2}},
+       [](TForm1& f) { f.Edit36.UserSetText("5"); }, [](TForm1& f) { f.Edit36.UserSetText("312"); },
+       {{81, 5}, {82, 255}, {83, 255}}, {{81, 3}, {82, 1}, {83, 2}}},
+  };
+  std::string base = FactoryImage(true);
+  for (int i = 81; i <= 96; ++i) base[static_cast<size_t>(i - 1)] = static_cast<char>(255);
+  auto& device = PlugBlock(Block::NewerAlarm, base);
+  for (const EditTwice& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string held = base;
+    for (auto [item, v] : c.held) held[static_cast<size_t>(item - 1)] = static_cast<char>(v);
+    device.SetImage(held);
+    Read();
+    c.first(F());
+    Write();
+    ASSERT_TRUE(device.WriteCompleted());
+    std::string expected = held;
+    for (auto [item, v] : c.afterFirst) expected[static_cast<size_t>(item - 1)] = static_cast<char>(v);
+    EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{});
+    c.second(F());
+    Write();
+    ASSERT_TRUE(device.WriteCompleted());
+    for (auto [item, v] : c.afterSecond) expected[static_cast<size_t>(item - 1)] = static_cast<char>(v);
+    EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{});
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+  }
+}
+
+namespace {
+
+// A bit of an image item and the box that shows it.
+struct BitBox {
+  int item;
+  int bit;
+  ui::CheckBox TForm1Parameters::*box;
+};
+
+using P = TForm1Parameters;
+
+// Every box of the newer layout's bit items. Some stand for the same setting as a bit of
+// another item (a test or power call and its number's Enabled box): they go together.
+const BitBox kNewerBits[] = {
+    {44, 0, &P::CheckBox144}, {44, 1, &P::CheckBox142}, {44, 2, &P::CheckBox137},
+    {44, 3, &P::CheckBox140}, {44, 4, &P::CheckBox141}, {44, 5, &P::CheckBox138},
+    {44, 6, &P::CheckBox139}, {44, 7, &P::CheckBox128}, {55, 2, &P::CheckBox131},
+    {55, 3, &P::CheckBox132}, {55, 4, &P::CheckBox133}, {55, 5, &P::CheckBox134},
+    {55, 6, &P::CheckBox135}, {55, 7, &P::CheckBox136}, {433, 0, &P::CheckBox96},
+    {433, 1, &P::CheckBox97},  {433, 2, &P::CheckBox98},  {433, 3, &P::CheckBox99},
+    {433, 4, &P::CheckBox100}, {433, 5, &P::CheckBox110}, {433, 6, &P::CheckBox101},
+    {433, 7, &P::CheckBox108}, {434, 0, &P::CheckBox107}, {434, 1, &P::CheckBox112},
+    {434, 2, &P::CheckBox104}, {434, 3, &P::CheckBox106}, {434, 4, &P::CheckBox105},
+    {434, 5, &P::CheckBox103}, {434, 6, &P::CheckBox114}, {434, 7, &P::CheckBox109},
+    {435, 0, &P::CheckBox118}, {435, 1, &P::CheckBox102}, {435, 2, &P::CheckBox116},
+    {435, 3, &P::CheckBox120},
+};
+const std::pair<std::pair<int, int>, std::pair<int, int>> kSameSetting[] = {
+    {{44, 3}, {435, 0}}, {{44, 4}, {434, 7}}, {{44, 5}, {434, 3}}, {{44, 6}, {434, 4}}};
+
+std::optional<std::pair<int, int>> SameSettingAs(int item, int bit) {
+  for (auto [a, b] : kSameSetting) {
+    if (a == std::pair{item, bit}) return b;
+    if (b == std::pair{item, bit}) return a;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// One click per box on a seeded image: the box's bit (and the bit of the same setting in the
+// other item) is what the screen shows; every other bit, read or not, stays as the device held
+// it.
+TEST_F(KeptBytes, OneClickPerBoxChangesOnlyItsBits) {
+  const std::string base = SeededImage(true, 31);
+  auto& device = PlugBlock(Block::NewerAlarm, base);
+  for (unsigned round = 0; round < 2; ++round) {
+    std::string held = SeededImage(true, 40 + round);
+    device.SetImage(held);
+    for (const BitBox& b : kNewerBits) {
+      SCOPED_TRACE(std::to_string(b.item) + " bit " + std::to_string(b.bit));
+      device.SetImage(held);
+      Read();
+      ui::CheckBox& box = F().*b.box;
+      box.UserClick();
+      Write();
+      ASSERT_TRUE(device.WriteCompleted());
+      std::string expected = held;
+      auto put = [&](int item, int bit, bool on) {
+        char& v = expected[static_cast<size_t>(item - 1)];
+        v = static_cast<char>(on ? (v | (1 << bit)) : (v & ~(1 << bit)));
+      };
+      put(b.item, b.bit, box.Checked());
+      if (auto other = SameSettingAs(b.item, b.bit)) put(other->first, other->second, box.Checked());
+      EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{})
+          << "44: " << int(device.Item(44)) << " 434: " << int(device.Item(434))
+          << " 435: " << int(device.Item(435));
+    }
+  }
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// The cases met in the field: slot 12 enabled without being shown (434 = 8), the power lost
+// call box over 434 = 24, and an older status byte whose bits 2..4 no control shows.
+TEST_F(KeptBytes, BitsNoControlShowsStayWhenANeighbourIsEdited) {
+  struct Case {
+    const char* what;
+    bool newLayout;
+    std::vector<std::pair<int, int>> held;
+    ui::CheckBox TForm1Parameters::*box;
+    std::vector<std::pair<int, int>> expected;
+  };
+  const Case cases[] = {
+      {"slot 9 enabled", true, {{434, 8}}, &P::CheckBox107, {{434, 9}}},
+      {"power lost call", true, {{44, 2}, {434, 24}}, &P::CheckBox141, {{44, 18}, {434, 152}}},
+      {"older acoustic test", false, {{253, 28}}, &P::CheckBox19, {{253, 28 | 128}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string held = FactoryImage(c.newLayout);
+    for (auto [item, v] : c.held) held[static_cast<size_t>(item - 1)] = static_cast<char>(v);
+    auto& device = PlugBlock(c.newLayout ? Block::NewerAlarm : Block::OlderAlarm, held);
+    Read();
+    ASSERT_FALSE((F().*c.box).Checked());
+    (F().*c.box).UserClick();
+    Write();
+    ASSERT_TRUE(device.WriteCompleted());
+    std::string expected = held;
+    for (auto [item, v] : c.expected) expected[static_cast<size_t>(item - 1)] = static_cast<char>(v);
+    EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{});
+    Pull();
+    Clock().Advance(3000);
+  }
+}
+
+// "Use new reading value" takes only the groups the remote read took: the next cable write
+// sends those from the window, and every other item as the device held it.
+TEST_F(KeptBytes, ARemoteTakeChangesOnlyTheGroupsItTook) {
+  std::string held = FactoryImage(false);
+  held[2] = 0;  // hang-up code 0x00
+  held[3] = 1, held[4] = static_cast<char>(200), held[5] = 2, held[6] = 3;
+  held[8] = 5;  // item 9
+  auto& device = PlugBlock(Block::OlderAlarm, held);
+  Read();
+  std::string remote = held;
+  remote[8] = 1;  // group 1
+  const std::string number = Bytes({4, 5, 6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                    255, 255, 255});
+  remote.replace(96, 16, number);  // slot 2, items 97..112: group 2
+  F().ControlsBeforeRead = std::make_shared<const ParameterSnapshot>(ParameterSnapshot::Take(F()));
+  F().GroupsRead = {false, true, false};
+  F().NewImage = remote;
+  TForm7 compare;
+  Form7 = &compare;
+  compare.Button2.UserClick();  // Use new reading value
+  Form7 = nullptr;
+  EXPECT_EQ(F().Edit9.Text(), "456");
+  Write();
+  ASSERT_TRUE(device.WriteCompleted());
+  std::string expected = held;
+  expected.replace(96, 16, number);
+  EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{});
+}
+
+// The note of what the device holds comes from the language's text, on the page control and
+// on its overview twin alike; so does the refusal that names it.
+TEST_F(KeptBytes, TheDeviceHoldsNoteIsTheLanguagesOnPageAndOverview) {
+  platform::Added().DeviceHolds = "Im Gerat: %1!";
+  platform::Added().RefusedValueHeld = "%1 = %2 (Gerat: %3)";
+  std::string held = FactoryImage(true);
+  held[8] = 5;                          // item 9: no state of a box
+  held[9] = static_cast<char>(250);     // item 10: past its list
+  held[48] = static_cast<char>(200);    // item 49: past its list
+  PlugBlock(Block::NewerAlarm, held);
+  Read();
+  struct Pair {
+    ui::Control* page;
+    ui::Control* twin;
+    const char* note;
+  };
+  const Pair pairs[] = {{&F().CheckBox1, &F().CheckBox23, "Im Gerat: 5!"},
+                        {&F().ComboBox16, &F().ComboBox61, "Im Gerat: 250!"},
+                        {&F().ComboBox22, &F().ComboBox64, "Im Gerat: 200!"}};
+  for (const Pair& p : pairs) {
+    EXPECT_NE(p.page->Hint().find(p.note), std::string::npos) << p.page->Name();
+    EXPECT_NE(p.twin->Hint().find(p.note), std::string::npos) << p.twin->Name();
+  }
+  F().ComboBox61.UserSelect(-1);
+  F().ComboBox16.UserSelect(-1);
+  Write();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find(" = "), std::string::npos) << Messages()[0];
+  EXPECT_NE(Messages()[0].find("(Gerat: 250)"), std::string::npos) << Messages()[0];
+  F().New1.Click();
+  for (const Pair& p : pairs) EXPECT_EQ(p.twin->Hint().find("Im Gerat"), std::string::npos);
+  platform::ResetAddedTexts();
 }

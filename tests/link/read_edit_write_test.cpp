@@ -12,6 +12,7 @@
 
 #include "device_link_fixture.h"
 #include "link/alarm_image_layout.h"
+#include "link/kept_read.h"
 #include "support/golden_images.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_P(ReadEditWrite, TheDeviceGetsBackItsOwnSettingsWithOnlyTheChangedParameter
   EXPECT_EQ(F().Edit1.Text(), "6937");
   EXPECT_TRUE(F().CheckBox1.Checked());
 
-  F().Edit1.SetText("2580");  // a new service password
+  F().Edit1.UserSetText("2580");  // a new service password
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   ASSERT_TRUE(device->WriteCompleted());
@@ -236,7 +237,11 @@ TEST_P(ValueEnds, EndsGoBackUnchangedAndOnePastIsNamedNeverChanged) {
   std::string lowImage;
   for (bool high : {false, true}) {
     SCOPED_TRACE(high ? "maximum" : "minimum");
-    for (const ValueParameter& p : parameters) SetEnd(p, high);
+    // Both ends written as a command writes values (a file): each counts as changed.
+    for (const ValueParameter& p : parameters) {
+      SetEnd(p, high);
+      MarkKeptFieldChanged(F(), p.item);
+    }
     F().Writeparameters1.Click();
     ASSERT_TRUE(RunUntilIdle());
     ASSERT_TRUE(device.WriteCompleted()) << (Messages().empty() ? "" : Messages().back());
@@ -297,7 +302,9 @@ TEST_P(ValueEnds, EndsGoBackUnchangedAndOnePastIsNamedNeverChanged) {
     const std::string before = p.edit->Text();
     for (const char* typed : p.maxText == "99" ? std::vector<const char*>{"-1", "100"}
                                                : std::vector<const char*>{"-0,1", "25,6"}) {
+      // Past what the key filter lets through: put in as it stands, an edit of the technician's.
       p.edit->SetText(typed);
+      MarkKeptFieldChanged(F(), p.item);
       ExpectRefused(device, p, typed, "typed");
     }
     p.edit->SetText(before);

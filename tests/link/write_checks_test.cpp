@@ -303,6 +303,7 @@ TEST_F(WriteChecks, FirmwareVersionAndSerialNumberReachTheDevice) {
     ASSERT_TRUE(Clock().RunUntil([&] { return !F().RequestPending; }, 3000));
     F().FirmwareVersionText = c.version;  // the poll is idle between its ticks
     F().Label5.SetCaption(c.serial);
+    F().SerialNumberText = c.serial;  // as the identification shows it
     WriteAndWait(alarm);
     EXPECT_EQ(alarm.Item(78), c.item78) << c.version;
     EXPECT_EQ(alarm.Item(79), c.item79) << c.serial;
@@ -493,7 +494,7 @@ TEST_P(DevicePasswordBack, IsWrittenBackUnchangedWhileATypedOneIsHeldToFourDigit
   for (size_t k = 0; k < 4; ++k) EXPECT_EQ(alarm.Item(4 + k), c.codes[k]) << "item " << 4 + k;
 
   const std::string held = alarm.Image();
-  F().Edit1.SetText(std::string(c.shown) + "9");  // the technician's own, not four digits
+  F().Edit1.UserSetText(std::string(c.shown) + "9");  // the technician's own, not four digits
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(alarm.Image(), held);

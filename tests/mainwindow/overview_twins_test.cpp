@@ -158,11 +158,36 @@ TEST_F(OverviewTwins, TheOverviewTestBoxStandsForTheTestOnEveryPage) {
 TEST_F(OverviewTwins, ClearingANumberOnThePageDisablesItAndItsTwinAtTheNextTick) {
   f->Edit50.UserSetText("5");
   ASSERT_TRUE(f->CheckBox97.Checked());
-  f->Edit37.SetText("");
-  Tick();
+  f->Edit37.UserSetText("");
   EXPECT_FALSE(f->CheckBox97.Checked());
+  Tick();
   EXPECT_FALSE(f->CheckBox78.Checked());
   EXPECT_EQ(f->Edit50.Text(), "");
+  // The same for a number that drives a function box.
+  f->Edit59.UserSetText("42");
+  ASSERT_TRUE(f->CheckBox138.Checked());
+  f->Edit46.UserSetText("");
+  EXPECT_FALSE(f->CheckBox106.Checked());
+  EXPECT_FALSE(f->CheckBox138.Checked());
+}
+
+// The refresh shows the pages; it never changes one. An Enabled box without a number, as a
+// read or a file leaves it (the factory's acoustic test on with no number), stays as it is,
+// and so does the test it stands for.
+TEST_F(OverviewTwins, TheRefreshChangesNoPageValue) {
+  f->NewGeneration = true;
+  f->Edit46.SetText("");
+  f->CheckBox138.SetChecked(true);
+  f->CheckBox141.SetChecked(true);
+  f->Edit64.SetText("");
+  f->CheckBox96.SetChecked(true);
+  f->Edit36.SetText("");
+  Tick(3);
+  for (ui::CheckBox* box : {&f->CheckBox138, &f->CheckBox106, &f->CheckBox141, &f->CheckBox109,
+                            &f->CheckBox96})
+    EXPECT_TRUE(box->Checked()) << box->Name();
+  for (ui::CheckBox* twin : {&f->CheckBox24, &f->CheckBox87, &f->CheckBox91, &f->CheckBox77})
+    EXPECT_TRUE(twin->Checked()) << twin->Name();
 }
 
 TEST_F(OverviewTwins, TheNewNormTwinWritesBackOnlyUnderTheNewerGeneration) {
@@ -246,7 +271,14 @@ Twin CheckTwin(ui::CheckBox& page, ui::CheckBox& overview) {
   return {page.Name() + "/" + overview.Name(),
           [&page] { return std::to_string(page.Checked()); },
           [&overview] { return std::to_string(overview.Checked()); },
-          [&page] { page.SetChecked(!page.Checked()); }, [&overview] { overview.UserClick(); }};
+          // Changed as the technician changes it: what stands for the same setting follows.
+          [&page] {
+            if (page.Enabled())
+              page.UserClick();
+            else
+              page.SetChecked(!page.Checked());
+          },
+          [&overview] { overview.UserClick(); }};
 }
 Twin RadioTwin(ui::RadioButton& page, ui::RadioButton& overview) {
   return {page.Name() + "/" + overview.Name(),
