@@ -611,6 +611,7 @@ TEST_P(KeptBytesPerImage, OnlyWhatTheTechnicianSetReachesTheDevice) {
   for (int i = 81; i <= 112; ++i) remote[static_cast<size_t>(i - 1)] = 3;
   F().ControlsBeforeRead = std::make_shared<const ParameterSnapshot>(ParameterSnapshot::Take(F()));
   ASSERT_TRUE(ApplyReadGroups(F(), remote, {true, true, true}));
+  F().GroupsRead = {true, true, true};  // as the read window leaves them
   TForm7 compare;
   Form7 = &compare;
   compare.Button3.UserClick();  // Return previous value
