@@ -1203,6 +1203,8 @@ constexpr TextRow kRows[] = {
     {"Added", 94, "The write did not start: nothing was sent to the device, whose parameters are as they were.", FIELD(MsgWriteSentNothing), "", ""},
     // %1 stands for the full name of "Config.ini".
     {"Added", 95, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
+    {"Added", 120, "The device did not answer the request that followed the write with its identification: it had missed the write's last value and took the request in its place, so the last parameter it holds may be wrong.", ADDED(WriteEndNotConfirmed), "", ""},
+    {"Added", 121, "The device on the cable has not yet told which device it is since the cable was connected. Wait until the window shows its kind, then try again.", ADDED(DeviceNotIdentifiedYet), "", ""},
 };
 
 }  // namespace
