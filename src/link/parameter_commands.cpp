@@ -139,7 +139,7 @@ void TForm1Link::Readparameters1Click() {
   f.WriteLog(">>> Read parameters <<<");
   f.WriteLog(row->readLog);
   // The cable pulled during the switch: whatever is on it now has not identified itself.
-  if (!f.LinkIdentified || !UsbLinkAlive(f)) {
+  if (!UsbLinkAlive(f)) {
     AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }
@@ -189,7 +189,7 @@ void TForm1Link::Writeparameters1Click() {
   f.WriteLog(row->writeLog);
   // The cable pulled during the switch: whatever is on it now has not identified itself, and
   // is not written.
-  if (!f.LinkIdentified || !UsbLinkAlive(f)) {
+  if (!UsbLinkAlive(f)) {
     AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }
