@@ -35,6 +35,7 @@ int BootLink::WaitingBytes() {
 
 void BootLink::Reopen() {
   if (!link_) throw Exc_FWReadByte();
+  link_->LinkIdentified = false;  // the loader's link is no identified cable
   link_->UsbLink.reset();
   try {
     auto fresh = std::make_unique<TFT232>(kBootloaderSerial);

@@ -8,6 +8,7 @@
 #include "mainwindow/command_result.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "mainwindow/generation_ranges.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -16,13 +17,10 @@ namespace {
 
 constexpr int kByteGapMs = 2;
 
-// The link object is released after every identification reply; a command opens it again.
-// False (after the not-connected message) when the cable cannot be opened.
-bool LinkReady(TForm1& f) {
-  if (!f.UsbLink) ConnectUsbLink(f);
-  if (f.UsbLink) return true;
-  platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
-  return false;
+// The device a command was clicked for: its kind, and the link it identified itself over. A
+// command never goes to another that has answered since.
+std::string ShownDevice(const TForm1& f) {
+  return f.Label108.Caption() + "|" + (f.UsbLink ? std::to_string(f.UsbLink->Handle()) : "");
 }
 
 // Leaves the control being edited (its exit check runs) before the transfer starts. False
@@ -79,13 +77,49 @@ bool TForm1Link::RefusedWhileWriteUnfinished() {
   return true;
 }
 
+const ParameterDeviceKind* TForm1Link::DeviceForTransfer() {
+  TForm1& f = Self();
+  if (RefusedWhileWriteUnfinished()) return nullptr;
+  // Another transfer has the cable (the commands are off then; a click from code is not).
+  if (f.ProgramClosing || !f.PollEnabled || (f.RequestPending && f.PendingRequest != "VER"))
+    return nullptr;
+  const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
+  if (!row || !f.UsbConnected) return nullptr;
+  if (f.LinkIdentified && UsbLinkAlive(f)) return row;
+  // The link the device identified itself over is gone: the cable was pulled, and what is on
+  // it now has told nothing yet.
+  f.LinkIdentified = false;
+  f.UsbLink.reset();
+  ConnectUsbLink(f);
+  if (!f.UsbLink) {
+    platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
+    return nullptr;
+  }
+  ShowNoDevice();
+  platform::dialogs::ShowMessage(platform::Added().DeviceNotIdentifiedYet);
+  return nullptr;
+}
+
+const ParameterDeviceKind* TForm1Link::DeviceForTransferAfterThePoll() {
+  TForm1& f = Self();
+  const ParameterDeviceKind* row = DeviceForTransfer();
+  if (!row || !f.RequestPending || f.PendingRequest != "VER") return row;
+  const std::string clickedFor = ShownDevice(f);
+  WaitForThePollsAnswer(f);
+  // After the wait everything is checked again: the answer may hold the device (a device in a
+  // write answers "D"; the hold has said so), name another device, or another command may
+  // have taken the cable.
+  if (CableHeld()) return nullptr;
+  row = DeviceForTransfer();
+  if (!row || ShownDevice(f) == clickedFor) return row;
+  platform::dialogs::ShowMessage(platform::Added().DeviceNotIdentifiedYet);
+  return nullptr;
+}
+
 void TForm1Link::Readparameters1Click() {
   TForm1& f = Self();
-  if (RefusedWhileWriteUnfinished()) return;
-  WaitForThePollsAnswer(f);
-  const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
-  if (!row || !f.UsbConnected) return;
-  if (!LinkReady(f)) return;
+  const ParameterDeviceKind* row = DeviceForTransferAfterThePoll();
+  if (!row) return;
   if (!LeaveEditedControl(f)) return;
   // The reply is decoded through the lists of the device's generation.
   FollowDeviceGeneration(f);
@@ -106,7 +140,11 @@ void TForm1Link::Readparameters1Click() {
   f.RequestPending = true;
   f.WriteLog(">>> Read parameters <<<");
   f.WriteLog(row->readLog);
-  if (!f.UsbLink) return;  // the pump ends the request as a time-out
+  // The cable pulled during the switch: whatever is on it now has not identified itself.
+  if (!UsbLinkAlive(f)) {
+    AbortTransfer(f.MsgCommunicatorNotConnected);
+    return;
+  }
   f.ReplyImage = ReadUsbReply(f);
   SendByte('R');
   SendByte('P');
@@ -114,11 +152,8 @@ void TForm1Link::Readparameters1Click() {
 
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
-  if (RefusedWhileWriteUnfinished()) return;
-  WaitForThePollsAnswer(f);
-  const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
-  if (!row || !f.UsbConnected) return;
-  if (!LinkReady(f)) return;
+  const ParameterDeviceKind* row = DeviceForTransferAfterThePoll();
+  if (!row) return;
   if (!LeaveEditedControl(f)) return;
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
@@ -154,9 +189,9 @@ void TForm1Link::Writeparameters1Click() {
   f.RequestPending = true;
   f.WriteLog(">>> Write parameters <<<");
   f.WriteLog(row->writeLog);
-  // The poll's answer, taken while the window switched, may have released the link, and a
-  // cable pulled and plugged in again since leaves a link that no longer answers.
-  if (!ReconnectDeadUsbLink(f)) {
+  // The cable pulled during the switch: whatever is on it now has not identified itself, and
+  // is not written.
+  if (!UsbLinkAlive(f)) {
     AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }

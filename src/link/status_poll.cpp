@@ -48,6 +48,36 @@ std::string LinkStateText(const TForm1& f) {
   return f.UsbStateText;
 }
 
+}  // namespace
+
+void TForm1Link::ShowNoDevice() {
+  TForm1& f = Self();
+  f.SerialNumberText.clear();
+  f.ServiceTimeText.clear();
+  f.CounterText.clear();
+  f.FirmwareVersionText.clear();
+  f.ResetCounterText.clear();
+  f.Label108.SetCaption("");
+  f.Communicator1.SetCaption(f.TxtCommunicator);
+  // The commands for a device come back with the poll, once the device has identified itself.
+  for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Uploadvoicemessages1,
+                             &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
+    item->SetEnabled(false);
+}
+
+namespace {
+
+// The window shows no device: its kind and the values of its identification are cleared.
+void ForgetShownDevice(TForm1& f) {
+  f.SerialNumberText.clear();
+  f.ServiceTimeText.clear();
+  f.CounterText.clear();
+  f.FirmwareVersionText.clear();
+  f.ResetCounterText.clear();
+  f.Label108.SetCaption("");
+  f.Communicator1.SetCaption(f.TxtCommunicator);
+}
+
 void SetMenus(TForm1& f, bool on) {
   for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,
                              &f.File1, &f.Option1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
@@ -74,10 +104,18 @@ void TForm1Link::Timer2Timer() {
     ShowFromPoll([this, &f] { AwaitUnfinishedWriteMark(f.MsgMarkNotCleared); });
   MirrorPagesToOverview(f);
   try {
-    ConnectUsbLink(f);
+    // The link that the device on the cable identified itself over is kept while it answers;
+    // any other is opened anew.
+    if (!f.LinkIdentified || !UsbLinkAlive(f)) {
+      f.UsbLink.reset();
+      ConnectUsbLink(f);
+    }
   } catch (const std::exception&) {
     f.Timer1.SetEnabled(false);
   }
+  // Whatever the window showed was told over another link: the cable may have come back with
+  // another device. No device is shown, and no command is on, until this one has answered.
+  if (!f.LinkIdentified) ForgetShownDevice(f);
   // Was the request of the previous tick answered? (A transfer in between replaced it: the
   // kind it was started for stands until a request of the poll goes unanswered.)
   const bool askedBefore = f.IdentAsked;
@@ -167,15 +205,7 @@ void TForm1Link::Timer2Timer() {
 
   // The request of the previous tick got no answer (or the cable is gone, or the device is
   // held and asked nothing).
-  if (!f.IdentReceived && (askedBefore || !f.UsbConnected || CableHeld())) {
-    f.SerialNumberText.clear();
-    f.ServiceTimeText.clear();
-    f.CounterText.clear();
-    f.FirmwareVersionText.clear();
-    f.ResetCounterText.clear();
-    f.Label108.SetCaption("");
-    f.Communicator1.SetCaption(f.TxtCommunicator);
-  }
+  if (!f.IdentReceived && (askedBefore || !f.UsbConnected || CableHeld())) ForgetShownDevice(f);
   if (f.Label108.Caption() != f.LastDeviceKind) {
     if (f.LogEnabled && !f.Label108.Caption().empty()) WriteIdentificationRecord(f);
     f.LastDeviceKind = f.Label108.Caption();

@@ -71,7 +71,9 @@ std::string ShownReply(const std::string& reply) {
 
 }  // namespace
 
-void TForm1Link::AbortTransfer(const std::string& message) {
+void TForm1Link::AbortTransfer(const std::string& message) { AbortTransfer(message, ""); }
+
+void TForm1Link::AbortTransfer(const std::string& message, const std::string& heldText) {
   TForm1& f = Self();
   const bool write = FindParameterWrite(f.PendingRequest) != nullptr;
   // A write that ends here got no "Z" after its last element: once its command has gone, the
@@ -83,7 +85,9 @@ void TForm1Link::AbortTransfer(const std::string& message) {
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   if (write && !writeCut) StoreUnfinishedWriteMarkInBackground(false);
-  platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" + UnfinishedWriteText()
+  f.WriteEndCheck = false;
+  platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" +
+                                                (heldText.empty() ? UnfinishedWriteText() : heldText)
                                  : write  ? message + "\r\n\r\n" + f.MsgWriteSentNothing
                                           : message);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
@@ -159,6 +163,12 @@ void TForm1Link::Timer1Timer() {
     HoldAgainAfterRestart("No whole identification after the power cycle: the device is held");
     return;
   }
+  // The identification request after a write's "Z" is answered within the time the poll gives
+  // any answer, or the write's end stays unconfirmed.
+  if (f.RequestPending && f.WriteEndCheck && f.ReplyTicks.ElapsedMs() >= kIdentAfterRestartMs) {
+    AbortTransfer(f.MsgCommunicatorNotConnected);
+    return;
+  }
   if (f.RequestPending) {
     if (f.ReplyTicks.Beyond(kReplyTimeoutTicks)) {
       AbortTransfer(f.MsgCommunicatorNotConnected);
@@ -198,6 +208,9 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   const std::string kind = f.Label108.Caption();
 
   if (f.PendingRequest == "VER") {
+    // A request already settled (the hold has come back at the poll's tick) takes no answer:
+    // its bytes are dropped before the next request goes.
+    if (!f.RequestPending) return;
     bool restartAnswer = false;
     if (f.IdentAfterRestartDue) {
       // The first answer after the confirmation: whole, or the device is held again.
@@ -230,7 +243,9 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
     ForgetKeptReadOfAnotherDevice(f);
     if (restartAnswer) f.Label108.SetCaption("");
-    f.UsbLink.reset();
+    // The device has told its kind over this link: the link is kept, and the commands may use
+    // it. (A newer Alarm asked the older way tells no kind: it is asked again the newer way.)
+    f.LinkIdentified = !f.Label108.Caption().empty();
     f.PollEnabled = true;
     f.Timer1.SetEnabled(false);
     return;
@@ -292,6 +307,10 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
 
   const ParameterDeviceKind* write = FindParameterWrite(f.PendingRequest);
   if (!write) return;
+  if (f.WriteEndCheck) {
+    CheckWriteEnd(waiting);
+    return;
+  }
   bool& sendMode = f.*(write->sendMode);
   // One reply is due once an element has gone out and until the next one is armed.
   const int sent = f.SendIndex - 1;
@@ -323,8 +342,47 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   // The Alarm image carries the service password in items 4..7.
   f.WriteLog(write->blockLength == 0 ? MaskTracePassword(f.TransmitTrace) : f.TransmitTrace);
   f.ReplyImage = ReadUsbReply(f);
-  f.RequestPending = false;
   sendMode = false;
+  // A "Z" that was a stray letter on the line while the last element was lost looks the same
+  // as the device's; but such a device is still waiting for that element and takes the next
+  // byte in its place. So the write asks the device who it is, as the poll would, and counts
+  // as written only once the answer is a whole identification: the device that missed its
+  // last element answers with a lone "Z" instead. The note stays until then.
+  f.WriteEndCheck = true;
+  f.WriteEndCheckSeen = 0;
+  f.WriteEndCheckQuiet.Restart();
+  f.ExpectedReplyLength = f.NewProtocol ? 34 : 13;
+  f.ReplyTicks.Restart();
+  SendByte(f.NewProtocol ? 'v' : 'V');
+}
+
+void TForm1Link::CheckWriteEnd(int waiting) {
+  TForm1& f = Self();
+  auto& clock = platform::CurrentClock();
+  // The answer is taken once no further byte has come for a moment, whatever its length: a
+  // Switch's identification starts with "Z" too.
+  if (waiting != f.WriteEndCheckSeen) {
+    f.WriteEndCheckSeen = waiting;
+    f.WriteEndCheckQuiet.Restart();
+    return;
+  }
+  if (f.WriteEndCheckQuiet.ElapsedMs() < kReadQuietMs) return;
+  const std::string answer = ReadUsbReply(f);
+  f.WriteLog(answer);
+  if (!IsWholeIdentification(answer, f.NewProtocol)) {
+    f.ReplyImage = answer;
+    if (answer == "Z") {
+      AbortTransfer(platform::Added().WriteEndNotConfirmed, f.MsgUnfinishedWriteSteps);
+    } else {
+      AbortTransfer(f.MsgErrorCommunication + ShownReply(answer));
+    }
+    return;
+  }
+  f.WriteEndCheck = false;
+  f.ReplyImage = answer;
+  for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
+  f.LinkIdentified = !f.Label108.Caption().empty();
+  f.RequestPending = false;
   f.WriteCommandSent = false;
   // The device has confirmed the whole write: its note goes, on a worker; what became of that
   // is said once the window is back.

@@ -12,6 +12,7 @@ constexpr uint32_t kBaudRate = 9600;
 // Opens the cable into UsbLink (the object held before is released once the new one stands)
 // and applies the standard set-up. Throws TFT232Exception when the open fails.
 void OpenCable(TForm1LinkState& form, int pauseMs) {
+  form.LinkIdentified = false;  // whatever answered the link before, this one has told nothing
   form.UsbLink = std::make_unique<TFT232>(kUsbCableSerial);
   platform::CurrentClock().Sleep(pauseMs);
   form.UsbLink->SetBitMode(0, 0);
@@ -32,6 +33,7 @@ void ConnectUsbLink(TForm1LinkState& form) {
   } catch (const std::exception&) {
     form.UsbStateText = kUsbStateNone;
     form.UsbConnected = false;
+    form.LinkIdentified = false;
     // The device may still be held open by the previous object; let it go so that the
     // second attempt can open it anew.
     form.UsbLink.reset();
@@ -54,6 +56,7 @@ bool UsbLinkAlive(TForm1LinkState& form) {
 
 bool ReconnectDeadUsbLink(TForm1LinkState& form) {
   if (UsbLinkAlive(form)) return true;
+  form.LinkIdentified = false;
   form.UsbLink.reset();  // the dead handle is closed before the cable is opened again
   ConnectUsbLink(form);
   return form.UsbConnected && form.UsbLink;

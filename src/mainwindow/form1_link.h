@@ -7,6 +7,7 @@
 #include <string>
 
 class TForm1;
+struct ParameterDeviceKind;
 
 class TForm1Link {
  public:
@@ -71,6 +72,10 @@ class TForm1Link {
   // Ends a transfer that cannot go on: `message` and back to idle. A write ended so leaves
   // the device possibly mid-write: it is held, and the message says so.
   void AbortTransfer(const std::string& message);
+  // The same, with `heldText` in place of the usual words of the hold after a cut write.
+  void AbortTransfer(const std::string& message, const std::string& heldText);
+  // The answer to the identification request that follows a write's "Z": `waiting` bytes.
+  void CheckWriteEnd(int waiting);
   // A read reply that is no block of the device (longer than the block, or more bytes after
   // it): nothing is loaded, the message says nothing was read. `reply` holds the bytes already
   // taken from the queue.
@@ -82,5 +87,15 @@ class TForm1Link {
   bool SendElement(char byte);
   // True (after the message) when a write was left unfinished: nothing may be sent.
   bool RefusedWhileWriteUnfinished();
+  // The parameter kind of the device a transfer command may start for, or null (after a
+  // message where one is due): no hold, no other transfer, and the device on the cable has
+  // identified itself over the link held now. The second waits first for the answer to a poll
+  // request that is out, and checks everything again after it; a device that is not the one
+  // shown when the command was clicked is refused.
+  const ParameterDeviceKind* DeviceForTransfer();
+  const ParameterDeviceKind* DeviceForTransferAfterThePoll();
+  // The window shows no device until the one on the cable has identified itself: its kind and
+  // identification are cleared and the commands for a device are off.
+  void ShowNoDevice();
   void ShowFromPoll(const std::function<void()>& show);
 };

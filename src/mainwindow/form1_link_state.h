@@ -38,8 +38,14 @@ class TForm1LinkState {
   std::string FirmwareVersionText;
   std::string ResetCounterText;
 
-  // The cable link; at most one object, released after every identification reply.
+  // The cable link; at most one object. Kept while it answers, so that a pulled cable shows as
+  // a dead handle even when it is back before the poll's next tick.
   std::unique_ptr<TFT232> UsbLink;
+  // The device now on the cable has given its whole identification over the link held now. A
+  // link opened anew (after a pull, a dead handle, a failed open, another window's link)
+  // starts without it: the cable may have come back with another device, so nothing but the
+  // poll's request goes out, and the window shows no device, until that device has answered.
+  bool LinkIdentified = false;
   // "OK-Alarm" after a successful open, "------------" after a failed one.
   std::string UsbStateText;
   // The last connection attempt succeeded; releasing the link does not clear it.
@@ -99,6 +105,14 @@ class TForm1LinkState {
   // The store of the mark in "Config.ini" under way on a worker (see
   // TForm1Link::StoreUnfinishedWriteMarkInBackground).
   std::future<bool> MarkStore;
+  // The device has answered the write's last element with "Z"; the identification request
+  // sent next must be answered whole before the write counts as written. A device that missed
+  // the last element (and took a stray "Z" on the line for nothing) takes that request as the
+  // element and answers it with a lone "Z" of its own.
+  bool WriteEndCheck = false;
+  // Bytes of that answer seen so far, and since when no more came.
+  int WriteEndCheckSeen = 0;
+  platform::TickWait WriteEndCheckQuiet;
   // The write command's 'P' has gone to the driver: from then on the device may be taking
   // elements. A write that ends before has sent the device nothing it would keep.
   bool WriteCommandSent = false;

@@ -1201,6 +1201,8 @@ constexpr TextRow kRows[] = {
     {"Added", 95, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
     {"Added", 100, "The device holds %1.", ADDED(DeviceHolds), "", ""},
     {"Added", 101, "%1: \"%2\" (the device holds %3)", ADDED(RefusedValueHeld), "", ""},
+    {"Added", 120, "The device did not answer the request that followed the write with its identification: it had missed the write's last value and took the request in its place, so the last parameter it holds may be wrong.", ADDED(WriteEndNotConfirmed), "", ""},
+    {"Added", 121, "The device on the cable has not yet told which device it is since the cable was connected. Wait until the window shows its kind, then try again.", ADDED(DeviceNotIdentifiedYet), "", ""},
     // The voice windows' refusals of a WAV file: what it holds, what the window takes, the
     // line that names the file (%1 stands for the value, the file's path or a figure).
     {"Added", 180, "The WAV file is not plain PCM (format %1).", ADDED(WavNotPcmFound), "", ""},

@@ -89,6 +89,15 @@ struct AddedTexts {
   std::string AllowedChoice = "one of its choices";
   std::string AllowedOneOf = "one of: %1";
   std::string AllowedAtMost = "at most %1 characters";
+  // The device's answer after a write.
+  std::string WriteEndNotConfirmed =
+      "The device did not answer the request that followed the write with its identification: "
+      "it had missed the write's last value and took the request in its place, so the last "
+      "parameter it holds may be wrong.";
+  // A command that waits for the identification of the device now on the cable.
+  std::string DeviceNotIdentifiedYet =
+      "The device on the cable has not yet told which device it is since the cable was "
+      "connected. Wait until the window shows its kind, then try again.";
 };
 
 // The texts in use (English until a language is loaded).

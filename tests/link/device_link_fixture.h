@@ -62,11 +62,13 @@ class DeviceLinkTest : public ::testing::Test {
   // Puts a device back on the bus for the poll to find (as a technician plugs it in).
   void PlugBack(std::shared_ptr<sim::SimDevice> device) { env_.Bus().Attach(std::move(device)); }
 
-  // Lets the poll run until the device kind is shown and the menus follow it.
+  // Lets the poll run until the device kind is shown, told over the link held now, and the
+  // menus follow it.
   bool Identify(const std::string& kind) {
     return Clock().RunUntil(
         [&] {
           return F().Label108.Caption() == kind && F().FirmwareVersionText.size() > 0 &&
+                 F().LinkIdentified &&
                  (kind == "Dozozu" ? F().alker1.Visible() : F().Readparameters1.Enabled());
         },
         15000);

@@ -96,12 +96,12 @@ TEST_F(DeviceLinkTest, AReadInPiecesAdvancesTheBarAndDecodesOnlyWhenComplete) {
   EXPECT_EQ(F().pbPB.Position(), 1);  // back at rest
 }
 
-// The link object is released after every identification reply; a command opens it again,
-// and says so when the cable is gone.
+// The window keeps the link the device identified itself over; a command that finds it dead
+// tries the cable again, and says so when the cable is gone.
 TEST_F(DeviceLinkTest, ACommandWithTheCableGoneShowsNotConnectedAndStaysIdle) {
   auto& alarm = Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));
   ASSERT_TRUE(Identify("Alarm"));
-  ASSERT_TRUE(Clock().RunUntil([&] { return !F().UsbLink; }, 2000));
+  ASSERT_TRUE(Clock().RunUntil([&] { return !F().RequestPending; }, 2000));  // the answer is in
   alarm.SetPulled(true);
   F().Readparameters1.Click();
   EXPECT_TRUE(Idle());

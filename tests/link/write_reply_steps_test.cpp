@@ -12,6 +12,8 @@
 
 #include "device_link_fixture.h"
 #include "mainwindow/command_result.h"
+#include "mainwindow/config_ini.h"
+#include "platform/added_texts.h"
 #include "support/parameter_layouts.h"
 
 namespace {
@@ -361,3 +363,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::make_pair(&kLayouts[0], 60), std::make_pair(&kLayouts[1], 40),
                       std::make_pair(&kLayouts[2], 400), std::make_pair(&kLayouts[3], 1000)),
     [](const auto& info) { return parameter_layouts::TestName(info.param.first->name); });
+
+namespace {
+
+class LoneZ : public WriteReplySteps, public ::testing::WithParamInterface<const Layout*> {};
+
+}  // namespace
+
+// The last element is lost on the line and a stray "Z" follows the reply to the one before it,
+// late enough to pass for the last element's reply. The device still waits for that element
+// and takes the next byte, the identification request, in its place: it answers with a lone
+// "Z". Whenever the stray comes, the window never says "Parameters written" without the whole
+// image: the write fails and holds, its note stays in "Config.ini", and where the lone "Z"
+// told it, the message says that the last value may be wrong. After the power cycle the next
+// write stores it all.
+TEST_P(LoneZ, NeverWrittenWithoutTheWholeImage) {
+  const Layout& layout = *GetParam();
+  const int n = layout.elements;
+  auto device = layout.make();
+  Plug(device);
+  ASSERT_TRUE(Identify(layout.kind));
+  int toldByTheDevice = 0;
+  for (double afterMs : {0.5, 1.5, 2.1, 2.5, 3.0, 4.0, 6.0, 10.0, 20.0}) {
+    SCOPED_TRACE("stray Z " + std::to_string(afterMs) + " ms after the reply to element " +
+                 std::to_string(n - 1));
+    std::string before = device->Image();
+    for (size_t i = 0; i < before.size(); ++i)
+      if (i != 15) before[i] = static_cast<char>(before[i] ^ static_cast<char>(1 + (i % 5)));
+    device->SetImage(before);
+    device->Fault().strayAfterElement = n - 1;
+    device->Fault().strayByte = 'Z';
+    device->Fault().strayAfterMs = afterMs;
+    device->Fault().loseElement = n;
+    const size_t shown = Messages().size();
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle(120000));
+    const std::string meant = Encoded(n);
+    EXPECT_FALSE(Succeeded());
+    EXPECT_TRUE(F().WriteUnfinished);
+    EXPECT_TRUE(config_ini::UnfinishedWriteMarked(ConfigIni()));
+    ASSERT_EQ(Messages().size(), shown + 1);
+    const bool told = Messages().back().find(platform::Added().WriteEndNotConfirmed) == 0;
+    if (told) {
+      ++toldByTheDevice;
+      // The request took the last element's place.
+      const char request = layout.elements == 436 ? 'v' : 'V';
+      EXPECT_EQ(device->Image(), Whole(before, meant.substr(0, n - 1) + request));
+      EXPECT_NE(Messages().back().find(F().MsgUnfinishedWriteSteps), std::string::npos);
+    } else {
+      EXPECT_NE(Messages().back().find(F().UnfinishedWriteText()), std::string::npos);
+      EXPECT_EQ(device->Image(), before);
+    }
+    const size_t sent = device->Received().size();
+    Clock().Advance(kTenMinutesMs);
+    EXPECT_EQ(device->Received().size(), sent) << "a byte went to the held device";
+    ASSERT_TRUE(PowerCycleAndConfirm(*device, layout.kind));
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle(120000));
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(device->Image(), Whole(before, Encoded(n)));
+  }
+  EXPECT_GT(toldByTheDevice, 0);  // the stray did pass for the reply, and the device told
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LoneZ, ::testing::ValuesIn(std::vector<const Layout*>{
+                                             &kLayouts[0], &kLayouts[1], &kLayouts[2],
+                                             &kLayouts[3]}),
+                         [](const auto& info) { return parameter_layouts::TestName(info.param->name); });

@@ -39,7 +39,11 @@ class StartedMainForm {
   // The device of this kind is identified and may be written to.
   bool Identified(const std::string& kind) {
     return clock_.RunUntil(
-        [&] { return F().Label108.Caption() == kind && F().Writeparameters1.Enabled(); }, 15000);
+        [&] {
+          return F().Label108.Caption() == kind && F().LinkIdentified &&
+                 F().Writeparameters1.Enabled();
+        },
+        15000);
   }
   // No transfer is running and the poll is back.
   bool Idle(uint64_t limitMs) {
