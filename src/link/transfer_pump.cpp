@@ -86,6 +86,12 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   if (write && !writeCut) StoreUnfinishedWriteMarkInBackground(false);
   f.WriteEndCheck = false;
+  // A link that died under the transfer (the cable pulled) may come back with another device:
+  // the device shown is forgotten, and nothing goes to the cable until it has identified itself.
+  if (!UsbLinkAlive(f)) {
+    f.LinkIdentified = false;
+    ShowNoDevice();
+  }
   platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" +
                                                 (heldText.empty() ? UnfinishedWriteText() : heldText)
                                  : write  ? message + "\r\n\r\n" + f.MsgWriteSentNothing
@@ -333,10 +339,6 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
     sendMode = true;
     return;
   }
-  // What the device confirmed is what it holds now: the next write starts from it.
-  std::string written;
-  for (int i = 1; i <= sent; ++i) written.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
-  write->keepWritten(f, written);
   f.pbPB.SetPosition(255);
   clock.ProcessMessages();
   // The Alarm image carries the service password in items 4..7.
@@ -348,12 +350,15 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
   // byte in its place. So the write asks the device who it is, as the poll would, and counts
   // as written only once the answer is a whole identification: the device that missed its
   // last element answers with a lone "Z" instead. The note stays until then.
+  // Only a newer Alarm answers the newer request ('v'); an Option or a Switch answers 'V'
+  // whatever the generation box says.
   f.WriteEndCheck = true;
+  f.WriteEndCheckNewer = f.NewProtocol && write->blockLength == 0;
   f.WriteEndCheckSeen = 0;
   f.WriteEndCheckQuiet.Restart();
-  f.ExpectedReplyLength = f.NewProtocol ? 34 : 13;
+  f.ExpectedReplyLength = f.WriteEndCheckNewer ? 34 : 13;
   f.ReplyTicks.Restart();
-  SendByte(f.NewProtocol ? 'v' : 'V');
+  SendByte(f.WriteEndCheckNewer ? 'v' : 'V');
 }
 
 void TForm1Link::CheckWriteEnd(int waiting) {
@@ -369,7 +374,7 @@ void TForm1Link::CheckWriteEnd(int waiting) {
   if (f.WriteEndCheckQuiet.ElapsedMs() < kReadQuietMs) return;
   const std::string answer = ReadUsbReply(f);
   f.WriteLog(answer);
-  if (!IsWholeIdentification(answer, f.NewProtocol)) {
+  if (!IsWholeIdentification(answer, f.WriteEndCheckNewer)) {
     f.ReplyImage = answer;
     if (answer == "Z") {
       AbortTransfer(platform::Added().WriteEndNotConfirmed, f.MsgUnfinishedWriteSteps);
@@ -379,6 +384,14 @@ void TForm1Link::CheckWriteEnd(int waiting) {
     return;
   }
   f.WriteEndCheck = false;
+  // What the device confirmed is what it holds now: the next write starts from it. (Only now:
+  // a device that answered with a lone "Z" may lack its last element.)
+  if (const ParameterDeviceKind* write = FindParameterWrite(f.PendingRequest)) {
+    std::string written;
+    for (int i = 1; i < f.SendIndex; ++i)
+      written.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
+    write->keepWritten(f, written);
+  }
   f.ReplyImage = answer;
   for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
   f.LinkIdentified = !f.Label108.Caption().empty();

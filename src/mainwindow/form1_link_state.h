@@ -110,6 +110,8 @@ class TForm1LinkState {
   // the last element (and took a stray "Z" on the line for nothing) takes that request as the
   // element and answers it with a lone "Z" of its own.
   bool WriteEndCheck = false;
+  // That request is the newer one ('v'), which only a newer Alarm answers.
+  bool WriteEndCheckNewer = false;
   // Bytes of that answer seen so far, and since when no more came.
   int WriteEndCheckSeen = 0;
   platform::TickWait WriteEndCheckQuiet;
