@@ -48,25 +48,6 @@ std::string LinkStateText(const TForm1& f) {
   return f.UsbStateText;
 }
 
-}  // namespace
-
-void TForm1Link::ShowNoDevice() {
-  TForm1& f = Self();
-  f.SerialNumberText.clear();
-  f.ServiceTimeText.clear();
-  f.CounterText.clear();
-  f.FirmwareVersionText.clear();
-  f.ResetCounterText.clear();
-  f.Label108.SetCaption("");
-  f.Communicator1.SetCaption(f.TxtCommunicator);
-  // The commands for a device come back with the poll, once the device has identified itself.
-  for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Uploadvoicemessages1,
-                             &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
-    item->SetEnabled(false);
-}
-
-namespace {
-
 // The window shows no device: its kind and the values of its identification are cleared.
 void ForgetShownDevice(TForm1& f) {
   f.SerialNumberText.clear();
@@ -77,6 +58,19 @@ void ForgetShownDevice(TForm1& f) {
   f.Label108.SetCaption("");
   f.Communicator1.SetCaption(f.TxtCommunicator);
 }
+
+}  // namespace
+
+void TForm1Link::ShowNoDevice() {
+  TForm1& f = Self();
+  ForgetShownDevice(f);
+  // The commands for a device come back with the poll, once the device has identified itself.
+  for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Uploadvoicemessages1,
+                             &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
+    item->SetEnabled(false);
+}
+
+namespace {
 
 void SetMenus(TForm1& f, bool on) {
   for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,

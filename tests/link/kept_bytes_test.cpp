@@ -154,6 +154,21 @@ class KeptBytes : public DeviceLinkTest {
     EXPECT_TRUE(Identify("Alarm"));
   }
 
+  // A device that may still be in a write would take a second write's elements; the write cut by
+  // a pulled cable seven bytes in, the hold, and its way out: switched off and on, confirmed.
+  void CutWriteAndRecover(sim::SimParameterDevice& device, const std::string& kind) {
+    device.Fault().pullAfter = device.Received().size() + 2 + 5;
+    F().Writeparameters1.Click();
+    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_TRUE(F().WriteUnfinished);
+    device.Fault().pullAfter = 0;
+    device.SetPulled(false);
+    device.PowerCycle();
+    Dialogs().answers = {platform::dialogs::Answer::Yes};
+    F().Devicerestarted1.Click();
+    ASSERT_TRUE(Identify(kind));
+  }
+
  protected:
   std::string held_;
 
@@ -277,17 +292,9 @@ TEST_P(KeptBytesPerBlock, AfterAPullASilenceAndAHeldWriteTheImageStillGoesBackAs
   ASSERT_TRUE(Messages().empty()) << Messages().front();
 
   // A write cut by the pulled cable, the hold, and its way out.
-  device->Fault().pullAfter = device->Received().size() + 2 + 5;
-  F().Writeparameters1.Click();
-  ASSERT_TRUE(RunUntilIdle());
-  ASSERT_TRUE(F().WriteUnfinished);
-  device->Fault().pullAfter = 0;
-  device->SetPulled(false);
-  device->PowerCycle();
+  CutWriteAndRecover(*device, Kind(block));
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(device->Image(), held);
-  Dialogs().answers = {platform::dialogs::Answer::Yes};
-  F().Devicerestarted1.Click();
-  ASSERT_TRUE(Identify(Kind(block)));
   Clock().Advance(120000);
   const size_t messages = Messages().size();
   Write();
@@ -592,16 +599,8 @@ TEST_P(KeptBytesPerImage, OnlyWhatTheTechnicianSetReachesTheDevice) {
   ASSERT_TRUE(Identify("Alarm"));
   WriteExpecting(held, "a silence");
 
-  device->Fault().pullAfter = device->Received().size() + 2 + 5;
-  F().Writeparameters1.Click();
-  ASSERT_TRUE(RunUntilIdle());
-  ASSERT_TRUE(F().WriteUnfinished);
-  device->Fault().pullAfter = 0;
-  device->SetPulled(false);
-  device->PowerCycle();
-  Dialogs().answers = {platform::dialogs::Answer::Yes};
-  F().Devicerestarted1.Click();
-  ASSERT_TRUE(Identify("Alarm"));
+  CutWriteAndRecover(*device, "Alarm");
+  ASSERT_FALSE(HasFatalFailure());
   Clock().Advance(60000);
   WriteExpecting(held, "the hold and its way out");
 
