@@ -17,12 +17,6 @@ bool Covered(const KeptRead& kept, const KeptField& field) {
   return field.item >= 1 && field.item + field.count - 1 <= static_cast<int>(kept.image.size());
 }
 
-// What the write would store for a live field now, and what its check would refuse.
-std::string Signature(const TForm1& form, const KeptField& field) {
-  if (field.live) return field.live(form);
-  return {};
-}
-
 // What of the field goes out from the window: nothing (0), some bits of an item of bits, or
 // the whole field (kWholeField).
 int ChangedPart(const TForm1& form, const KeptRead& kept, const KeptField& field) {
@@ -30,7 +24,7 @@ int ChangedPart(const TForm1& form, const KeptRead& kept, const KeptField& field
   const bool marked = kept.marked.count(field.item) > 0;
   if (field.live) {
     const auto it = kept.signatures.find(field.item);
-    return marked || it == kept.signatures.end() || it->second != Signature(form, field)
+    return marked || it == kept.signatures.end() || it->second != field.live(form)
                ? kWholeField
                : 0;
   }
@@ -102,7 +96,7 @@ void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fiel
   kept.image = image;
   for (const KeptField& field : fields) {
     if (!Covered(kept, field)) continue;
-    if (field.live) kept.signatures[field.item] = Signature(form, field);
+    if (field.live) kept.signatures[field.item] = field.live(form);
     if (!field.controls || field.live || ShowsHeldBytes(form, kept, field)) continue;
     const std::string note = platform::Fill(platform::Added().DeviceHolds,
                                             HeldBytesText(kept, field.item, field.count));

@@ -89,9 +89,7 @@ const ParameterDeviceKind* TForm1Link::DeviceForTransfer() {
   // The link the device identified itself over is gone: the cable was pulled, and what is on
   // it now has told nothing yet.
   f.LinkIdentified = false;
-  f.UsbLink.reset();
-  ConnectUsbLink(f);
-  if (!f.UsbLink) {
+  if (!ReconnectDeadUsbLink(f)) {
     platform::dialogs::ShowMessage(f.MsgCommunicatorNotConnected);
     return nullptr;
   }

@@ -23,11 +23,8 @@ void RunHandler(const std::function<void()>& handler) {
   }
 }
 
-}  // namespace platform
-
-namespace platform {
 namespace {
-int userActions = 0;
+int userActions = 0;  // user actions running now, nested
 }  // namespace
 
 UserActionScope::UserActionScope() { ++userActions; }
