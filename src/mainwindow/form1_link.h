@@ -60,6 +60,9 @@ class TForm1Link {
   // Nothing may be sent but the poll's identification request: a write may be unfinished, or
   // the answer after the technician's confirmation is still due.
   bool CableHeld() const;
+  // The window shows no device until the one on the cable has identified itself: its kind and
+  // identification are cleared and the commands for a device are off.
+  void ShowNoDevice();
 
  protected:
   // Hooks the handlers above to their controls; called once the window stands.
@@ -94,8 +97,5 @@ class TForm1Link {
   // shown when the command was clicked is refused.
   const ParameterDeviceKind* DeviceForTransfer();
   const ParameterDeviceKind* DeviceForTransferAfterThePoll();
-  // The window shows no device until the one on the cable has identified itself: its kind and
-  // identification are cleared and the commands for a device are off.
-  void ShowNoDevice();
   void ShowFromPoll(const std::function<void()>& show);
 };

@@ -1217,6 +1217,7 @@ constexpr TextRow kRows[] = {
     {"Added", 188, "File is too big size", ADDED(FileTooBigSize), "", ""},
     {"Added", 189, "- not performed!", ADDED(NotPerformed), "", ""},
     {"Added", 190, "Voice coding is not available.", ADDED(VoiceCodingMissing), "", ""},
+    {"Added", 191, "The device on the cable did not tell that it is the one this window writes to, so nothing was sent to it. Connect that device, then try again.", ADDED(VoiceTargetNotIdentified), "", ""},
 };
 
 }  // namespace

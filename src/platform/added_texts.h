@@ -98,6 +98,10 @@ struct AddedTexts {
   std::string DeviceNotIdentifiedYet =
       "The device on the cable has not yet told which device it is since the cable was "
       "connected. Wait until the window shows its kind, then try again.";
+  // A voice window's cable came back with a device that did not answer as its target.
+  std::string VoiceTargetNotIdentified =
+      "The device on the cable did not tell that it is the one this window writes to, so "
+      "nothing was sent to it. Connect that device, then try again.";
 };
 
 // The texts in use (English until a language is loaded).

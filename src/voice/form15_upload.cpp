@@ -49,8 +49,10 @@ void TForm15::ShowResult(const std::string& text) {
 void TForm15::StartUpload(int row) {
   TForm1& f = *Form1;
   auto& clock = platform::CurrentClock();
-  if (!voice::VoiceLinkReady(f, f.TxtVoiceModuleNotConnected)) {
-    buttenable();
+  const int closes = closes_;
+  if (!voice::VoiceLinkReady(f, f.TxtVoiceModuleNotConnected, voice::VoiceTarget::VoiceModule,
+                             [this, closes] { return closes == closes_ && uploading_; })) {
+    if (closes == closes_) buttenable();  // ready for another try
     return;
   }
   f.ReplyImage = ReadUsbReply(f);

@@ -150,8 +150,12 @@ void TForm8::StartTransfer(int n) {
   if (f.NewProtocol) f.Timer2.SetEnabled(false);
   const std::string& notConnected =
       f.NewProtocol ? f.MsgCommunicatorNotConnected : f.TxtVoiceModuleNotConnected;
-  if (!voice::VoiceLinkReady(f, notConnected)) {
-    buttenable();
+  const int closes = closes_;
+  if (!voice::VoiceLinkReady(
+          f, notConnected,
+          f.NewProtocol ? voice::VoiceTarget::Communicator : voice::VoiceTarget::VoiceModule,
+          [this, closes] { return closes == closes_ && uploading_; })) {
+    if (closes == closes_) buttenable();  // ready for another try
     return;
   }
   f.ReplyImage = ReadUsbReply(f);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "link/identification.h"
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
@@ -29,6 +30,42 @@ struct PendingPathWrite {
 PendingPathWrite& PathWrite() {
   static PendingPathWrite write;
   return write;
+}
+
+// A voice window has opened the link anew, or asked the device on it who it is, since it took
+// the cable from the poll.
+bool linkChangedInWindow = false;
+
+// The identification's 13 bytes follow each other on the line; once they have started, a
+// quiet line means the answer is over. A device just switched on may take most of a poll
+// period before it answers at all.
+constexpr uint64_t kAnswerQuietMs = 50;
+constexpr uint64_t kAnswerLimitMs = kPollPeriodMs;
+constexpr uint8_t kNewerCommunicatorVersion = 99;
+
+// Asks the device on the cable 'V' and collects its answer; none when the window closed
+// during the wait (nothing more is sent then).
+std::optional<std::string> AskIdentification(TForm1& f,
+                                             const std::function<bool()>& stillWanted) {
+  auto& clock = platform::CurrentClock();
+  ReadUsbReply(f);  // whatever waits is no answer to this request
+  if (!SendVoiceByte(f, 'V')) return std::string();
+  std::string answer;
+  const uint64_t start = clock.TickCount();
+  uint64_t lastByte = start;
+  for (;;) {
+    clock.SleepProcessingMessages(1);
+    if (!stillWanted()) return std::nullopt;
+    if (!f.UsbLink) break;
+    if (f.UsbLink->RxQueueCount() > 0) {
+      answer += ReadUsbReply(f);
+      lastByte = clock.TickCount();
+    }
+    const uint64_t now = clock.TickCount();
+    if (!answer.empty() && now - lastByte >= kAnswerQuietMs) break;
+    if (now - start >= kAnswerLimitMs) break;
+  }
+  return answer;
 }
 
 }  // namespace
@@ -67,9 +104,34 @@ bool ReplyTiming::NoiseWaiting(TForm1& f) const {
   return f.UsbLink && f.UsbLink->RxQueueCount() > 0;
 }
 
-bool VoiceLinkReady(TForm1& f, const std::string& notConnected) {
-  if (ReconnectDeadUsbLink(f)) return true;
-  platform::dialogs::ShowMessage(notConnected);
+bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target) {
+  if (!IsWholeIdentification(answer, false)) return false;
+  if (target == VoiceTarget::Communicator)
+    return answer[0] == 'V' && static_cast<uint8_t>(answer[1]) == kNewerCommunicatorVersion;
+  return answer[0] == 'L';
+}
+
+bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget target,
+                    const std::function<bool()>& stillWanted) {
+  if (f.LinkIdentified && UsbLinkAlive(f)) return true;
+  linkChangedInWindow = true;
+  f.LinkIdentified = false;
+  if (!ReconnectDeadUsbLink(f)) {
+    platform::dialogs::ShowMessage(notConnected);
+    return false;
+  }
+  f.WriteLog(">>> Identification before the voice message <<<");
+  const std::optional<std::string> answer = AskIdentification(f, stillWanted);
+  if (!answer) return false;  // the window has closed: nothing more goes out
+  if (IsVoiceTargetAnswer(*answer, target)) {
+    f.LinkIdentified = true;
+    return true;
+  }
+  f.WriteLog(answer->empty() ? "No answer to the identification request: nothing sent"
+                             : "The device on the cable is not the voice message's target: "
+                               "nothing sent");
+  platform::dialogs::ShowMessage(answer->empty() ? notConnected
+                                                 : platform::Added().VoiceTargetNotIdentified);
   return false;
 }
 
@@ -89,6 +151,7 @@ void PauseBeforeCommand(std::optional<uint64_t> lastEndMs) {
 }
 
 void HoldMainLink(TForm1& f) {
+  linkChangedInWindow = false;
   f.PollEnabled = false;
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(false);
@@ -113,6 +176,10 @@ void HoldMainLink(TForm1& f) {
 }
 
 void ReleaseMainLink(TForm1& f) {
+  // What the main window showed was told over the link the window took; the device on the
+  // cable now is shown once it has answered the poll whole.
+  if (linkChangedInWindow || !f.LinkIdentified) f.ShowNoDevice();
+  linkChangedInWindow = false;
   f.PollEnabled = true;
   f.Timer1.SetEnabled(true);
   f.Timer2.SetEnabled(true);

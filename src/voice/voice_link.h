@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,10 +50,24 @@ class ReplyTiming {
   double lineFreeMs_ = 0;
 };
 
-// Opens the cable when its object was released after the last identification or its handle
-// died (a pull or a power cycle during an earlier upload); false, after `notConnected` is
-// shown, when no cable answers.
-bool VoiceLinkReady(TForm1& f, const std::string& notConnected);
+// The device a voice window writes to, as it answers the identification request 'V': the
+// newer communicator with the version 99 ("ask me with 'v'"), the voice module with its kind
+// letter 'L'.
+enum class VoiceTarget { Communicator, VoiceModule };
+// `target`'s whole answer to 'V'.
+bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target);
+
+// The link an upload may use. A link the device on the cable has identified itself over is
+// used as it is. Otherwise (the handle died with a pull or a power cycle, or the link was
+// opened anew) the cable may have come back with another device: the link is opened again
+// when it is dead, and the device on it is asked 'V' here, the poll being stopped. Only a
+// whole answer of `target` marks the link identified. The wait handles window messages;
+// `stillWanted` is asked after every wait, and once it says no (the window closed) nothing
+// more is sent and nothing is shown. False when the upload must not go on: no cable, or
+// nothing answered (`notConnected` is shown), any other answer (a message says so), or the
+// window closed.
+bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget target,
+                    const std::function<bool()>& stillWanted);
 // One byte to the cable; stores the result in LastWriteOk.
 bool SendVoiceByte(TForm1& f, uint8_t byte);
 // The pause before an upload's command, window messages handled meanwhile: 10 ms, or longer
@@ -66,7 +81,9 @@ void PauseBeforeCommand(std::optional<uint64_t> lastEndMs);
 // and transfer pump are stopped, and a reply still on its way to an identification request
 // is waited out and dropped, so that it cannot enter the window's first exchange.
 void HoldMainLink(TForm1& f);
-// The window has closed: the poll and the pump run again.
+// The window has closed: the poll and the pump run again. When the window opened the link
+// anew, or the link is not one the device identified itself over, the main window shows no
+// device until the poll's next whole answer.
 void ReleaseMainLink(TForm1& f);
 
 // The main window's field of voice path `n` (1..8).

@@ -22,10 +22,12 @@ class VoiceTest : public DeviceLinkTest {
     std::filesystem::remove_all(dir_, ignored);
   }
 
-  // The device is plugged and found; the poll and the pump are off, as a voice window has them.
+  // The device is plugged and found, and has told the poll who it is over the link held now,
+  // as when its voice window opens; the poll and the pump are off, as the window has them.
   template <class Device>
   Device& PlugQuiet(std::shared_ptr<Device> device) {
     Device& d = Plug(std::move(device));
+    F().LinkIdentified = F().UsbConnected;
     F().Timer1.SetEnabled(false);
     F().Timer2.SetEnabled(false);
     return d;
