@@ -52,7 +52,9 @@ void TForm15::StartUpload(int row) {
   const int closes = closes_;
   if (!voice::VoiceLinkReady(f, f.TxtVoiceModuleNotConnected, voice::VoiceTarget::VoiceModule,
                              [this, closes] { return closes == closes_ && uploading_; })) {
-    if (closes == closes_) buttenable();  // ready for another try
+    if (closes != closes_) return;  // closed meanwhile: nothing more
+    ShowResult(f.TxtVoiceMessageNotWritten);
+    buttenable();  // ready for another try
     return;
   }
   f.ReplyImage = ReadUsbReply(f);

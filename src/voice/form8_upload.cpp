@@ -155,7 +155,9 @@ void TForm8::StartTransfer(int n) {
           f, notConnected,
           f.NewProtocol ? voice::VoiceTarget::Communicator : voice::VoiceTarget::VoiceModule,
           [this, closes] { return closes == closes_ && uploading_; })) {
-    if (closes == closes_) buttenable();  // ready for another try
+    if (closes != closes_) return;  // closed meanwhile: nothing more
+    ShowResult(f.TxtVoiceMessageNotWritten);
+    buttenable();  // ready for another try
     return;
   }
   f.ReplyImage = ReadUsbReply(f);

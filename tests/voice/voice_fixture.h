@@ -9,6 +9,7 @@
 #include "link/device_link_fixture.h"
 #include "support/unique_temp_dir.h"
 #include "support/wav_bytes.h"
+#include "voice/voice_link.h"
 
 class VoiceTest : public DeviceLinkTest {
  protected:
@@ -18,6 +19,9 @@ class VoiceTest : public DeviceLinkTest {
     F().ProgramDir = dir_.string() + "/";
   }
   ~VoiceTest() override {
+    // A window's close leaves its paths' write to a worker: it lands before the folder goes,
+    // or its failure would be told in a later test.
+    voice::FinishVoicePathWrite();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
