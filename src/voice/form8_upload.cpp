@@ -157,6 +157,8 @@ void TForm8::StartTransfer(int n) {
           [this, closes] { return closes == closes_ && uploading_; })) {
     if (closes != closes_) return;  // closed meanwhile: nothing more
     ShowResult(f.TxtVoiceMessageNotWritten);
+    // The next slot would go to the same device: the write of all slots ends here.
+    WriteAllRunning = false;
     buttenable();  // ready for another try
     return;
   }

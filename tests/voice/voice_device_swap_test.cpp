@@ -235,6 +235,30 @@ TEST_F(VoiceWindowGivesTheCableBack, AfterASwapTheMainWindowShowsNoDeviceUntilTh
   EXPECT_TRUE(Identify("Option"));
 }
 
+// "Write all" after the swap: the first slot's request is refused, and the write of all
+// slots ends there instead of asking the same device again for every slot.
+TEST_F(VoiceWindowGivesTheCableBack, WriteAllEndsAtTheFirstRefusedDevice) {
+  path_ = VoicePath::Communicator;
+  F().NewProtocol = true;
+  alarm_ = &PlugQuiet(std::make_shared<sim::SimMessageAlarm>());
+  form8_->Show();  // takes the paths of "Config.ini": the slots' files are chosen after it
+  for (int n : {1, 3, 6}) {
+    const std::string path = Wav("slot" + std::to_string(n) + ".wav", Tone(100, n));
+    voice::VoicePath(F(), n) = path;
+    form8_->SlotControls(n).edit->SetText(path);
+  }
+  Pull();
+  auto option = std::make_shared<sim::SimOption>();
+  PlugBack(option);
+  Clock().Advance(700);
+  form8_->LuxButton1.UserClick();
+  ASSERT_TRUE(Clock().RunUntil([&] { return !form8_->WriteAllRunning && WindowIdle(); }, 60000));
+  Clock().Advance(5000);
+  EXPECT_EQ(option->Received(), std::vector<uint8_t>{'V'});
+  EXPECT_EQ(modal_.Texts(), std::vector<std::string>{platform::Added().VoiceTargetNotIdentified});
+  EXPECT_TRUE(form8_->LuxButton1.Enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, VoiceDeviceSwap,
                          ::testing::Values(VoicePath::Communicator, VoicePath::NewerModule,
                                            VoicePath::OlderModule),
