@@ -87,6 +87,9 @@ TEST_F(WindowCommands, EachCommandOpensItsWindowModally) {
                  Case{F().alker1, false, Form15, Position::MainFormCenter}}) {
     modal_.clear();
     F().NewGeneration = c.newGeneration;
+    // As the poll leaves it for a device identified over the link held now: a voice window
+    // that closes on a link nobody identified leaves the main window showing no device.
+    F().LinkIdentified = true;
     c.item.Click();
     EXPECT_EQ(modal_, std::vector<ui::Form*>{c.window}) << c.item.Name() << c.newGeneration;
     EXPECT_EQ(c.window->WindowPosition(), c.position) << c.item.Name();
