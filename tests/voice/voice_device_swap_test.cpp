@@ -259,6 +259,36 @@ TEST_F(VoiceWindowGivesTheCableBack, WriteAllEndsAtTheFirstRefusedDevice) {
   EXPECT_TRUE(form8_->LuxButton1.Enabled());
 }
 
+// A device just plugged in may take most of a poll period before it answers: one that answers
+// within it is taken, one that answers later is not, and gets nothing after the request.
+TEST_F(VoiceWindowGivesTheCableBack, TheAnswerIsAwaitedAsLongAsThePollAwaitsOne) {
+  const struct {
+    double delayMs;
+    bool taken;
+  } cases[] = {{900, true}, {1300, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delayMs);
+    auto module = std::make_shared<sim::SimVoiceModule>();
+    module->SetReplyDelay(c.delayMs);
+    Plug(module);
+    F().Timer1.SetEnabled(false);
+    F().Timer2.SetEnabled(false);
+    ASSERT_FALSE(F().LinkIdentified);
+    const size_t shown = modal_.Texts().size();
+    EXPECT_EQ(voice::VoiceLinkReady(F(), "not connected", voice::VoiceTarget::VoiceModule,
+                                    [] { return true; }),
+              c.taken);
+    EXPECT_EQ(F().LinkIdentified, c.taken);
+    Clock().Advance(3000);
+    EXPECT_EQ(module->Received(), std::vector<uint8_t>{'V'});
+    EXPECT_EQ(modal_.Texts().size(), shown + (c.taken ? 0 : 1));
+    if (!c.taken && modal_.Texts().size() > shown) {
+      EXPECT_EQ(modal_.Texts().back(), "not connected");
+    }
+    Pull();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, VoiceDeviceSwap,
                          ::testing::Values(VoicePath::Communicator, VoicePath::NewerModule,
                                            VoicePath::OlderModule),
