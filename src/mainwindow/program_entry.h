@@ -40,7 +40,8 @@ class Program {
   const ProgramWindows& Windows() const { return windows_; }
   ui::views::FormWindow& MainWindow() { return *views_.front(); }
   // Which widget of the main window shows which of its controls.
-  const mainwindow::views::BoundControls& MainWindowControls() const { return mainControls_; }
+  // (Made now when asked for before the window has shown.)
+  const mainwindow::views::BoundControls& MainWindowControls();
 
   // Shows the main window, which runs its start-up handler.
   void ShowMainWindow();

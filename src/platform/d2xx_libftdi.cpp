@@ -60,6 +60,14 @@ std::optional<std::vector<ListedDevice>> Enumerate(ftdi_context* context) {
 
 }  // namespace
 
+std::shared_ptr<void> KeepUsbReady() {
+  Context context = NewContext();
+  if (!context) return nullptr;
+  return std::shared_ptr<void>(context.release(), [](void* c) {
+    ftdi_free(static_cast<ftdi_context*>(c));
+  });
+}
+
 class LibFtdiDriver::OpenDevice {
  public:
   explicit OpenDevice(Context context)

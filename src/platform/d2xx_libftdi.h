@@ -14,6 +14,12 @@
 
 namespace platform::d2xx {
 
+// Makes libusb ready for the cable beside the window's thread. The first libusb context of the
+// process scans the bus and starts the device monitor (several milliseconds on a virtual
+// machine); while the one returned is kept, every later context (each search and each open
+// makes its own) is made in a fraction of that. Null when libusb cannot be used.
+std::shared_ptr<void> KeepUsbReady();
+
 class LibFtdiDriver : public Driver {
  public:
   LibFtdiDriver();

@@ -9,6 +9,8 @@
 
 #include <system_error>
 
+#include "platform/d2xx_libftdi.h"
+
 namespace platform {
 
 namespace {
@@ -43,7 +45,8 @@ void StartPaintThreads() {
 }
 
 // No thread to be had only means the window's thread does the work itself.
-std::jthread Start(void (*work)()) {
+template <class Work>
+std::jthread Start(Work work) {
   try {
     return std::jthread(work);
   } catch (const std::system_error&) {
@@ -56,7 +59,8 @@ std::jthread Start(void (*work)()) {
 ProgramApplication::ProgramApplication(int& argc, char** argv)
     : fonts_(Start(LoadFontConfiguration)),
       app_(argc, argv),
-      readers_(Start(LoadImageReaders)) {
+      readers_(Start(LoadImageReaders)),
+      usb_(Start([this] { usbReady_ = d2xx::KeepUsbReady(); })) {
   // From the event loop's first pass: the windows are made and shown by then, and the thread
   // works while the desktop maps the window.
   QTimer::singleShot(0, [this] { paintThreads_ = Start(StartPaintThreads); });
@@ -66,6 +70,7 @@ ProgramApplication::~ProgramApplication() {
   // All end before the application does.
   if (paintThreads_.joinable()) paintThreads_.join();
   if (readers_.joinable()) readers_.join();
+  if (usb_.joinable()) usb_.join();
   if (fonts_.joinable()) fonts_.join();
 }
 
