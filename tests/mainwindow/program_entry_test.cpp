@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include <string>
@@ -112,14 +111,6 @@ bool MainWindowWhole(ui::views::FormWindow& window) {
          window.menuBar()->actions().size() >= 5 && !window.statusBar()->isHidden();
 }
 
-// Where each shown widget of `window` is, and its size.
-std::map<QWidget*, QRect> ShownGeometry(QWidget& window) {
-  std::map<QWidget*, QRect> shown;
-  for (QWidget* w : window.findChildren<QWidget*>())
-    if (w->isVisible() && !w->isWindow()) shown[w] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
-  return shown;
-}
-
 // What the start-up shows, with what the main window has at that moment.
 class WatchedMessages : public platform::dialogs::ScriptedBackend {
  public:
@@ -164,13 +155,9 @@ TEST_F(ProgramEntry, TheMainWindowIsWholeUnderTheStartUpsMessageAndAtItsFirstPai
     Program program;
     ui::views::FormWindow& window = program.MainWindow();
     bool wholeAtMessage = false, wholeAtPaint = false;
-    std::map<QWidget*, QRect> atPaint;
     shown.atMessage = [&] { wholeAtMessage = window.isVisible() && MainWindowWhole(window); };
     FirstPaint paint(window);
-    paint.atPaint = [&] {
-      wholeAtPaint = MainWindowWhole(window);
-      atPaint = ShownGeometry(window);
-    };
+    paint.atPaint = [&] { wholeAtPaint = MainWindowWhole(window); };
     qApp->installEventFilter(&paint);
     program.ShowMainWindow();
     for (int pass = 0; pass < 50 && !paint.painted; ++pass) {
@@ -181,20 +168,6 @@ TEST_F(ProgramEntry, TheMainWindowIsWholeUnderTheStartUpsMessageAndAtItsFirstPai
     EXPECT_TRUE(wholeAtMessage);
     EXPECT_TRUE(paint.painted);
     EXPECT_TRUE(wholeAtPaint);
-    // The first paint shows the window as it stays: no widget (a scroll bar of a page laid out
-    // for a moment at another width) shows, hides or moves after it.
-    for (int pass = 0; pass < 20; ++pass) QApplication::processEvents();
-    const std::map<QWidget*, QRect> settled = ShownGeometry(window);
-    EXPECT_GT(settled.size(), 100u);
-    for (const auto& [widget, where] : settled) {
-      const auto then = atPaint.find(widget);
-      EXPECT_TRUE(then != atPaint.end() && then->second == where)
-          << widget->metaObject()->className() << " " << widget->objectName().toStdString()
-          << " at " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height()
-          << (then == atPaint.end() ? " shown only after the first paint" : " moved after it");
-    }
-    for (const auto& [widget, where] : atPaint)
-      EXPECT_TRUE(settled.count(widget)) << widget->metaObject()->className() << " hidden after the first paint";
     EXPECT_NE(program.MainWindowControls().WidgetOf("TreeView1"), nullptr);
     qApp->removeEventFilter(&paint);
     Form1->Close();

@@ -49,14 +49,8 @@ void FormWindow::MakeContents() {
   const Contents contents = std::move(afterShow_);
   afterShow_ = nullptr;
   contents(*this);
-  // Widgets put on a shown window would show at the event loop's next pass, and lay
-  // themselves out again after its first paint: they show now, and the whole window is laid
-  // out once, as for a window that shows with its contents. A window whose contents need
-  // more room than it has grows at once, and is placed as any other.
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!child->isWindow() && child->isHidden() &&
-        !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
-      child->show();
+  // Laid out now, not at the next pass of the event loop: a window whose contents need more
+  // room than it has grows at once, and is placed below as any other.
   if (layout()) layout()->activate();
 }
 
