@@ -1,8 +1,6 @@
 #include "mainwindow/program_entry.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -81,10 +79,8 @@ void BuildView(ui::Form* form, ui::views::FormWindow& window) {
 Program::Program() {
   const std::vector<ui::Form*>& forms = windows_.InCreationOrder();
   views_.resize(forms.size());
-  // Its widgets are made as soon as it is shown, while the desktop maps it.
-  views_.front() = std::make_unique<ui::views::FormWindow>(
-      *Form1, MainWindowStartSize(QGuiApplication::primaryScreen()),
-      [this](ui::views::FormWindow& window) { BuildMainWindowView(*Form1, window, &mainControls_); });
+  views_.front() = std::make_unique<ui::views::FormWindow>(*Form1);
+  BuildMainWindowView(*Form1, *views_.front(), &mainControls_);
   // The other windows are all there from the start; their Qt windows are built the first time
   // they show (before their first paint, as they become visible), so the main window paints
   // sooner.
@@ -111,11 +107,6 @@ Program::~Program() {
   if (Form1) Form1->Unsubscribe(mainToken_);
   for (const auto& [form, token] : viewTokens_) form->Unsubscribe(token);
   views_.clear();  // before the forms they show
-}
-
-const mainwindow::views::BoundControls& Program::MainWindowControls() {
-  MainWindow().MakeContents();
-  return mainControls_;
 }
 
 void Program::ShowMainWindow() { Form1->Show(); }

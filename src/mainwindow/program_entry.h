@@ -40,8 +40,7 @@ class Program {
   const ProgramWindows& Windows() const { return windows_; }
   ui::views::FormWindow& MainWindow() { return *views_.front(); }
   // Which widget of the main window shows which of its controls.
-  // (Made now when asked for before the window has shown.)
-  const mainwindow::views::BoundControls& MainWindowControls();
+  const mainwindow::views::BoundControls& MainWindowControls() const { return mainControls_; }
 
   // Shows the main window, which runs its start-up handler.
   void ShowMainWindow();

@@ -198,11 +198,6 @@ QWidget* BuildRightHalf(TForm1& f, BoundControls& bound, QWidget* parent, Deferr
 
 }  // namespace mainwindow::views
 
-QSize MainWindowStartSize(const QScreen* screen) {
-  const QSize design(kMainWindowDesignWidth, kMainWindowDesignHeight);
-  return screen ? design.boundedTo(screen->availableGeometry().size()) : design;
-}
-
 void BuildMainWindowView(TForm1& form, QMainWindow& window,
                          mainwindow::views::BoundControls* bound) {
   using namespace mainwindow::views;
@@ -253,7 +248,8 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   split->setStretchFactor(1, 100 - kOverviewPercent);
   // The window's design size until "Config.ini" gives its own bounds; the overview takes a
   // little more than half of it.
-  const QSize size = MainWindowStartSize(window.screen());
+  const QRect screen = window.screen()->availableGeometry();
+  const QSize size(std::min(screen.width(), kDesignWidth), std::min(screen.height(), kDesignHeight));
   window.resize(size);
   const int overviewWidth = size.width() * kOverviewPercent / 100;
   split->setSizes({overviewWidth, size.width() - overviewWidth});

@@ -4,8 +4,6 @@
 #pragma once
 
 class QMainWindow;
-class QScreen;
-class QSize;
 class TForm1;
 
 namespace mainwindow::views {
@@ -16,10 +14,6 @@ class BoundControls;
 constexpr int kMainWindowDesignWidth = 1275;
 constexpr int kMainWindowDesignHeight = 765;
 constexpr int kOverviewPercent = 60;
-
-// The window's size on `screen` until "Config.ini" gives its own bounds: the design size, or
-// the screen's free area when that is smaller.
-QSize MainWindowStartSize(const QScreen* screen);
 
 // Builds the window's widgets and binds every control of the form shown on them; `bound`, when
 // given, is told which control went to which widget. The pages off screen make their widgets

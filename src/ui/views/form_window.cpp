@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QLayout>
 #include <QShortcut>
 
 #include "ui/views/paint_pacer.h"
@@ -14,12 +13,6 @@ namespace ui::views {
 FormWindow::FormWindow(Form& form, QWidget* parent) : FormWindow(form, Contents(), parent) {}
 
 FormWindow::FormWindow(Form& form, const Contents& contents) : FormWindow(form, contents, nullptr) {}
-
-FormWindow::FormWindow(Form& form, QSize size, const Contents& afterShow)
-    : FormWindow(form, [size](FormWindow& window) { window.resize(size); }, nullptr) {
-  afterShow_ = afterShow;
-  if (form_.Visible()) MakeContents();  // already shown: they cannot wait
-}
 
 FormWindow::FormWindow(Form& form, const Contents& contents, QWidget* parent)
     : QMainWindow(parent), form_(form) {
@@ -44,16 +37,6 @@ FormWindow::~FormWindow() {
   if (modalLoop_) modalLoop_->quit();
 }
 
-void FormWindow::MakeContents() {
-  if (!afterShow_) return;
-  const Contents contents = std::move(afterShow_);
-  afterShow_ = nullptr;
-  contents(*this);
-  // Laid out now, not at the next pass of the event loop: a window whose contents need more
-  // room than it has grows at once, and is placed below as any other.
-  if (layout()) layout()->activate();
-}
-
 void FormWindow::Sync() {
   setWindowTitle(QString::fromStdString(form_.Caption()));
   ApplyBounds();
@@ -61,7 +44,6 @@ void FormWindow::Sync() {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.WindowPosition() == Form::Position::MainFormCenter) CentreOnOpener();
     show();
-    MakeContents();
     firstFrame_.Start(*this);
     // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
     // Showing also lays the contents out, which may have made the window larger than it was

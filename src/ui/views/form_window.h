@@ -27,16 +27,9 @@ class FormWindow : public QMainWindow {
   // For a form that may already be showing: the window takes its contents (and the flags they
   // set, which would hide a shown window) before it appears.
   FormWindow(Form& form, const Contents& contents);
-  // For the main window: `afterShow` makes its contents right after the window is first asked
-  // of the display, while the desktop frames and maps it (tens of milliseconds the window's
-  // thread would otherwise wait for), and before anything else runs: they are whole before the
-  // window's first paint. The window has `size` until then.
-  FormWindow(Form& form, QSize size, const Contents& afterShow);
   ~FormWindow() override;
 
   Form& form() { return form_; }
-  // Makes the contents that were to come after the first show now, if they are still to come.
-  void MakeContents();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,7 +50,6 @@ class FormWindow : public QMainWindow {
   QMargins FrameMargins() const;
 
   Form& form_;
-  Contents afterShow_;
   int token_ = 0;
   QEventLoop* modalLoop_ = nullptr;
   bool applyingBounds_ = false;
