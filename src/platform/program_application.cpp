@@ -27,11 +27,11 @@ void LoadImageReaders() {
 }
 
 void StartPaintThreads() {
-  // The painter splits a large fill (the gradient of a tall scroll bar's groove, a group box's
-  // frame) among the threads of the global pool, and the first such fill would otherwise make
-  // every one of them on the window's thread, in the middle of the first frame (a thread takes
-  // about a millisecond to make on a virtual machine). Each task holds its thread until all
-  // are started, so that each one is new; idle, they stay for the pool's expiry time.
+  // The painter hands a large fill (the gradient of a tall scroll bar's groove, a group box's
+  // frame) to the threads of the global pool, and the first such fill would otherwise make
+  // the thread on the window's thread, in the middle of the first frame (a thread takes about
+  // a millisecond to make on a virtual machine). Each task holds its thread until all are
+  // started, so that each one is new; idle, they stay for the pool's expiry time.
   QThreadPool* pool = QThreadPool::globalInstance();
   QSemaphore go, done;
   int started = 0;
@@ -61,6 +61,10 @@ ProgramApplication::ProgramApplication(int& argc, char** argv)
       app_(argc, argv),
       readers_(Start(LoadImageReaders)),
       usb_(Start([this] { usbReady_ = d2xx::KeepUsbReady(); })) {
+  // The fills of these windows are small: waking eight threads for each (a tall scroll bar's
+  // groove is split in ten) cost more than it gave, 10 ms of the first frame on a virtual
+  // machine. One thread of the pool takes a fill whole. Nothing else of the program uses it.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // From the event loop's first pass: the windows are made and shown by then, and the thread
   // works while the desktop maps the window.
   QTimer::singleShot(0, [this] { paintThreads_ = Start(StartPaintThreads); });

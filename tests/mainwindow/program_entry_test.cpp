@@ -1,8 +1,16 @@
 #include "mainwindow/program_entry.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -13,7 +21,9 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
+#include "mainwindow/views/bound_controls.h"
 #include "platform/command_line.h"
+#include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "platform/program_dir.h"
 #include "remote/form10.h"
@@ -93,6 +103,102 @@ TEST_F(ProgramEntry, CreatesTheTwelveWindowsInStartUpOrderBeforeTheMainWindowSho
     Form1->Close();
   }
   for (ui::Form* form : Globals()) EXPECT_EQ(form, nullptr);
+}
+
+// The main window's widgets: the menu, the two halves, the topics and the status bar.
+bool MainWindowWhole(ui::views::FormWindow& window) {
+  auto* halves = qobject_cast<QSplitter*>(window.centralWidget());
+  return halves && halves->count() == 2 && window.findChild<QTreeWidget*>() &&
+         window.menuBar()->actions().size() >= 5 && !window.statusBar()->isHidden();
+}
+
+// Where each shown widget of `window` is, and its size.
+std::map<QWidget*, QRect> ShownGeometry(QWidget& window) {
+  std::map<QWidget*, QRect> shown;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (w->isVisible() && !w->isWindow()) shown[w] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+  return shown;
+}
+
+// What the start-up shows, with what the main window has at that moment.
+class WatchedMessages : public platform::dialogs::ScriptedBackend {
+ public:
+  std::function<void()> atMessage;
+  platform::dialogs::Answer Message(const std::string& caption, const std::string& text,
+                                    platform::dialogs::Buttons buttons, platform::dialogs::Icon icon,
+                                    std::optional<platform::dialogs::Answer> defaultButton) override {
+    if (atMessage) atMessage();
+    return ScriptedBackend::Message(caption, text, buttons, icon, defaultButton);
+  }
+};
+
+// The first paint of anything in `window`, with what the window has then.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget& window) : window_(window) {}
+  std::function<void()> atPaint;
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!painted && event->type() == QEvent::Paint && widget && widget->window() == &window_) {
+      painted = true;
+      atPaint();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+// Whatever the start-up shows over the main window, and its first paint, find it whole, laid
+// out as it stays.
+TEST_F(ProgramEntry, TheMainWindowIsWholeUnderTheStartUpsMessageAndAtItsFirstPaint) {
+  const std::vector<std::string> refusedName{"a.GDL"};  // "No file selected" at the start
+  platform::SetCommandLineArguments(&refusedName);
+  auto messages = std::make_unique<WatchedMessages>();
+  WatchedMessages& shown = *messages;
+  auto before = platform::dialogs::InstallBackend(std::move(messages));
+  {
+    Program program;
+    ui::views::FormWindow& window = program.MainWindow();
+    bool wholeAtMessage = false, wholeAtPaint = false;
+    std::map<QWidget*, QRect> atPaint;
+    shown.atMessage = [&] { wholeAtMessage = window.isVisible() && MainWindowWhole(window); };
+    FirstPaint paint(window);
+    paint.atPaint = [&] {
+      wholeAtPaint = MainWindowWhole(window);
+      atPaint = ShownGeometry(window);
+    };
+    qApp->installEventFilter(&paint);
+    program.ShowMainWindow();
+    for (int pass = 0; pass < 50 && !paint.painted; ++pass) {
+      QApplication::processEvents();
+      if (!paint.painted) window.repaint();
+    }
+    ASSERT_FALSE(shown.shown.empty());
+    EXPECT_TRUE(wholeAtMessage);
+    EXPECT_TRUE(paint.painted);
+    EXPECT_TRUE(wholeAtPaint);
+    // The first paint shows the window as it stays: no widget (a scroll bar of a page laid out
+    // for a moment at another width) shows, hides or moves after it.
+    for (int pass = 0; pass < 20; ++pass) QApplication::processEvents();
+    const std::map<QWidget*, QRect> settled = ShownGeometry(window);
+    EXPECT_GT(settled.size(), 100u);
+    for (const auto& [widget, where] : settled) {
+      const auto then = atPaint.find(widget);
+      EXPECT_TRUE(then != atPaint.end() && then->second == where)
+          << widget->metaObject()->className() << " " << widget->objectName().toStdString()
+          << " at " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height()
+          << (then == atPaint.end() ? " shown only after the first paint" : " moved after it");
+    }
+    for (const auto& [widget, where] : atPaint)
+      EXPECT_TRUE(settled.count(widget)) << widget->metaObject()->className() << " hidden after the first paint";
+    EXPECT_NE(program.MainWindowControls().WidgetOf("TreeView1"), nullptr);
+    qApp->removeEventFilter(&paint);
+    Form1->Close();
+  }
+  platform::dialogs::InstallBackend(std::move(before));
 }
 
 TEST_F(ProgramEntry, ClosingTheMainWindowRunsItsCloseHandlerAndEndsTheLoop) {
