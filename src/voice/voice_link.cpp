@@ -35,6 +35,15 @@ PendingPathWrite& PathWrite() {
 // A voice window has opened the link anew, or asked the device on it who it is, since it took
 // the cable from the poll.
 bool linkChangedInWindow = false;
+// The window's target has answered the window's own request over the link held now.
+bool targetAnsweredInWindow = false;
+
+// The poll's identification, over the link held now, showed the window's target: the newer
+// communicator (it answers in the newer protocol) or the voice module.
+bool ShownAsTarget(const TForm1& f, VoiceTarget target) {
+  const std::string kind = f.Label108.Caption();
+  return target == VoiceTarget::Communicator ? kind == "Alarm" && f.NewProtocol : kind == "Dozozu";
+}
 
 // The identification's 13 bytes follow each other on the line; once they have started, a
 // quiet line means the answer is over. A device just switched on may take most of a poll
@@ -113,8 +122,14 @@ bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target) {
 
 bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget target,
                     const std::function<bool()>& stillWanted) {
-  if (f.LinkIdentified && UsbLinkAlive(f)) return true;
+  // The link held now is the target's when the target answered the window over it, or when
+  // the poll showed the target. An Option or a Switch the poll showed would take the
+  // communicator's 'W' as the start of a parameter write, and an older communicator too; they
+  // are asked again, and refused below.
+  if (f.LinkIdentified && UsbLinkAlive(f) && (targetAnsweredInWindow || ShownAsTarget(f, target)))
+    return true;
   linkChangedInWindow = true;
+  targetAnsweredInWindow = false;
   f.LinkIdentified = false;
   if (!ReconnectDeadUsbLink(f)) {
     platform::dialogs::ShowMessage(notConnected);
@@ -125,6 +140,7 @@ bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget targ
   if (!answer) return false;  // the window has closed: nothing more goes out
   if (IsVoiceTargetAnswer(*answer, target)) {
     f.LinkIdentified = true;
+    targetAnsweredInWindow = true;
     return true;
   }
   f.WriteLog(answer->empty() ? "No answer to the identification request: nothing sent"
@@ -152,6 +168,7 @@ void PauseBeforeCommand(std::optional<uint64_t> lastEndMs) {
 
 void HoldMainLink(TForm1& f) {
   linkChangedInWindow = false;
+  targetAnsweredInWindow = false;
   f.PollEnabled = false;
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(false);

@@ -57,8 +57,9 @@ enum class VoiceTarget { Communicator, VoiceModule };
 // `target`'s whole answer to 'V'.
 bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target);
 
-// The link an upload may use. A link the device on the cable has identified itself over is
-// used as it is. Otherwise (the handle died with a pull or a power cycle, or the link was
+// The link an upload may use. A link the target has identified itself over (to the poll, or to
+// the window) is used as it is. Otherwise (the poll showed another device, an Option for
+// instance, which would take the communicator's command as a parameter write) (the handle died with a pull or a power cycle, or the link was
 // opened anew) the cable may have come back with another device: the link is opened again
 // when it is dead, and the device on it is asked 'V' here, the poll being stopped. Only a
 // whole answer of `target` marks the link identified. The wait handles window messages;

@@ -295,3 +295,43 @@ INSTANTIATE_TEST_SUITE_P(Paths, VoiceDeviceSwap,
                          [](const auto& info) { return std::string(VoicePathName(info.param)); });
 
 }  // namespace
+
+// The poll showed a device that is not the window's target, with no pull in between: an
+// Option or a Switch under the newer generation box (the communicator's "Wm" would start a
+// parameter write in them, its length bytes taken as values), or an older communicator whose
+// window writes to the voice module. The window asks the device itself, and the device gets
+// that request and nothing after it: its parameters stay as they were.
+TEST_F(VoiceWindowGivesTheCableBack, ADeviceThePollShowedThatIsNotTheTargetGetsNoCommand) {
+  struct Case {
+    const char* kind;
+    std::shared_ptr<sim::SimParameterDevice> device;
+    bool newerBox;  // the generation flag the window's target follows
+  };
+  const Case cases[] = {
+      {"Option", std::make_shared<sim::SimOption>(), true},
+      {"Switch", std::make_shared<sim::SimSwitch>(), true},
+      {"Alarm", std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Older), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Plug(c.device);
+    ASSERT_TRUE(Identify(c.kind));
+    F().NewProtocol = c.newerBox;
+    path_ = c.newerBox ? VoicePath::Communicator : VoicePath::NewerModule;
+    const std::string image = c.device->Image();
+    form8_->Show();
+    const size_t before = c.device->Received().size();
+    const size_t shown = modal_.Texts().size();
+    EXPECT_EQ(RunUpload(Message(128, 1)), "Voice message not written");
+    Clock().Advance(3000);
+    EXPECT_EQ(std::vector<uint8_t>(c.device->Received().begin() + static_cast<long>(before),
+                                   c.device->Received().end()),
+              std::vector<uint8_t>{'V'});
+    ASSERT_EQ(modal_.Texts().size(), shown + 1);
+    EXPECT_EQ(modal_.Texts().back(), platform::Added().VoiceTargetNotIdentified);
+    form8_->Close();
+    EXPECT_EQ(c.device->Image(), image);
+    Pull();
+    Clock().Advance(500);
+  }
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/device_link_fixture.h"
+#include "sim/sim_devices.h"
 #include "support/unique_temp_dir.h"
 #include "support/wav_bytes.h"
 #include "voice/voice_link.h"
@@ -30,11 +31,22 @@ class VoiceTest : public DeviceLinkTest {
   // as when its voice window opens; the poll and the pump are off, as the window has them.
   template <class Device>
   Device& PlugQuiet(std::shared_ptr<Device> device) {
+    const std::string kind = KindShownFor(*device);
     Device& d = Plug(std::move(device));
     F().LinkIdentified = F().UsbConnected;
+    F().Label108.SetCaption(F().UsbConnected ? kind : "");
     F().Timer1.SetEnabled(false);
     F().Timer2.SetEnabled(false);
     return d;
+  }
+
+  // The kind the poll shows for `device`.
+  static std::string KindShownFor(const sim::SimDevice& device) {
+    if (dynamic_cast<const sim::SimVoiceModule*>(&device)) return "Dozozu";
+    if (dynamic_cast<const sim::SimAlarm*>(&device)) return "Alarm";
+    if (dynamic_cast<const sim::SimOption*>(&device)) return "Option";
+    if (dynamic_cast<const sim::SimSwitch*>(&device)) return "Switch";
+    return "";
   }
 
   // An 8-bit mono WAV file at 8 kHz: a 44-byte header and `data` after it.
