@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/d2xx_libftdi.h"
+#include "platform/startup_heap.h"
 
 namespace platform {
 
@@ -57,7 +58,8 @@ std::jthread Start(Work work) {
 }  // namespace
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
-    : fonts_(Start(LoadFontConfiguration)),
+    : heapPrepared_((PrepareStartupHeap(), true)),
+      fonts_(Start(LoadFontConfiguration)),
       app_(argc, argv),
       readers_(Start(LoadImageReaders)),
       usb_(Start([this] { usbReady_ = d2xx::KeepUsbReady(); })) {

@@ -22,6 +22,7 @@ class ProgramApplication {
   ProgramApplication& operator=(const ProgramApplication&) = delete;
 
  private:
+  bool heapPrepared_;   // before anything else is made
   std::jthread fonts_;  // started before the application exists
   QApplication app_;
   std::jthread readers_;  // needs the application's plugin folders
