@@ -11,9 +11,10 @@ namespace platform {
 // thread: the font configuration is loaded while Qt connects to the display, the image
 // readers while the windows are made, libusb before the cable is first looked for (and kept
 // ready, so that the status poll's search for a cable is quick too), and the painter's pool of
-// threads while the desktop maps the first window. Each fills a cache the window's thread would otherwise
-// fill itself, later, while the technician waits for the window; when it first needs one it
-// takes the result, or waits for the rest.
+// threads while the desktop maps the first window. Each fills a cache the window's thread
+// would otherwise fill itself, later, while the technician waits for the window; when it
+// first needs one it takes the result, or waits for the rest. The heap is made ready first of
+// all (see startup_heap.h).
 class ProgramApplication {
  public:
   ProgramApplication(int& argc, char** argv);

@@ -58,10 +58,11 @@ enum class VoiceTarget { Communicator, VoiceModule };
 bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target);
 
 // The link an upload may use. A link the target has identified itself over (to the poll, or to
-// the window) is used as it is. Otherwise (the poll showed another device, an Option for
-// instance, which would take the communicator's command as a parameter write) (the handle died with a pull or a power cycle, or the link was
-// opened anew) the cable may have come back with another device: the link is opened again
-// when it is dead, and the device on it is asked 'V' here, the poll being stopped. Only a
+// the window) is used as it is. Otherwise the device on the cable may not be the target: the
+// poll showed another device (an Option would take the communicator's command as a parameter
+// write), or the handle died with a pull or a power cycle, or the link was opened anew. The
+// link is opened again when it is dead, and the device on it is asked 'V' here, the poll
+// being stopped. Only a
 // whole answer of `target` marks the link identified. The wait handles window messages;
 // `stillWanted` is asked after every wait, and once it says no (the window closed) nothing
 // more is sent and nothing is shown. False when the upload must not go on: no cable, or
