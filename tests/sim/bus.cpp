@@ -51,6 +51,36 @@ void SimBus::Detach(const std::string& serial) {
   });
 }
 
+void SimBus::MoveFarEnd(std::shared_ptr<SimDevice> device) {
+  if (!device) return;
+  auto it = std::find_if(attached_.begin(), attached_.end(),
+                         [&](const auto& d) { return d->Serial() == device->Serial(); });
+  if (it == attached_.end()) return;
+  std::shared_ptr<SimDevice> old = *it;
+  old->DropPending();
+  device->SetLatency(old->Latency());
+  if (auto set = latencySetAtPull_.find(old.get()); set != latencySetAtPull_.end()) {
+    latencySetAtPull_[device.get()] = device->PullCount();
+    latencySetAtPull_.erase(old.get());
+  }
+  const uint64_t now = Now();
+  for (auto& [handle, open] : open_) {
+    if (open.device != old) continue;
+    const bool alive = Alive(open);
+    open.device = device;
+    open.pullCountAtOpen = device->PullCount();
+    if (!alive) {
+      open.detached = true;  // a dead handle stays dead
+      continue;
+    }
+    open.txArrivals.clear();  // bytes on the line went to the plug as it moved
+    old->Closed(now);
+    device->Opened(now);
+    device->LinesChanged(open.dtr, open.rts, now);
+  }
+  *it = std::move(device);
+}
+
 bool SimBus::Alive(const OpenDevice& open) {
   return !open.detached && !open.device->Pulled() &&
          open.device->PullCount() == open.pullCountAtOpen;

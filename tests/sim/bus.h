@@ -29,6 +29,11 @@ class SimBus : public platform::d2xx::Driver {
   void Attach(std::shared_ptr<SimDevice> device);
   // Unplugged: no longer listed; its open handles fail with kIoError until closed.
   void Detach(const std::string& serial);
+  // The cable's far end moved from the device attached under `device`'s serial to `device`:
+  // the USB chip is in the cable, so the link stays open and no handle notices. Bytes the old
+  // device still had on their way are lost; the chip keeps its latency; line states are told
+  // to the new device. `device` must carry the cable's serial (and must not be attached).
+  void MoveFarEnd(std::shared_ptr<SimDevice> device);
   // Whether a live handle names the device with this serial (for tests).
   bool IsOpen(const std::string& serial) const;
   // The cable chips' latency timer: how long a short reply waits in the chip before the host

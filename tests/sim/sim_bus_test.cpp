@@ -183,6 +183,25 @@ TEST_F(SimBusTest, ADetachedDeviceIsGoneAndItsHandleFails) {
   EXPECT_TRUE(bus().IsOpen("FT0042"));
 }
 
+TEST_F(SimBusTest, MovingTheCablesFarEndKeepsTheLinkAndReachesTheNewDevice) {
+  d2xx::Handle h = Open("LPRrf");
+  ASSERT_EQ(Write(h, "ab"), d2xx::kOk);
+  env.Clock().Advance(40);
+  auto other = std::make_shared<RecordingDevice>("LPRrf", "USB <-> Serial");
+  bus().MoveFarEnd(other);
+  EXPECT_TRUE(bus().IsOpen("LPRrf"));
+  EXPECT_EQ(Rx(h), 0u);  // the old device's echo went with its plug
+  ASSERT_EQ(Write(h, "c"), d2xx::kOk);
+  env.Clock().Advance(40);
+  EXPECT_EQ(ReadAll(h), "c");
+  EXPECT_EQ(std::string(echo->Received().begin(), echo->Received().end()), "ab");
+  EXPECT_EQ(std::string(other->Received().begin(), other->Received().end()), "c");
+  EXPECT_EQ(other->events.front(), "open@40");
+  EXPECT_EQ(bus().Close(h), d2xx::kOk);
+  Open("LPRrf");  // listed and opened as the new device
+  EXPECT_EQ(other->events.size(), 4u);  // open, lines, close, open
+}
+
 TEST_F(SimBusTest, UnknownHandlesAndBadBuffersAreRefused) {
   uint32_t done = 0, rx = 0, tx = 0, ev = 0;
   uint8_t byte = 0;
