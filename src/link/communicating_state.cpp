@@ -7,6 +7,7 @@
 // Every command that uses the cable is off from the first byte of a transfer to its end: a
 // voice window or a service command started mid-way would take the link from the transfer
 // and mix its bytes into the write.
+#include "link/device_kinds.h"
 #include "link/generation_view.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
@@ -54,11 +55,15 @@ void TForm1Link::EndCommunication() {
   platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(true);
-  f.Readparameters1.SetEnabled(true);
-  f.Writeparameters1.SetEnabled(true);
+  // The commands for a device come back only while the window shows one: a transfer that
+  // another device (or none) answered leaves the window showing that.
+  const bool deviceShown = f.LinkIdentified && FindParameterDeviceKind(f.Label108.Caption());
+  f.Readparameters1.SetEnabled(deviceShown);
+  f.Writeparameters1.SetEnabled(deviceShown);
   f.Firmwareupgrade1.SetEnabled(true);
   if (RemoteMenuAllowed(f)) f.Remotecontrol1.SetEnabled(true);
-  for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
+  for (ui::MenuItem* item : f.CommandsHeldByTransfer)
+    item->SetEnabled(deviceShown || item == &f.alker1 || item == &f.Remotecontrol1);
   f.CommandsHeldByTransfer.clear();
   ApplyUnfinishedWriteHold();
   TellLogFailure();

@@ -1,6 +1,8 @@
 #include "link/identification.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "mainwindow/form1.h"
 
@@ -232,10 +234,50 @@ class Decoder {
 
 std::vector<std::string> DecodeIdentification(TForm1& form) { return Decoder(form).Run(); }
 
-bool IsWholeIdentification(const std::string& reply, bool newProtocol) {
-  const size_t length = newProtocol ? 34 : 13;
-  const size_t serialLetter = newProtocol ? 12 : 11;  // 1-based
-  if (reply.size() != length || reply[serialLetter - 1] != 'C') return false;
+namespace {
+
+// The letters of the pairs between the kind and the serial number, and after it.
+bool IsPairLetter(char c) { return std::string_view("IJHDSTUYMP").find(c) != std::string_view::npos; }
+
+// The pair letters at these 0-based positions, each one the answer has and none twice.
+bool PairLettersInPlace(const std::string& reply, std::initializer_list<size_t> at) {
+  std::string seen;
+  for (size_t i : at) {
+    if (!IsPairLetter(reply[i]) || seen.find(reply[i]) != std::string::npos) return false;
+    seen.push_back(reply[i]);
+  }
+  return true;
+}
+
+bool IsBcd(uint8_t d) { return d / 16 <= 9 && d % 16 <= 9; }
+
+}  // namespace
+
+std::optional<AnsweredDevice> WholeIdentification(const std::string& reply, bool newProtocol) {
+  const auto byte = [&reply](size_t i) { return static_cast<uint8_t>(reply[i]); };
+  if (newProtocol) {
+    if (reply.size() != 34 || reply[0] != 'v' || !IsBcd(byte(1)) || !IsBcd(byte(2)) ||
+        reply[11] != 'C' || !PairLettersInPlace(reply, {3, 5, 7, 9, 28, 30, 32}))
+      return std::nullopt;
+    const uint32_t serial = (static_cast<uint32_t>(byte(14)) << 24) +
+                            (static_cast<uint32_t>(byte(15)) << 16) + byte(12) * 256u + byte(13);
+    return AnsweredDevice{"Alarm", true, LastChars("00000000000" + std::to_string(serial), 10)};
+  }
+  if (reply.size() != 13 || reply[0] == 'v' || reply[10] != 'C' ||
+      !PairLettersInPlace(reply, {2, 4, 6, 8}))
+    return std::nullopt;
   const KindRow* kind = FindKind(reply[0]);
-  return kind && (reply[0] == 'v') == newProtocol;
+  if (!kind) return std::nullopt;
+  if (reply[0] == 'V' && byte(1) == 99) return AnsweredDevice{"Alarm", true, ""};
+  return AnsweredDevice{kind->kind, false,
+                        LastChars("000000" + std::to_string(byte(11) * 256u + byte(12)), 5)};
+}
+
+bool IsWholeIdentification(const std::string& reply, bool newProtocol) {
+  return WholeIdentification(reply, newProtocol).has_value();
+}
+
+bool SameDevice(const AnsweredDevice& a, const AnsweredDevice& b) {
+  if (a.kind != b.kind || (a.kind == "Alarm" && a.newer != b.newer)) return false;
+  return a.serial.empty() || b.serial.empty() || a.serial == b.serial;
 }

@@ -108,6 +108,17 @@ const ParameterDeviceKind* TForm1Link::DeviceForTransferAfterThePoll() {
   // write answers "D"; the hold has said so), name another device, or another command may
   // have taken the cable.
   if (CableHeld()) return nullptr;
+  // No whole answer came: no device is on the cable as far as anyone knows.
+  if (f.RequestPending && f.PendingRequest == "VER") {
+    ShowNoDevice();
+    platform::dialogs::ShowMessage(platform::Added().NoWholeAnswerBeforeTransfer);
+    return nullptr;
+  }
+  // The answer named another device than the one shown, which is no longer shown.
+  if (f.Label108.Caption().empty() && !f.ProgramClosing) {
+    platform::dialogs::ShowMessage(platform::Added().DeviceNotIdentifiedYet);
+    return nullptr;
+  }
   row = DeviceForTransfer();
   if (!row || ShownDevice(f) == clickedFor) return row;
   platform::dialogs::ShowMessage(platform::Added().DeviceNotIdentifiedYet);
@@ -134,8 +145,6 @@ void TForm1Link::Readparameters1Click() {
   }
   f.PendingRequest = "PC";
   f.ReadReplyWhole = false;
-  f.ReplyTicks.Restart();
-  f.RequestPending = true;
   f.WriteLog(">>> Read parameters <<<");
   f.WriteLog(row->readLog);
   // The cable pulled during the switch: whatever is on it now has not identified itself.
@@ -143,6 +152,13 @@ void TForm1Link::Readparameters1Click() {
     AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }
+  // The cable's far end may have moved to another device meanwhile, the link staying open.
+  if (std::string why; !ShownDeviceAnswers(why)) {
+    AbortTransfer(why);
+    return;
+  }
+  f.ReplyTicks.Restart();
+  f.RequestPending = true;
   f.ReplyImage = ReadUsbReply(f);
   SendByte('R');
   SendByte('P');
@@ -180,11 +196,7 @@ void TForm1Link::Writeparameters1Click() {
   f.TransmitTrace.clear();
   f.SendIndex = 0;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
-  f.*(row->sendMode) = true;
-  f.ExpectedReplyLength = row->blockLength == 0 ? f.ImageLength : row->blockLength;
   f.PendingRequest = row->writeTag;
-  f.ReplyTicks.Restart();
-  f.RequestPending = true;
   f.WriteLog(">>> Write parameters <<<");
   f.WriteLog(row->writeLog);
   // The cable pulled during the switch: whatever is on it now has not identified itself, and
@@ -193,6 +205,16 @@ void TForm1Link::Writeparameters1Click() {
     AbortTransfer(f.MsgCommunicatorNotConnected);
     return;
   }
+  // The cable's far end may have moved to another device meanwhile, the link staying open:
+  // another device must not take this one's block.
+  if (std::string why; !ShownDeviceAnswers(why)) {
+    AbortTransfer(why);
+    return;
+  }
+  f.*(row->sendMode) = true;
+  f.ExpectedReplyLength = row->blockLength == 0 ? f.ImageLength : row->blockLength;
+  f.ReplyTicks.Restart();
+  f.RequestPending = true;
   f.ReplyImage = ReadUsbReply(f);
   if (!SendByte('W')) {  // the device, if it got the 'W', takes the next request as usual
     AbortTransfer(f.MsgCommunicatorNotConnected);

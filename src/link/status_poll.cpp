@@ -64,10 +64,29 @@ void ForgetShownDevice(TForm1& f) {
 void TForm1Link::ShowNoDevice() {
   TForm1& f = Self();
   ForgetShownDevice(f);
+  f.Label5.SetCaption("");
+  f.Label7.SetCaption("");
+  f.Label35.SetCaption("");
   // The commands for a device come back with the poll, once the device has identified itself.
   for (ui::MenuItem* item : {&f.Readparameters1, &f.Writeparameters1, &f.Uploadvoicemessages1,
                              &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
     item->SetEnabled(false);
+}
+
+void TForm1Link::WatchLink() {
+  TForm1& f = Self();
+  // Only while the poll has the cable: a transfer, a voice or firmware window or a call looks
+  // after the link itself.
+  if (f.ProgramClosing || !f.PollEnabled || !f.Timer2.Enabled() || f.RemoteConnected ||
+      !f.LinkIdentified || UsbLinkAlive(f))
+    return;
+  // Pulled: whatever comes back on the cable has told nothing yet.
+  f.LinkIdentified = false;
+  f.LinkLost = true;
+  ShowNoDevice();
+  f.Firmwareupgrade1.SetEnabled(false);
+  f.StatusBar1.SetPanelText(1, "Firmware: ");
+  f.StatusBar1.SetPanelText(3, f.TxtReset + ": ");
 }
 
 namespace {
@@ -75,7 +94,8 @@ namespace {
 void SetMenus(TForm1& f, bool on) {
   for (ui::MenuItem* item : {&f.Communicator1, &f.Help1, &f.Firmwareupgrade1, &f.Remotecontrol1,
                              &f.File1, &f.Option1, &f.dELETE1, &f.Deleteresets1, &f.Defaultvalue1})
-    item->SetEnabled(on && (item != &f.Remotecontrol1 || RemoteMenuAllowed(f)));
+    item->SetEnabled(on && (item != &f.Remotecontrol1 || RemoteMenuAllowed(f)) &&
+                     (item != &f.Firmwareupgrade1 || !f.LinkLost));
 }
 
 }  // namespace
@@ -101,6 +121,7 @@ void TForm1Link::Timer2Timer() {
     // The link that the device on the cable identified itself over is kept while it answers;
     // any other is opened anew.
     if (!f.LinkIdentified || !UsbLinkAlive(f)) {
+      if (f.LinkIdentified) f.LinkLost = true;  // the watch did not see it go
       f.UsbLink.reset();
       ConnectUsbLink(f);
     }
@@ -117,7 +138,13 @@ void TForm1Link::Timer2Timer() {
     f.IdentUnanswered = false;
   else if (f.IdentAsked && f.RequestPending && f.PendingRequest == "VER")
     f.IdentUnanswered = true;
+  // Over the link opened anew a device has answered whole, or nothing answers at all (a
+  // communicator in its loader never does).
+  if (f.LinkIdentified || f.IdentUnanswered || !f.UsbConnected) f.LinkLost = false;
   f.IdentAsked = false;
+  // The request of the previous tick got no whole answer (or the cable is gone, or the device
+  // is held and asked nothing): no device is shown, and the menus below follow that.
+  if (!f.IdentReceived && (askedBefore || !f.UsbConnected || CableHeld())) ForgetShownDevice(f);
   const std::string kind = f.Label108.Caption();
   // A voice-module window the user closed opens again only for a module plugged in anew.
   if (!f.UsbConnected || f.IdentUnanswered || (!kind.empty() && kind != "Dozozu"))
@@ -197,9 +224,6 @@ void TForm1Link::Timer2Timer() {
 
   ApplyGenerationView(f);
 
-  // The request of the previous tick got no answer (or the cable is gone, or the device is
-  // held and asked nothing).
-  if (!f.IdentReceived && (askedBefore || !f.UsbConnected || CableHeld())) ForgetShownDevice(f);
   if (f.Label108.Caption() != f.LastDeviceKind) {
     if (f.LogEnabled && !f.Label108.Caption().empty()) WriteIdentificationRecord(f);
     f.LastDeviceKind = f.Label108.Caption();

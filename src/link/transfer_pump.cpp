@@ -19,6 +19,7 @@
 // right behind a reply, or one that comes while the next element is on its way, is seen as
 // noise before it can pass for the next element's reply.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "link/alarm_image_codec.h"
@@ -84,7 +85,10 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
   if (f.PendingRequest == "PC") ShowCommandResult(f, platform::Added().ParametersNotRead);
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
-  if (write && !writeCut) StoreUnfinishedWriteMarkInBackground(false);
+  // The note of a write that sent nothing goes, unless the device was held meanwhile (it
+  // answered the question before the write as a device in a write does).
+  const bool noteGoes = write && !writeCut && !f.WriteUnfinished;
+  if (noteGoes) StoreUnfinishedWriteMarkInBackground(false);
   f.WriteEndCheck = false;
   // A link that died under the transfer (the cable pulled) may come back with another device:
   // the device shown is forgotten, and nothing goes to the cable until it has identified itself.
@@ -94,11 +98,11 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
   }
   platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" +
                                                 (heldText.empty() ? UnfinishedWriteText() : heldText)
-                                 : write  ? message + "\r\n\r\n" + f.MsgWriteSentNothing
-                                          : message);
+                                 : noteGoes ? message + "\r\n\r\n" + f.MsgWriteSentNothing
+                                            : message);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
-  if (write && !writeCut) AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
+  if (noteGoes) AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
 }
 
 // One element of a write. Its reply cannot be in before kEarliestReplyMs; the queue is looked at
@@ -235,23 +239,49 @@ void TForm1Link::DispatchDeviceReply(int waiting) {
       // write sends back: the commands come back with the poll's next whole answer.
       restartAnswer = true;
     } else {
-      // A lone "D" long after the request, where the identification was due: the device is
-      // in the middle of a write and has just stored the request as an element.
+      // A lone letter long after the request, where the identification was due: the device is
+      // in the middle of a write and has just stored the request as an element ("D"), or as
+      // the last one, keeping the mix ("Z"). (A Switch's answer starts with "Z" too, but its
+      // other twelve bytes are in by then.)
       if (waiting == 1 && f.ReplyTicks.ElapsedMs() > kLoneReplyMs) {
-        if (ReadUsbReply(f) != "D") return;
-        HoldAgainAfterRestart("The device answered the identification request with D: it is in a write");
+        const std::string lone = ReadUsbReply(f);
+        if (lone == "D")
+          HoldAgainAfterRestart("The device answered the identification request with D: it is in a write");
+        if (lone == "Z")
+          HoldDevice("The device answered the identification request with Z: it stored it in a write",
+                     HeldAfterLoneZText());
         return;
       }
       if (waiting != f.ExpectedReplyLength) return;
       f.ReplyImage = ReadUsbReply(f);
+      // Judged by the request that went out: the generation box may have changed since.
+      const std::optional<AnsweredDevice> device =
+          WholeIdentification(f.ReplyImage, f.ExpectedReplyLength == 34);
+      // Anything but a whole answer is none: the request stays unanswered, and the window
+      // shows no device until one comes.
+      if (!device) {
+        f.WriteLog(f.ReplyImage);
+        f.WriteLog("No whole identification: no device is shown");
+        ShowNoDevice();
+        return;
+      }
+      // Over the link that told of one device, another is shown only once two answers in a
+      // row agree on it; meanwhile none is.
+      if (f.LinkIdentified && f.LinkDevice && !SameDevice(*device, *f.LinkDevice) &&
+          !(f.CandidateDevice && SameDevice(*device, *f.CandidateDevice))) {
+        f.CandidateDevice = device;
+        f.RequestPending = false;
+        f.WriteLog("Another device answered: shown once it answers so again");
+        ShowNoDevice();
+        return;
+      }
     }
     f.RequestPending = false;
-    for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
-    ForgetKeptReadOfAnotherDevice(f);
-    if (restartAnswer) f.Label108.SetCaption("");
-    // The device has told its kind over this link: the link is kept, and the commands may use
-    // it. (A newer Alarm asked the older way tells no kind: it is asked again the newer way.)
-    f.LinkIdentified = !f.Label108.Caption().empty();
+    ShowAnsweredDevice();
+    if (restartAnswer) {
+      f.Label108.SetCaption("");
+      f.LinkIdentified = false;
+    }
     f.PollEnabled = true;
     f.Timer1.SetEnabled(false);
     return;
@@ -393,8 +423,7 @@ void TForm1Link::CheckWriteEnd(int waiting) {
     write->keepWritten(f, written);
   }
   f.ReplyImage = answer;
-  for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
-  f.LinkIdentified = !f.Label108.Caption().empty();
+  ShowAnsweredDevice();
   f.RequestPending = false;
   f.WriteCommandSent = false;
   // The device has confirmed the whole write: its note goes, on a worker; what became of that

@@ -20,6 +20,7 @@
 
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
@@ -80,12 +81,21 @@ void TForm1Link::HoldUnfinishedWrite() {
 }
 
 void TForm1Link::HoldAgainAfterRestart(const std::string& logLine) {
+  HoldDevice(logLine, UnfinishedWriteText());
+}
+
+void TForm1Link::HoldDevice(const std::string& logLine, const std::string& message) {
   TForm1& f = Self();
   f.RequestPending = false;
   HoldUnfinishedWrite();
   f.WriteLog(logLine);
   ApplyUnfinishedWriteHold();
-  platform::dialogs::ShowMessage(UnfinishedWriteText());
+  platform::dialogs::ShowMessage(message);
+}
+
+std::string TForm1Link::HeldAfterLoneZText() {
+  return platform::Added().IdentificationTakenAsLastValue + "\r\n\r\n" +
+         Self().MsgUnfinishedWriteSteps;
 }
 
 void TForm1Link::ApplyUnfinishedWriteHold() {

@@ -13,6 +13,8 @@ constexpr uint32_t kBaudRate = 9600;
 // and applies the standard set-up. Throws TFT232Exception when the open fails.
 void OpenCable(TForm1LinkState& form, int pauseMs) {
   form.LinkIdentified = false;  // whatever answered the link before, this one has told nothing
+  form.LinkDevice.reset();
+  form.CandidateDevice.reset();
   form.UsbLink = std::make_unique<TFT232>(kUsbCableSerial);
   platform::CurrentClock().Sleep(pauseMs);
   form.UsbLink->SetBitMode(0, 0);

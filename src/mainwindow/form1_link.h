@@ -30,6 +30,8 @@ class TForm1Link {
 
   // The status poll (Timer2).
   void Timer2Timer();
+  // The link watch (LinkWatch): a link that has dropped shows no device from then on.
+  void WatchLink();
 
   // Menu command "LogFile": switches the communication log.
   void LogFile1Click();
@@ -63,6 +65,17 @@ class TForm1Link {
   // The window shows no device until the one on the cable has identified itself: its kind and
   // identification are cleared and the commands for a device are off.
   void ShowNoDevice();
+  // Shows the device whose whole identification is in ReplyImage: decoded into the window, and
+  // remembered as the device this link has told of.
+  void ShowAnsweredDevice();
+  // Asks the device on the cable who it is, right before a transfer's first byte: true only when
+  // a whole answer names the device the window shows (its kind, generation and serial number).
+  // Otherwise nothing more may go out: the window shows the device that answered, or none; a
+  // device in the middle of a write is held; `why` gets the message for the technician.
+  bool ShownDeviceAnswers(std::string& why);
+  // The message of the hold after a device took an identification request as the last value of
+  // a write nobody finished.
+  std::string HeldAfterLoneZText();
 
  protected:
   // Hooks the handlers above to their controls; called once the window stands.
@@ -85,6 +98,8 @@ class TForm1Link {
   void EndReadWithoutBlock(std::string reply);
   // The identification request after the technician's confirmation got no whole answer.
   void HoldAgainAfterRestart(const std::string& logLine);
+  // The device is held: `logLine` goes to the log and `message` is shown.
+  void HoldDevice(const std::string& logLine, const std::string& message);
   bool SendByte(char byte);
   // One element of a write, watching the queue until its reply can come at the earliest.
   bool SendElement(char byte);

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "link/ft232.h"
+#include "link/identification.h"
 #include "link/kept_read_data.h"
 #include "link/parameter_array.h"
 #include "platform/tick_wait.h"
+#include "platform/timer.h"
 
 class TForm1LinkState {
  public:
@@ -46,6 +48,17 @@ class TForm1LinkState {
   // starts without it: the cable may have come back with another device, so nothing but the
   // poll's request goes out, and the window shows no device, until that device has answered.
   bool LinkIdentified = false;
+  // The device this link last told of, and a whole answer since that named another one. Over
+  // the same link another kind or serial number is shown only once two answers in a row agree
+  // on it: one byte changed on the line must not name another device.
+  std::optional<AnsweredDevice> LinkDevice;
+  std::optional<AnsweredDevice> CandidateDevice;
+  // Looks at the link between the poll's ticks: a pull is shown at once, not at the next tick.
+  platform::Timer LinkWatch{50, true};
+  // The link dropped and no whole answer has come since, nor has a request over the new one
+  // gone unanswered: the firmware command is off too (it stays on for a device that never
+  // answers, as a communicator in its loader).
+  bool LinkLost = false;
   // "OK-Alarm" after a successful open, "------------" after a failed one.
   std::string UsbStateText;
   // The last connection attempt succeeded; releasing the link does not clear it.

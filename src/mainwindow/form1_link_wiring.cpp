@@ -36,6 +36,7 @@ void TForm1Link::WireLinkHandlers() {
   TForm1& f = Self();
   f.Timer1.OnTimer = ReturningToIdleOnFailure(&TForm1Link::Timer1Timer);
   f.Timer2.OnTimer = ReturningToIdleOnFailure(&TForm1Link::Timer2Timer);
+  f.LinkWatch.OnTimer = [this] { WatchLink(); };
   f.Readparameters1.OnClick = ReturningToIdleOnFailure(&TForm1Link::Readparameters1Click);
   f.Writeparameters1.OnClick = ReturningToIdleOnFailure(&TForm1Link::Writeparameters1Click);
   f.LogFile1.OnClick = [this] { LogFile1Click(); };

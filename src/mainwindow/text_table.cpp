@@ -1203,6 +1203,9 @@ constexpr TextRow kRows[] = {
     {"Added", 101, "%1: \"%2\" (the device holds %3)", ADDED(RefusedValueHeld), "", ""},
     {"Added", 120, "The device did not answer the request that followed the write with its identification: it had missed the write's last value and took the request in its place, so the last parameter it holds may be wrong.", ADDED(WriteEndNotConfirmed), "", ""},
     {"Added", 121, "The device on the cable has not yet told which device it is since the cable was connected. Wait until the window shows its kind, then try again.", ADDED(DeviceNotIdentifiedYet), "", ""},
+    {"Added", 130, "The device on the cable answered as %1, not as the device the window showed, so nothing was sent to it. The window now shows the device on the cable: check it, then try again.", ADDED(AnotherDeviceAnswered), "", ""},
+    {"Added", 131, "The device on the cable gave no whole answer when asked which device it is, so nothing was sent to it. Check the cable and the device, then try again.", ADDED(NoWholeAnswerBeforeTransfer), "", ""},
+    {"Added", 132, "The device answered the identification request with Z: it was in the middle of a write that nobody finished and has stored the request as its last value, so the last parameter it holds is wrong.", ADDED(IdentificationTakenAsLastValue), "", ""},
     // The voice windows' refusals of a WAV file: what it holds, what the window takes, the
     // line that names the file (%1 stands for the value, the file's path or a figure).
     {"Added", 180, "The WAV file is not plain PCM (format %1).", ADDED(WavNotPcmFound), "", ""},

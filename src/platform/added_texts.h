@@ -98,6 +98,18 @@ struct AddedTexts {
   std::string DeviceNotIdentifiedYet =
       "The device on the cable has not yet told which device it is since the cable was "
       "connected. Wait until the window shows its kind, then try again.";
+  // A transfer's own question to the device on the cable, right before its first byte.
+  std::string AnotherDeviceAnswered =
+      "The device on the cable answered as %1, not as the device the window showed, so nothing "
+      "was sent to it. The window now shows the device on the cable: check it, then try again.";
+  std::string NoWholeAnswerBeforeTransfer =
+      "The device on the cable gave no whole answer when asked which device it is, so nothing "
+      "was sent to it. Check the cable and the device, then try again.";
+  // A lone "Z" to an identification request outside a write.
+  std::string IdentificationTakenAsLastValue =
+      "The device answered the identification request with Z: it was in the middle of a write "
+      "that nobody finished and has stored the request as its last value, so the last "
+      "parameter it holds is wrong.";
   // A voice window's cable came back with a device that did not answer as its target.
   std::string VoiceTargetNotIdentified =
       "The device on the cable did not tell that it is the one this window writes to, so "

@@ -119,7 +119,12 @@ void SimParameterDevice::PowerCycle() {
 void SimParameterDevice::Idle(uint8_t byte, uint64_t nowMs) {
   if (byte == 'V' || byte == 'v') {
     ++identRequests_;
-    Reply(IdentificationReply(byte), nowMs);
+    std::string reply = IdentificationReply(byte);
+    if (faults_.identByteAt > 0 && faults_.identByteAt <= reply.size()) {
+      reply[faults_.identByteAt - 1] = faults_.identByteAs;
+      faults_.identByteAt = 0;
+    }
+    Reply(reply, nowMs);
   } else if (byte == 'R' && !image_.empty()) {
     state_ = State::GotR;
   } else if (byte == 'W' && !image_.empty()) {

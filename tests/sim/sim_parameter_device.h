@@ -80,6 +80,8 @@ struct Faults {
   char strayByte = 0;        // arrives as well, its last bit `strayAfterMs` after the reply's
   double strayAfterMs = 0;   // (right behind it when that is sooner than a byte time)
   bool strayAfterRead = false;  // the same stray byte after the reply to a read request
+  size_t identByteAt = 0;    // byte number identByteAt (1-based) of the next identification
+  char identByteAs = 0;      // reply arrives as this one (once; then identByteAt is 0 again)
 };
 
 class SimParameterDevice : public SimDevice {
