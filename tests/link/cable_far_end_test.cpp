@@ -307,12 +307,14 @@ TEST_P(PollInAWrite, AClickWhileTheAnswerIsLostSendsNothing) {
 
 // Its last element is the poll's request: it stores the mix and answers a lone "Z". The window
 // holds the device as after a write whose end it did not confirm, and says what to do.
-TEST_P(PollInAWrite, ALoneZToThePollHoldsTheDevice) {
+class LoneZToThePoll : public PollInAWrite {};
+
+TEST_P(LoneZToThePoll, HoldsTheDeviceAsAfterAWrite) {
   const PollCell& cell = GetParam();
-  if (cell.pending != 1 || cell.command != Command::Read) GTEST_SKIP() << "one cell per layout";
   auto device = cell.layout->make();
   Plug(device);
   ASSERT_TRUE(Identify(cell.layout->kind));
+  ASSERT_TRUE(Clock().RunUntil([&] { return !F().RequestPending; }, 3000));
   IntoAWrite(*device, *cell.layout, 1);
   const size_t received = device->Received().size();
 
@@ -348,6 +350,17 @@ INSTANTIATE_TEST_SUITE_P(LayoutsPendingCommands, PollInAWrite, ::testing::Values
                                std::string(info.param.layout->name) + "_" +
                                std::to_string(info.param.pending) + "pending_" +
                                Name(info.param.command));
+                         });
+
+std::vector<PollCell> LoneZCells() {
+  std::vector<PollCell> cells;
+  for (const Layout& layout : kLayouts) cells.push_back({&layout, 1, Command::Read});
+  return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LoneZToThePoll, ::testing::ValuesIn(LoneZCells()),
+                         [](const auto& info) {
+                           return parameter_layouts::TestName(info.param.layout->name);
                          });
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(ResultPanel, AFailedReadShowsItsOwnResult) {
   ASSERT_TRUE(RunUntilIdle());
   ASSERT_EQ(Result(), "Parameters written");
   device->Fault().silent = true;
+  device->Fault().identifiesWhole = true;  // silent to the read only
   F().Readparameters1.Click();
   Clock().RunFor(10000);
   ASSERT_FALSE(Messages().empty());

@@ -127,6 +127,8 @@ TEST_F(DeviceLinkTest, WithNoDeviceKindTheCommandsDoNothing) {
 }
 
 TEST_F(DeviceLinkTest, TheCommunicatingStateStopsThePollAndTheCommandsAndEndsWithTheBarAtRest) {
+  Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));  // the commands come back for it
+  ASSERT_TRUE(Identify("Alarm"));
   F().Remotecontrol1.SetEnabled(false);
   const uint64_t start = Clock().TickCount();
   F().BeginCommunication();
@@ -153,6 +155,8 @@ TEST_F(DeviceLinkTest, TheCommunicatingStateStopsThePollAndTheCommandsAndEndsWit
 // The pauses of the switches keep the window responsive: posted events are handled inside
 // them, and no device command can be started before the way out is complete.
 TEST_F(DeviceLinkTest, TheSwitchesKeepHandlingMessagesAndOfferNoCommandUntilDone) {
+  Plug(std::make_shared<SimAlarm>(SimAlarm::Generation::Older));  // the commands come back for it
+  ASSERT_TRUE(Identify("Alarm"));
   int handled = 0;
   bool readOfferedDuringEnd = true;
   QTimer::singleShot(0, [&] { ++handled; });

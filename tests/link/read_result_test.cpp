@@ -40,17 +40,18 @@ std::vector<ReadCase> Cases() {
       {"switch read", [] { return std::make_shared<sim::SimSwitch>(); }, "Switch", none,
        "Parameters read"},
       {"silent device", newer, "Alarm",
-       [](sim::SimParameterDevice& d) { d.Fault().silent = true; }, "Parameters not read"},
+       [](sim::SimParameterDevice& d) { d.Fault().silent = true; d.Fault().identifiesWhole = true; }, "Parameters not read"},
       {"short reply", newer, "Alarm",
-       [](sim::SimParameterDevice& d) { d.Fault().shortBy = 3; }, "Parameters not read"},
+       [](sim::SimParameterDevice& d) { d.Fault().shortBy = 3; d.Fault().identifiesWhole = true; }, "Parameters not read"},
       {"garbage", newer, "Alarm",
-       [](sim::SimParameterDevice& d) { d.Fault().garbage = true; }, "Parameters not read"},
+       [](sim::SimParameterDevice& d) { d.Fault().garbage = true; d.Fault().identifiesWhole = true; }, "Parameters not read"},
       {"cable pulled at the request", newer, "Alarm",
-       [](sim::SimParameterDevice& d) { d.Fault().pullAfter = 2; }, "Parameters not read"},
+       [](sim::SimParameterDevice& d) { d.Fault().pullAfter = 2; d.Fault().identifiesWhole = true; }, "Parameters not read"},
       {"short and pulled", newer, "Alarm",
        [](sim::SimParameterDevice& d) {
          d.Fault().shortBy = 1;
          d.Fault().pullAfter = 2;
+         d.Fault().identifiesWhole = true;
        },
        "Parameters not read"},
   };

@@ -49,6 +49,7 @@ class TransferFaults : public DeviceLinkTest {
 TEST_F(TransferFaults, ASilentDeviceEndsAReadInTheTimeOutAfterAbout200Ticks) {
   auto& alarm = IdentifiedAlarm();
   alarm.Fault().silent = true;
+  alarm.Fault().identifiesWhole = true;  // silent to the read only
   F().Readparameters1.Click();
   const uint64_t sent = Clock().TickCount();
   ASSERT_TRUE(RunUntilIdle());
@@ -62,6 +63,7 @@ TEST_F(TransferFaults, ASilentDeviceEndsAReadInTheTimeOutAfterAbout200Ticks) {
 TEST_F(TransferFaults, AShortReadReplyNeverCompletesAndTimesOut) {
   auto& alarm = IdentifiedAlarm();
   alarm.Fault().shortBy = 1;
+  alarm.Fault().identifiesWhole = true;
   F().Readparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
@@ -82,6 +84,7 @@ TEST_F(TransferFaults, GarbageInsteadOfTheImageIsRejectedWithAMessage) {
   auto& alarm = IdentifiedAlarm();
   alarm.SetItem(16, 0);  // so the random bytes cannot pass for an image by chance
   alarm.Fault().garbage = true;
+  alarm.Fault().identifiesWhole = true;
   F().Readparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Messages().size(), 1u);
@@ -92,6 +95,7 @@ TEST_F(TransferFaults, GarbageInsteadOfTheImageIsRejectedWithAMessage) {
 TEST_F(TransferFaults, GarbageInsteadOfTheAcknowledgementsEndsTheWriteAndHoldsTheDevice) {
   auto& alarm = IdentifiedAlarm();
   alarm.Fault().garbage = true;
+  alarm.Fault().identifiesWhole = true;
   F().Writeparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(alarm.WriteCompleted());
@@ -146,7 +150,12 @@ TEST_F(TransferFaults, ACablePulledWhileTheImageArrivesEndsTheReadAsATimeOut) {
   alarm.SetPulled(true);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
-  ExpectIdleWithMenus();
+  // The link died under the read: whatever comes back on the cable has told nothing yet, so
+  // no device is shown and its commands stay off.
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(F().Label108.Caption(), "");
+  EXPECT_FALSE(F().Readparameters1.Enabled());
+  EXPECT_FALSE(F().Writeparameters1.Enabled());
 }
 
 namespace {

@@ -38,8 +38,10 @@ TEST_P(TransferStall, TheTransferEndsWithExactlyTheImage) {
   ASSERT_TRUE(Identify(layout.kind));
   const std::string before = device->Image();
   const size_t n = c.write ? static_cast<size_t>(layout.elements) : before.size();
-  // How far the transfer has come: elements the device took, or reply bytes that have left it.
-  const size_t sentBefore = device->SentCount();
+  // How far the transfer has come: elements the device took, or reply bytes that have left it
+  // after its answer to the question before the transfer.
+  const size_t asked = &layout == &kLayouts[1] ? 34 : 13;
+  const size_t sentBefore = device->SentCount() + (c.write ? 0 : asked);
   const auto done = [&] {
     return c.write ? device->Written().size()
                    : device->SentCount() - sentBefore - device->Pending(Clock().TickCount());

@@ -350,7 +350,8 @@ TEST_F(CutWrite, AWriteThatSentNothingEndsWithoutTheHoldAndSaysWhy) {
     Plug(device);
     ASSERT_TRUE(Identify("Option"));
     const std::string before = device->Image();
-    device->Fault().pullAfter = device->Received().size() + lostByte;
+    // After the question before the write.
+    device->Fault().pullAfter = device->Received().size() + 1 + lostByte;
     const size_t shown = Messages().size();
     F().Writeparameters1.Click();
     ASSERT_TRUE(RunUntilIdle());

@@ -12,6 +12,11 @@ SimParameterDevice::SimParameterDevice(char kindLetter, std::string image, size_
       writeCount_(writeCount) {}
 
 void SimParameterDevice::Receive(uint8_t byte, uint64_t nowMs) {
+  if (faults_.identifiesWhole && state_ == State::Idle && (byte == 'V' || byte == 'v')) {
+    ++identRequests_;
+    Reply(IdentificationReply(byte), nowMs, false);
+    return;
+  }
   ++bytesFromPc_;
   if (faults_.pullAfter != 0 && bytesFromPc_ >= faults_.pullAfter) {
     SetPulled(true);
@@ -133,10 +138,10 @@ void SimParameterDevice::Idle(uint8_t byte, uint64_t nowMs) {
   // Anything else is line noise to the device.
 }
 
-void SimParameterDevice::Reply(std::string bytes, uint64_t nowMs) {
+void SimParameterDevice::Reply(std::string bytes, uint64_t nowMs, bool withFaults) {
   if (bytes.empty()) return;
-  bytes.resize(bytes.size() - std::min(faults_.shortBy, bytes.size()));
-  if (faults_.garbage) {
+  if (withFaults) bytes.resize(bytes.size() - std::min(faults_.shortBy, bytes.size()));
+  if (withFaults && faults_.garbage) {
     for (char& c : bytes) c = static_cast<char>(noise_() & 0xFF);
   }
   // The reply starts once the byte it answers is wholly in, not at the rounded ms.

@@ -80,6 +80,9 @@ struct Faults {
   char strayByte = 0;        // arrives as well, its last bit `strayAfterMs` after the reply's
   double strayAfterMs = 0;   // (right behind it when that is sooner than a byte time)
   bool strayAfterRead = false;  // the same stray byte after the reply to a read request
+  bool identifiesWhole = false;  // outside a write, 'V' and 'v' are answered whole whatever the
+                                // faults above say, and count for none of them: the device
+                                // fails only the transfer that follows
   size_t identByteAt = 0;    // byte number identByteAt (1-based) of the next identification
   char identByteAs = 0;      // reply arrives as this one (once; then identByteAt is 0 again)
 };
@@ -126,7 +129,7 @@ class SimParameterDevice : public SimDevice {
  private:
   enum class State { Idle, GotR, GotW, Writing };
   void Idle(uint8_t byte, uint64_t nowMs);
-  void Reply(std::string bytes, uint64_t nowMs);
+  void Reply(std::string bytes, uint64_t nowMs, bool withFaults = true);
   // What the line makes of the PC's byte on its way to the device.
   uint8_t OnTheLine(uint8_t byte);
   // The stray byte of the faults, after the reply just queued.
