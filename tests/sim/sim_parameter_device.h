@@ -82,6 +82,10 @@ struct Faults {
   bool strayAfterRead = false;  // the same stray byte after the reply to a read request
 };
 
+// The older reply's 13 bytes as a device of kind `kindLetter` lays them out.
+std::string OlderIdentificationBytes(char kindLetter, uint8_t version,
+                                     const std::array<IdentPair, 4>& pairs, uint16_t serial);
+
 class SimParameterDevice : public SimDevice {
  public:
   // `image` is the block answered to 'R','P' (empty: the device has none); a write takes
