@@ -61,6 +61,11 @@ class DeviceLinkTest : public ::testing::Test {
   void Pull() { env_.Bus().Detach(sim::kCableSerial); }
   // Puts a device back on the bus for the poll to find (as a technician plugs it in).
   void PlugBack(std::shared_ptr<sim::SimDevice> device) { env_.Bus().Attach(std::move(device)); }
+  // The cable's plug moves to another device (carrying the cable's serial); the USB link stays
+  // open and identified.
+  void MoveFarEnd(std::shared_ptr<sim::SimDevice> device) {
+    env_.Bus().MoveFarEnd(std::move(device));
+  }
 
   // Lets the poll run until the device kind is shown, told over the link held now, and the
   // menus follow it.
