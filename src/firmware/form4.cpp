@@ -283,17 +283,25 @@ void TForm4::Button2Click() {
   if (platform::dialogs::AskDefaultNo(question, caption, platform::dialogs::Icon::Error) !=
       platform::dialogs::Answer::Yes)
     return;
+  Button1.SetEnabled(false);
+  Button2.SetEnabled(false);
+  Button3.SetEnabled(false);
+  // After a failed upgrade the user power-cycles the device, which kills the cable's handle
+  // (the loader's too): a retry in the same window opens the cable again. A device that
+  // comes back in its loader is not on the cable; the run then finds the loader itself.
+  ReconnectDeadUsbLink(f);
+  // A loader still in the session of a try that ended moments ago would take the request as
+  // the next byte of a block: it drops what it holds first.
+  if (!f.NewProtocol) LetLoaderDropPartBlock();
+  if (!CommunicatorOnCable()) {
+    if (!Visible()) return;  // closed meanwhile
+    Button3.SetEnabled(true);
+    AllowRetry();
+    return;
+  }
   {
     platform::BusyCursor busy;
-    Button1.SetEnabled(false);
-    Button2.SetEnabled(false);
-    Button3.SetEnabled(false);
     auto& clock = platform::CurrentClock();
-    // After a failed upgrade the user power-cycles the device, which kills the cable's handle
-    // (the loader's too): a retry in the same window opens the cable again. A device that
-    // comes back in its loader is not on the cable; the run then finds the loader itself.
-    ReconnectDeadUsbLink(f);
-    if (!f.NewProtocol) LetLoaderDropPartBlock();
     if (!f.NewProtocol && f.FirmwareAbove37) {
       SendStartByte("F");
       clock.SleepProcessingMessages(10);

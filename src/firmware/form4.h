@@ -5,6 +5,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,13 @@ class TForm4 : public ui::Form {
   std::string firmwareFileStorePath_;  // the file it writes
   // Closing stops a block upload halfway: asked first, No by default.
   bool MayClose();
+  // Right before the start bytes: whether the device on the cable may take them. It is asked
+  // who it is; only a communicator of the generation the window is set for may go on, and a
+  // device that answers nothing only once the user has confirmed that a communicator in its
+  // loader is on the cable (No by default). Anything else is named in a message.
+  bool CommunicatorOnCable();
+  std::optional<std::string> AskDeviceOnCable();
+  bool TakesFirmware(const std::string& answer);
   void EndBlockUpload();
   void FailBlockUpload(const std::string& status, const std::string& message);
   // A failure after the loader has started: `head`, then that the device may hold part of the

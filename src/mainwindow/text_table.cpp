@@ -1221,6 +1221,15 @@ constexpr TextRow kRows[] = {
     {"Added", 189, "- not performed!", ADDED(NotPerformed), "", ""},
     {"Added", 190, "Voice coding is not available.", ADDED(VoiceCodingMissing), "", ""},
     {"Added", 191, "The device on the cable did not tell that it is the one this window writes to, so nothing was sent to it. Connect that device, then try again.", ADDED(VoiceTargetNotIdentified), "", ""},
+    {"Added", 210, "The device on the cable has the serial number %1, not %2 as the device this window was opened for, so nothing was sent to it. Close the window and open it again to write to this device.", ADDED(VoiceTargetOtherSerial), "", ""},
+    // The firmware window's refusals before its start (%1: the device's kind, the generation
+    // box's caption).
+    {"Added", 211, "The device on the cable is in the middle of a parameter write: it took the identification request as a value, so nothing more was sent to it. Switch it off and on, let the main window identify it, then try again.", ADDED(FirmwareDeviceInAWrite), "", ""},
+    {"Added", 212, "The device on the cable is \"%1\", not a communicator: nothing was sent to it, and its settings stay as they were.", ADDED(FirmwareNotForDevice), "", ""},
+    {"Added", 213, "The communicator on the cable is not of the generation the upgrade is set for (see \"%1\"), so nothing was sent to it.", ADDED(FirmwareOtherGeneration), "", ""},
+    {"Added", 214, "The device on the cable did not answer the identification request whole, so nothing was sent to it. Check the cable, then try again.", ADDED(FirmwareAnswerNotWhole), "", ""},
+    {"Added", 215, "No device on the cable answered the identification request. A communicator whose firmware upgrade did not finish waits in its loader and answers nothing; any other device would take the upgrade's bytes as its settings.", ADDED(FirmwareNoAnswer), "", ""},
+    {"Added", 216, "Is a communicator in its loader on the cable?", ADDED(FirmwareLoaderOnCable), "", ""},
 };
 
 }  // namespace

@@ -114,6 +114,31 @@ struct AddedTexts {
   std::string VoiceTargetNotIdentified =
       "The device on the cable did not tell that it is the one this window writes to, so "
       "nothing was sent to it. Connect that device, then try again.";
+  // The same device kind, but not the one the voice window was opened for.
+  std::string VoiceTargetOtherSerial =
+      "The device on the cable has the serial number %1, not %2 as the device this window was "
+      "opened for, so nothing was sent to it. Close the window and open it again to write to "
+      "this device.";
+  // The firmware window's start: what answered the identification request instead of the
+  // communicator the upgrade is for.
+  std::string FirmwareDeviceInAWrite =
+      "The device on the cable is in the middle of a parameter write: it took the "
+      "identification request as a value, so nothing more was sent to it. Switch it off and "
+      "on, let the main window identify it, then try again.";
+  std::string FirmwareNotForDevice =
+      "The device on the cable is \"%1\", not a communicator: nothing was sent to it, and its "
+      "settings stay as they were.";
+  std::string FirmwareOtherGeneration =
+      "The communicator on the cable is not of the generation the upgrade is set for (see "
+      "\"%1\"), so nothing was sent to it.";
+  std::string FirmwareAnswerNotWhole =
+      "The device on the cable did not answer the identification request whole, so nothing "
+      "was sent to it. Check the cable, then try again.";
+  std::string FirmwareNoAnswer =
+      "No device on the cable answered the identification request. A communicator whose "
+      "firmware upgrade did not finish waits in its loader and answers nothing; any other "
+      "device would take the upgrade's bytes as its settings.";
+  std::string FirmwareLoaderOnCable = "Is a communicator in its loader on the cable?";
 };
 
 // The texts in use (English until a language is loaded).

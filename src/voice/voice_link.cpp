@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/identification.h"
+#include "link/identification_request.h"
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
@@ -32,49 +33,48 @@ PendingPathWrite& PathWrite() {
   return write;
 }
 
-// A voice window has opened the link anew, or asked the device on it who it is, since it took
-// the cable from the poll.
+// A voice window has opened the link anew, or met another device on it, since it took the
+// cable from the poll: the main window shows no device after the window.
 bool linkChangedInWindow = false;
-// The window's target has answered the window's own request over the link held now.
-bool targetAnsweredInWindow = false;
+// The serial number of the device the window writes to: the one the main window showed when
+// the window opened (when it was the window's target), else the one the target told the window
+// first. Empty until either; kept for one target (a window writes to one kind of device).
+struct WindowTarget {
+  VoiceTarget target = VoiceTarget::Communicator;
+  std::string serial;
+};
+WindowTarget windowTarget;
+// What the main window showed when the window took the cable.
+struct ShownDevice {
+  std::string kind;
+  bool newer = false;
+  std::string serial;
+};
+ShownDevice shownAtOpen;
 
-// The poll's identification, over the link held now, showed the window's target: the newer
-// communicator (it answers in the newer protocol) or the voice module.
-bool ShownAsTarget(const TForm1& f, VoiceTarget target) {
-  const std::string kind = f.Label108.Caption();
-  return target == VoiceTarget::Communicator ? kind == "Alarm" && f.NewProtocol : kind == "Dozozu";
+bool IsTargetKind(const std::string& kind, bool newer, VoiceTarget target) {
+  return target == VoiceTarget::Communicator ? kind == "Alarm" && newer : kind == "Dozozu";
 }
 
-// The identification's 13 bytes follow each other on the line; once they have started, a
-// quiet line means the answer is over. A device just switched on may take most of a poll
-// period before it answers at all.
-constexpr uint64_t kAnswerQuietMs = 50;
-constexpr uint64_t kAnswerLimitMs = kPollPeriodMs;
-constexpr uint8_t kNewerCommunicatorVersion = 99;
+// The request the target answers whole: the one the poll sends under the generation box.
+uint8_t RequestFor(VoiceTarget target) { return target == VoiceTarget::Communicator ? 'v' : 'V'; }
 
-// Asks the device on the cable 'V' and collects its answer; none when the window closed
-// during the wait (nothing more is sent then).
-std::optional<std::string> AskIdentification(TForm1& f,
-                                             const std::function<bool()>& stillWanted) {
-  auto& clock = platform::CurrentClock();
-  ReadUsbReply(f);  // whatever waits is no answer to this request
-  if (!SendVoiceByte(f, 'V')) return std::string();
-  std::string answer;
-  const uint64_t start = clock.TickCount();
-  uint64_t lastByte = start;
-  for (;;) {
-    clock.SleepProcessingMessages(1);
-    if (!stillWanted()) return std::nullopt;
-    if (!f.UsbLink) break;
-    if (f.UsbLink->RxQueueCount() > 0) {
-      answer += ReadUsbReply(f);
-      lastByte = clock.TickCount();
-    }
-    const uint64_t now = clock.TickCount();
-    if (!answer.empty() && now - lastByte >= kAnswerQuietMs) break;
-    if (now - start >= kAnswerLimitMs) break;
-  }
-  return answer;
+// The target's whole answer, decoded into the main window: it shows the device that answered.
+// The poll's own record of its request is left as it was.
+void ShowAnsweredTarget(TForm1& f, const std::string& answer) {
+  const bool identReceived = f.IdentReceived;
+  f.ReplyImage = answer;
+  for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
+  f.IdentReceived = identReceived;
+}
+
+// Why the device on the cable gets nothing more: the message, and the log's line.
+bool Refuse(TForm1& f, const std::string& message, const std::string& logLine) {
+  f.LinkIdentified = false;
+  linkChangedInWindow = true;
+  f.WriteLog(logLine);
+  platform::dialogs::ShowMessage(message);
+  return false;
 }
 
 }  // namespace
@@ -114,41 +114,58 @@ bool ReplyTiming::NoiseWaiting(TForm1& f) const {
 }
 
 bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target) {
-  if (!IsWholeIdentification(answer, false)) return false;
-  if (target == VoiceTarget::Communicator)
-    return answer[0] == 'V' && static_cast<uint8_t>(answer[1]) == kNewerCommunicatorVersion;
-  return answer[0] == 'L';
+  const AnsweredDevice named = DeviceNamedBy(answer);
+  return target == VoiceTarget::Communicator ? named == AnsweredDevice::NewerCommunicator
+                                             : named == AnsweredDevice::VoiceModule;
 }
 
 bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget target,
                     const std::function<bool()>& stillWanted) {
-  // The link held now is the target's when the target answered the window over it, or when
-  // the poll showed the target. An Option or a Switch the poll showed would take the
-  // communicator's 'W' as the start of a parameter write, and an older communicator too; they
-  // are asked again, and refused below.
-  if (f.LinkIdentified && UsbLinkAlive(f) && (targetAnsweredInWindow || ShownAsTarget(f, target)))
-    return true;
-  linkChangedInWindow = true;
-  targetAnsweredInWindow = false;
-  f.LinkIdentified = false;
+  if (!UsbLinkAlive(f)) {
+    linkChangedInWindow = true;
+    f.LinkIdentified = false;
+  }
   if (!ReconnectDeadUsbLink(f)) {
+    f.LinkIdentified = false;
     platform::dialogs::ShowMessage(notConnected);
     return false;
   }
+  if (windowTarget.target != target) windowTarget = {target, std::string()};
+  std::string& windowSerial = windowTarget.serial;
+  if (windowSerial.empty() && !shownAtOpen.serial.empty() &&
+      IsTargetKind(shownAtOpen.kind, shownAtOpen.newer, target))
+    windowSerial = shownAtOpen.serial;
+  // The cable's far end may have moved to another device with the link kept open: the device
+  // is asked every time, right before the command.
   f.WriteLog(">>> Identification before the voice message <<<");
-  const std::optional<std::string> answer = AskIdentification(f, stillWanted);
+  const std::optional<std::string> answer =
+      AskIdentification(f, RequestFor(target), stillWanted);
   if (!answer) return false;  // the window has closed: nothing more goes out
-  if (IsVoiceTargetAnswer(*answer, target)) {
-    f.LinkIdentified = true;
-    targetAnsweredInWindow = true;
-    return true;
+  const bool whole = IsWholeIdentification(*answer, f.NewProtocol);
+  if (whole && IsVoiceTargetAnswer(*answer, target)) {
+    ShowAnsweredTarget(f, *answer);
+    if (windowSerial.empty()) windowSerial = f.SerialNumberText;
+    if (f.SerialNumberText == windowSerial) {
+      f.LinkIdentified = true;
+      return true;
+    }
+    return Refuse(f,
+                  platform::Fill(platform::Added().VoiceTargetOtherSerial, f.SerialNumberText,
+                                 windowSerial),
+                  "The device on the cable has another serial number: nothing sent");
   }
-  f.WriteLog(answer->empty() ? "No answer to the identification request: nothing sent"
-                             : "The device on the cable is not the voice message's target: "
-                               "nothing sent");
-  platform::dialogs::ShowMessage(answer->empty() ? notConnected
-                                                 : platform::Added().VoiceTargetNotIdentified);
-  return false;
+  // Not the target: the main window shows no device until the poll's next whole answer.
+  f.ShowNoDevice();
+  std::optional<std::string> named = answer;
+  // The older devices never answer the newer communicator's request: 'V' tells what is there.
+  if (named->empty() && RequestFor(target) != 'V') {
+    named = AskIdentification(f, 'V', stillWanted);
+    if (!named) return false;
+  }
+  if (named->empty())
+    return Refuse(f, notConnected, "No answer to the identification request: nothing sent");
+  return Refuse(f, platform::Added().VoiceTargetNotIdentified,
+                "The device on the cable is not the voice message's target: nothing sent");
 }
 
 bool SendVoiceByte(TForm1& f, uint8_t byte) {
@@ -168,7 +185,10 @@ void PauseBeforeCommand(std::optional<uint64_t> lastEndMs) {
 
 void HoldMainLink(TForm1& f) {
   linkChangedInWindow = false;
-  targetAnsweredInWindow = false;
+  windowTarget.serial.clear();
+  shownAtOpen = f.LinkIdentified && UsbLinkAlive(f)
+                    ? ShownDevice{f.Label108.Caption(), f.NewProtocol, f.SerialNumberText}
+                    : ShownDevice{};
   f.PollEnabled = false;
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(false);

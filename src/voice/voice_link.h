@@ -57,16 +57,17 @@ enum class VoiceTarget { Communicator, VoiceModule };
 // `target`'s whole answer to 'V'.
 bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target);
 
-// The link an upload may use. A link the target has identified itself over (to the poll, or to
-// the window) is used as it is. Otherwise the device on the cable may not be the target: the
-// poll showed another device (an Option would take the communicator's command as a parameter
-// write), or the handle died with a pull or a power cycle, or the link was opened anew. The
-// link is opened again when it is dead, and the device on it is asked 'V' here, the poll
-// being stopped. Only a
-// whole answer of `target` marks the link identified. The wait handles window messages;
-// `stillWanted` is asked after every wait, and once it says no (the window closed) nothing
-// more is sent and nothing is shown. False when the upload must not go on: no cable, or
-// nothing answered (`notConnected` is shown), any other answer (a message says so), or the
+// Whether an upload may go on: asked right before its command, every time. The cable's far
+// end may have moved to another device with the link kept open, so a link the poll identified
+// proves nothing about the device on it now. A dead link is opened again; the poll being
+// stopped, the device is asked here what the poll would ask it ('v' for the newer communicator,
+// 'V' for the voice module). Only a whole answer of `target` whose serial number is the
+// window's (the one the main window showed at the window's opening, else the first the target
+// told the window) lets the upload go on; that answer is shown in the main window. The wait
+// handles window messages; `stillWanted` is asked after every wait, and once it says no (the
+// window closed) nothing more is sent and nothing is shown. False when the upload must not go
+// on: no cable, or nothing answered (`notConnected` is shown), any other answer (a message
+// says why, and the main window shows no device, or the device of another serial), or the
 // window closed.
 bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget target,
                     const std::function<bool()>& stillWanted);

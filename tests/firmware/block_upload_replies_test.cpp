@@ -53,9 +53,10 @@ TEST_F(BlockRepliesTest, EveryOtherLetterSilenceOrALostByteAtTheFirstMiddleLastA
           const std::string status = RunBlockUpload();
           std::vector<std::string> shown = Messages();
           shown.erase(shown.begin(), shown.begin() + static_cast<long>(shownBefore));
-          ASSERT_GE(target_->Received().size(), 3u);
-          ASSERT_EQ(std::string(target_->Received().begin(), target_->Received().begin() + 2), "xw");
-          ASSERT_NE(target_->Received()[2], 'w');
+          // The identification request, then the start.
+          ASSERT_GE(target_->Received().size(), 4u);
+          ASSERT_EQ(std::string(target_->Received().begin(), target_->Received().begin() + 3), "Vxw");
+          ASSERT_NE(target_->Received()[3], 'w');
           EXPECT_TRUE(firmware.OnlyFileAddresses(target_->Flash()));
           const bool finished = status == "Finish";
           if (finished) {
@@ -96,7 +97,7 @@ TEST_F(BlockRepliesTest, AHealthyUploadSendsTheStartAndTheBlocksAndLogsEveryByte
     ASSERT_EQ(RunBlockUpload(), "Finish");
     const FirmwareBlockTable table = HexTextToFirmwareBlocks(firmware.text, "4.2");
     ASSERT_EQ(table.blocks.size(), 4u);
-    std::string wire = "xw";
+    std::string wire = "Vxw";  // the identification request first
     std::vector<std::string> log = {"77<=>Y"};
     for (const std::string& block : table.blocks) {
       wire += block;
@@ -131,6 +132,9 @@ TEST_F(BlockRepliesTest, WriteRightAfterAnErrorNeverStoresTheStartAsABlock) {
       target_->LoseReplies(repliesLost);
       const int taken = target_->BlocksTaken();
       for (int attempt = 0; attempt < 3; ++attempt) {
+        // The loader's lost replies leave the identification request unanswered: the user
+        // confirms that a communicator in its loader is on the cable.
+        if (repliesLost) dialogs_->answers.push_back(platform::dialogs::Answer::Yes);
         EXPECT_EQ(RunBlockUpload(), "Error conection");
         EXPECT_EQ(target_->BlocksTaken(), taken);
         EXPECT_TRUE(firmware.OnlyFileAddresses(target_->Flash()));

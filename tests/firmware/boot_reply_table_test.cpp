@@ -96,6 +96,9 @@ class BootReplyTest : public BootUploadTest {
               eraseSent ? F1().MsgFirmwarePartlyWritten + "\r\n" + retry : retry);
     entry_->PowerCycle();
     Clock().Advance(5000);
+    // A device whose application is gone comes up in its loader and answers nothing: the user
+    // confirms that a communicator in its loader is on the cable.
+    if (!boot_->HoldsApplication()) dialogs_->answers.push_back(platform::dialogs::Answer::Yes);
     RunUpdate();
     EXPECT_TRUE(Succeeded()) << F4().Label1.Caption();
     EXPECT_TRUE(HoldsWholeFirmware());
@@ -180,6 +183,8 @@ TEST_F(BootReplyTest, NoisyLineNeverGivesAFalseSuccess) {
     }
     entry_->PowerCycle();
     Clock().Advance(5000);
+    // In its loader the device answers nothing: the user confirms that it is on the cable.
+    if (!boot_->HoldsApplication()) dialogs_->answers.push_back(platform::dialogs::Answer::Yes);
     run();
     if (!Succeeded() || !HoldsWholeFirmware()) ++unmended;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "sim/sim_parameter_device.h"
+
 namespace sim {
 
 namespace {
@@ -246,6 +248,8 @@ SimBootEntry::SimBootEntry(std::shared_ptr<SimBootTarget> bootloader)
     : SimDevice("LPRrf", "USB <-> Serial"), bootloader_(std::move(bootloader)) {}
 
 void SimBootEntry::Receive(uint8_t byte, uint64_t) {
+  // The newer communicator's application answers 'V' with the version 99 ("ask me with 'v'").
+  if (byte == 'V') SendFrom(OlderIdentificationBytes('V', 99, Identity().pairs, 258), ArrivedMs() + 1);
   if (byte != 'x') return;
   SetPulled(true);
   bootloader_->SetPulled(false);

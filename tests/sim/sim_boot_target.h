@@ -1,7 +1,8 @@
 // sim_boot_target.h - the newer family's bootloader and the application that starts it.
 //
-// SimBootEntry is the device's application on the USB cable ("LPRrf"): on "x" it leaves the
-// cable (its handle dies) and the bootloader appears under its own serial number. SimBootTarget
+// SimBootEntry is the device's application on the USB cable ("LPRrf"): it answers 'V' as the
+// newer communicator; on "x" it leaves the cable (its handle dies) and the bootloader appears
+// under its own serial number. SimBootTarget
 // is that bootloader: it reads request frames (0x55, command, 16-bit value, 0x55, 0xAA,
 // 32-bit address, data; little-endian), keeps a flash image, and answers with the echo of the
 // header followed by a status, its checksum or its version block. A write is taken anywhere in

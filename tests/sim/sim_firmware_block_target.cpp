@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "sim/sim_parameter_device.h"
+
 namespace sim {
 
 namespace {
@@ -48,6 +50,13 @@ void SimFirmwareBlockTarget::Reply(char letter, uint64_t nowMs) {
 }
 
 void SimFirmwareBlockTarget::Receive(uint8_t byte, uint64_t nowMs) {
+  // The communicator's application answers the identification request as an older
+  // communicator of version 4.2; its loader answers nothing but its own letters. (Not a byte
+  // of the loader's: its line faults count without it.)
+  if (!loader_ && byte == 'V') {
+    SendFrom(OlderIdentificationBytes('V', 42, Identity().pairs, 258), ArrivedMs() + 1);
+    return;
+  }
   ++bytesIn_;
   if (bytesIn_ == strayByteAt_) {
     // In the host's chip `afterWriteMs` after the write, once its latency has held it.

@@ -1,9 +1,9 @@
-// sim_firmware_block_target.h - the communicator's firmware loader on the USB cable: after
-// "x" it answers "w" with "Y" (once: more "w" before the first block are the same request),
-// then takes ten-byte blocks (word address low, high, eight data
-// bytes), answering "O" after each of a block's first nine bytes and "K" after its tenth. The
-// end block begins "U", 0xFF. A pause of more than half a second after its last reply (or the
-// last byte, when it is later) starts a block afresh.
+// sim_firmware_block_target.h - the communicator's firmware loader on the USB cable: its
+// application answers 'V' as an older communicator; after "x" the loader answers "w" with "Y"
+// (once: more "w" before the first block are the same request), then takes ten-byte blocks
+// (word address low, high, eight data bytes), answering "O" after each of a block's first nine
+// bytes and "K" after its tenth. The end block begins "U", 0xFF. A pause of more than half a
+// second after its last reply (or the last byte, when it is later) starts a block afresh.
 //
 // A reply leaves no sooner than a real loader's can: once the byte it answers is wholly in (its
 // own line time after the host wrote it) and the loader has thought for a millisecond; then

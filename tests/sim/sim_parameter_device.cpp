@@ -153,18 +153,23 @@ std::string SimParameterDevice::IdentificationReply(uint8_t request) const {
   return OlderIdentification(identity_.version);
 }
 
-std::string SimParameterDevice::OlderIdentification(uint8_t version) const {
+std::string OlderIdentificationBytes(char kindLetter, uint8_t version,
+                                     const std::array<IdentPair, 4>& pairs, uint16_t serial) {
   std::string reply;
-  reply.push_back(kindLetter_);
+  reply.push_back(kindLetter);
   reply.push_back(static_cast<char>(version));
-  for (const IdentPair& pair : identity_.pairs) {
+  for (const IdentPair& pair : pairs) {
     reply.push_back(pair.letter);
     reply.push_back(static_cast<char>(pair.value));
   }
   reply.push_back('C');
-  reply.push_back(static_cast<char>(identity_.serial >> 8));
-  reply.push_back(static_cast<char>(identity_.serial & 0xFF));
+  reply.push_back(static_cast<char>(serial >> 8));
+  reply.push_back(static_cast<char>(serial & 0xFF));
   return reply;  // 13 bytes
+}
+
+std::string SimParameterDevice::OlderIdentification(uint8_t version) const {
+  return OlderIdentificationBytes(kindLetter_, version, identity_.pairs, identity_.serial);
 }
 
 std::string SimParameterDevice::NewerIdentification() const {

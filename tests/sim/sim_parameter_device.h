@@ -87,6 +87,10 @@ struct Faults {
   char identByteAs = 0;      // reply arrives as this one (once; then identByteAt is 0 again)
 };
 
+// The older reply's 13 bytes as a device of kind `kindLetter` lays them out.
+std::string OlderIdentificationBytes(char kindLetter, uint8_t version,
+                                     const std::array<IdentPair, 4>& pairs, uint16_t serial);
+
 class SimParameterDevice : public SimDevice {
  public:
   // `image` is the block answered to 'R','P' (empty: the device has none); a write takes

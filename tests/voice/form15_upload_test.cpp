@@ -78,9 +78,9 @@ TEST_F(Form15Test, EachDataLineGoesOnceSwappedThenFillUntilTheModuleIsFull) {
   third.append(62, '\xFF');  // "FF" pairs of the padded line, swapped among themselves
   EXPECT_EQ(blocks.substr(128, 64), third);
   EXPECT_EQ(blocks.substr(192), std::string(blocks.size() - 192, '\x80'));
-  // The start sequence: 'N', 'M', the message's digit.
+  // The identification request, then the start sequence: 'N', 'M', the message's digit.
   const auto& wire = module.Received();
-  EXPECT_EQ(std::string(wire.begin(), wire.begin() + 3), "NM1");
+  EXPECT_EQ(std::string(wire.begin(), wire.begin() + 4), "VNM1");
   EXPECT_EQ(W().Label13.Caption(), "Compr: 300%");
   EXPECT_EQ(W().Label10.Caption(), "1 % - 4 sec");
 }
@@ -104,6 +104,7 @@ TEST_F(Form15Test, AMessageTooBigForItsMemoryIsRefusedPerItsOwnLimit) {
     }
     W().Timer2.SetEnabled(false);
     W().buttenable();
+    Pull();  // the next case's module is a fresh one, not one left waiting for a block
   }
 }
 
@@ -121,8 +122,9 @@ TEST_F(Form15Test, SilenceGetsTheFillPushThenTheTimeOutMessage) {
   EXPECT_EQ(Messages()[0], F().MsgRemoteCommError);
   EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), "Voice message not written");
   const auto& wire = module.Received();
-  ASSERT_EQ(wire.size(), 3u + 64);
-  EXPECT_EQ(std::string(wire.begin() + 3, wire.end()), std::string(64, '\x80'));
+  ASSERT_EQ(wire.size(), 1u + 3 + 64);
+  EXPECT_EQ(std::string(wire.begin(), wire.begin() + 4), "VNM3");
+  EXPECT_EQ(std::string(wire.begin() + 4, wire.end()), std::string(64, '\x80'));
 }
 
 TEST_F(Form15Test, AFileNamedLikeItsOwnSideFileIsRefusedAndLeftAsItWas) {

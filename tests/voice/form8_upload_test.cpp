@@ -203,10 +203,11 @@ TEST_F(Form8Test, WriteAllSendsEverySlotWithAFileToTheCommunicatorInOrder) {
   for (int n = 1; n <= TForm8::kSlots; ++n)
     EXPECT_EQ(alarm.Message(n - 1), Tone(lengths[n - 1], n)) << "slot " << n;
   EXPECT_TRUE(Messages().empty());
-  // The command of slot 1: 'W', 'm', number 0, the length low byte first.
+  // The identification request, then the command of slot 1: 'W', 'm', number 0, the length
+  // low byte first.
   const auto& wire = alarm.Received();
-  const std::string start(wire.begin(), wire.begin() + 5);
-  EXPECT_EQ(start, std::string("Wm\0\x28\0", 5));
+  const std::string start(wire.begin(), wire.begin() + 6);
+  EXPECT_EQ(start, std::string("vWm\0\x28\0", 6));
 }
 
 TEST_F(Form8Test, AFileThatFillsTheMemoryIsRefusedAndNothingIsSent) {

@@ -1,7 +1,7 @@
 // A voice window whose cable is pulled and plugged into another device between two writes:
 // the window asks the device now on the cable who it is, and only its own target, answering
-// whole, gets the command and the message. Every other device gets the identification request
-// and nothing after it, the window says why and stays ready for another try. Message boxes
+// whole, gets the command and the message. Every other device gets identification requests
+// and nothing after them, the window says why and stays ready for another try. Message boxes
 // run their own event loop here, with the window's timers going on behind them.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,14 @@
 #include "platform/added_texts.h"
 #include "support/modal_loop_dialogs.h"
 #include "voice_upload_paths.h"
+
+// The device got identification requests ('V' or 'v') and nothing else, at least one.
+inline bool OnlyIdentificationRequests(const std::vector<uint8_t>& received) {
+  if (received.empty()) return false;
+  for (uint8_t byte : received)
+    if (byte != 'V' && byte != 'v') return false;
+  return true;
+}
 
 namespace {
 
@@ -121,6 +129,8 @@ class VoiceDeviceSwap : public VoicePathTest, public ::testing::WithParamInterfa
       form8_->Show();
   }
   static std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+  // The request the path's target answers whole: the one the poll sends it.
+  char Request() const { return ToCommunicator() ? 'v' : 'V'; }
 
   ModalLoopDialogs modal_;
 };
@@ -146,7 +156,7 @@ TEST_P(VoiceDeviceSwap, OnlyTheTargetAnsweringWholeGetsTheMessage) {
       Track(swapped);
       EXPECT_EQ(verdict, Written());
       EXPECT_TRUE(HoldsWhole(second));
-      EXPECT_EQ(swapped->Received().front(), 'V');
+      EXPECT_EQ(swapped->Received().front(), Request());
       EXPECT_TRUE(F().LinkIdentified);
       EXPECT_EQ(modal_.Texts().size(), shown);
     } else {
@@ -157,7 +167,7 @@ TEST_P(VoiceDeviceSwap, OnlyTheTargetAnsweringWholeGetsTheMessage) {
                                            : platform::Added().VoiceTargetNotIdentified);
       EXPECT_FALSE(F().LinkIdentified);
       Clock().Advance(3000);
-      EXPECT_EQ(swapped->Received(), Bytes("V"));  // nothing after the request
+      EXPECT_TRUE(OnlyIdentificationRequests(swapped->Received()));  // nothing after them
 
       // Ready for another try: the target plugged in takes the message.
       Pull();
@@ -168,7 +178,7 @@ TEST_P(VoiceDeviceSwap, OnlyTheTargetAnsweringWholeGetsTheMessage) {
       Clock().Advance(500);
       EXPECT_EQ(RunUpload(second), Written());
       EXPECT_TRUE(HoldsWhole(second));
-      EXPECT_EQ(swapped->Received(), Bytes("V"));
+      EXPECT_TRUE(OnlyIdentificationRequests(swapped->Received()));
     }
     Pull();
     Clock().Advance(500);
@@ -225,7 +235,7 @@ TEST_F(VoiceWindowGivesTheCableBack, AfterASwapTheMainWindowShowsNoDeviceUntilTh
   PlugBack(option);
   Clock().Advance(700);
   EXPECT_EQ(RunUpload(Message(128, 1)), "Voice message not written");
-  EXPECT_EQ(option->Received(), std::vector<uint8_t>{'V'});
+  EXPECT_TRUE(OnlyIdentificationRequests(option->Received()));
   form8_->Close();
   EXPECT_EQ(F().Label108.Caption(), "");
   EXPECT_EQ(F().FirmwareVersionText, "");
@@ -254,7 +264,7 @@ TEST_F(VoiceWindowGivesTheCableBack, WriteAllEndsAtTheFirstRefusedDevice) {
   form8_->LuxButton1.UserClick();
   ASSERT_TRUE(Clock().RunUntil([&] { return !form8_->WriteAllRunning && WindowIdle(); }, 60000));
   Clock().Advance(5000);
-  EXPECT_EQ(option->Received(), std::vector<uint8_t>{'V'});
+  EXPECT_TRUE(OnlyIdentificationRequests(option->Received()));
   EXPECT_EQ(modal_.Texts(), std::vector<std::string>{platform::Added().VoiceTargetNotIdentified});
   EXPECT_TRUE(form8_->LuxButton1.Enabled());
 }
@@ -324,9 +334,8 @@ TEST_F(VoiceWindowGivesTheCableBack, ADeviceThePollShowedThatIsNotTheTargetGetsN
     const size_t shown = modal_.Texts().size();
     EXPECT_EQ(RunUpload(Message(128, 1)), "Voice message not written");
     Clock().Advance(3000);
-    EXPECT_EQ(std::vector<uint8_t>(c.device->Received().begin() + static_cast<long>(before),
-                                   c.device->Received().end()),
-              std::vector<uint8_t>{'V'});
+    EXPECT_TRUE(OnlyIdentificationRequests(std::vector<uint8_t>(
+        c.device->Received().begin() + static_cast<long>(before), c.device->Received().end())));
     ASSERT_EQ(modal_.Texts().size(), shown + 1);
     EXPECT_EQ(modal_.Texts().back(), platform::Added().VoiceTargetNotIdentified);
     form8_->Close();

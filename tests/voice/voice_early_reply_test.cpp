@@ -39,7 +39,7 @@ TEST_P(VoiceEarlyReply, AStrayLetterAfterAReplyWithASecondFaultIsNeverASuccess) 
   const bool older = GetParam() == VoicePath::OlderModule;
   const std::string clean = Message(older ? 640 : 100, 1);
   ASSERT_EQ(RunUpload(clean), Written());
-  const int replies = static_cast<int>(Device().SentCount());
+  const int replies = UploadReplies();
   ASSERT_GE(replies, 4);
 
   int seed = 2;
@@ -109,8 +109,8 @@ TEST_P(VoiceEarlyReply, TwoFaultsPerRunNeverGiveAFalseSuccess) {
   const bool older = GetParam() == VoicePath::OlderModule;
   const std::string first = Message(older ? 640 : 100, 1);
   ASSERT_EQ(RunUpload(first), Written());
-  const int replies = static_cast<int>(Device().SentCount());
-  const size_t bytes = Device().Received().size();
+  const int replies = UploadReplies();
+  const size_t bytes = UploadBytes();
   const int runs = older ? 60 : 400;
   std::mt19937 random(20261213u + static_cast<unsigned>(GetParam()));
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };

@@ -33,7 +33,8 @@ TEST_F(VoiceLastBlockReply, ALetterSoonerThanTwoByteTimesIsNeverWritten) {
       bool late = false;
       ASSERT_TRUE(Clock().RunUntil(
           [&] {
-            if (!late && Device().Received().size() >= before + last) {
+            // The identification request goes before the command.
+            if (!late && Device().Received().size() >= before + 1 + last) {
               Clock().SetLateness(afterMs - 2.0);
               late = true;
             }

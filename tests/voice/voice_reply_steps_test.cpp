@@ -27,8 +27,8 @@ TEST_P(VoiceReplySteps, WrittenOnlyWhenTheDeviceHoldsTheWholeMessage) {
   ASSERT_EQ(RunUpload(clean), Written());
   ASSERT_TRUE(HoldsWhole(clean));
   ASSERT_TRUE(Messages().empty());
-  const int replies = static_cast<int>(Device().SentCount());
-  const size_t bytes = Device().Received().size();
+  const int replies = UploadReplies();
+  const size_t bytes = UploadBytes();
   ASSERT_GE(replies, 3);
 
   struct Case {

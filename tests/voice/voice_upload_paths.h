@@ -134,6 +134,16 @@ class VoicePathTest : public VoiceTest {
   }
   static std::string Written() { return "Voice message written"; }
 
+  // Every upload begins with the identification request and the device's whole answer to it:
+  // the replies and bytes of the upload's own steps are the device's counts without them.
+  int UploadReplies(int uploads = 1) {
+    const size_t answer = path_ == VoicePath::Communicator ? 34 : 13;
+    return static_cast<int>(Device().SentCount() - answer * static_cast<size_t>(uploads));
+  }
+  size_t UploadBytes(int uploads = 1) {
+    return Device().Received().size() - static_cast<size_t>(uploads);
+  }
+
   // Whether the device holds exactly `data` as its message, wholly taken.
   bool HoldsWhole(const std::string& data) const {
     switch (path_) {
