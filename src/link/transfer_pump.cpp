@@ -82,6 +82,8 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
   if (write) ShowCommandResult(f, f.TxtParametersNotWritten);
   if (writeCut) HoldUnfinishedWrite();
   if (f.PendingRequest == "PC") ShowCommandResult(f, platform::Added().ParametersNotRead);
+  // What was changed meanwhile is noted in the kept read, which still stands.
+  f.ChangesSinceWriteTaken.reset();
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   if (write && !writeCut) StoreUnfinishedWriteMarkInBackground(false);
@@ -391,6 +393,7 @@ void TForm1Link::CheckWriteEnd(int waiting) {
     for (int i = 1; i < f.SendIndex; ++i)
       written.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
     write->keepWritten(f, written);
+    KeepChangesSinceWriteTaken(f);
   }
   f.ReplyImage = answer;
   for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
