@@ -132,7 +132,10 @@ void DropSelectionNotWrittenBack(TForm1& f, const ImageRow& row, int v) {
 void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
   const int v = ByteAt(image, row.item);
   if (row.alsoCombo) (f.*row.alsoCombo).SetItemIndex(v - row.alsoK);
-  if (row.alsoFlag && (v == 0 || v == 1)) (f.*row.alsoFlag).SetChecked(v == 1);
+  // A control that cannot show the device's byte is left in no state of its own (a box
+  // unchecked, no button of a row checked, a list without a selection), never as it stood
+  // before the read: its hint names the byte, and unless edited it goes back as held.
+  if (row.alsoFlag) (f.*row.alsoFlag).SetChecked(v == 1);
   if (row.read) {
     row.read(f, image);
     return;
@@ -144,17 +147,14 @@ void ReadRow(TForm1& f, const ImageRow& row, const std::string& image) {
     case Rule::Hand:
       break;
     case Rule::Flag:
-      if (v == 0 || v == 1) (f.*row.box).SetChecked(v == 1);
+      (f.*row.box).SetChecked(v == 1);
       break;
     case Rule::FlagAnyOn:
       (f.*row.box).SetChecked(v != 0);
       break;
     case Rule::Radio:
       for (const RadioChoice& c : row.radios)
-        if (c.button && c.value == v) {
-          (f.*c.button).SetChecked(true);
-          break;
-        }
+        if (c.button) (f.*c.button).SetChecked(c.value == v);
       break;
     case Rule::IndexPlus:
       combo->SetItemIndex(v - row.k);

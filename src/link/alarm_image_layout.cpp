@@ -156,12 +156,12 @@ void ReadMicrophoneByte(TForm1& f, const std::string& image) {
     delay = &P::RadioButton34;
   else if (v == 28 || v == 30)
     delay = &P::RadioButton35;
-  else
-    return;  // no such combination: all six controls stay
-  f.CheckBox10.SetChecked(Bit(v, 0));
-  f.CheckBox21.SetChecked(Bit(v, 1));
-  f.CheckBox22.SetChecked(Bit(v, 2));
-  (f.*delay).SetChecked(true);
+  const bool shown = delay != nullptr;  // else no such combination: none of the six is set
+  f.CheckBox10.SetChecked(shown && Bit(v, 0));
+  f.CheckBox21.SetChecked(shown && Bit(v, 1));
+  f.CheckBox22.SetChecked(shown && Bit(v, 2));
+  for (RadioRef button : {&P::RadioButton33, &P::RadioButton34, &P::RadioButton35})
+    (f.*button).SetChecked(button == delay);
 }
 
 // Items 434, 435: Enabled boxes of the telephone numbers. Some bits are not read: slots 12

@@ -134,16 +134,40 @@ void ForgetKeptReadOfAnotherDevice(TForm1& form) {
     ForgetKeptRead(form);
 }
 
+namespace {
+
+// Where a change is noted: in the kept read, and apart while a write runs.
+template <class Note>
+void NoteChange(TForm1& form, const Note& note) {
+  if (form.DeviceRead) note(*form.DeviceRead);
+  if (form.ChangesSinceWriteTaken) note(*form.ChangesSinceWriteTaken);
+}
+
+}  // namespace
+
 void MarkKeptFieldChanged(TForm1& form, int item) {
-  if (form.DeviceRead) form.DeviceRead->marked.insert(item);
+  NoteChange(form, [item](KeptChanges& changes) { changes.marked.insert(item); });
 }
 
 void MarkKeptBitsChanged(TForm1& form, int item, int mask) {
-  if (form.DeviceRead) form.DeviceRead->markedBits[item] |= mask;
+  NoteChange(form, [item, mask](KeptChanges& changes) { changes.markedBits[item] |= mask; });
 }
 
 void NoteUserEdit(TForm1& form, const ui::Control& control) {
-  if (form.DeviceRead) form.DeviceRead->edited.insert(&control);
+  NoteChange(form, [&control](KeptChanges& changes) { changes.edited.insert(&control); });
+}
+
+void NoteWriteTaken(TForm1& form) { form.ChangesSinceWriteTaken.emplace(); }
+
+void KeepChangesSinceWriteTaken(TForm1& form) {
+  if (!form.ChangesSinceWriteTaken) return;
+  const KeptChanges since = std::move(*form.ChangesSinceWriteTaken);
+  form.ChangesSinceWriteTaken.reset();
+  if (!form.DeviceRead) return;
+  KeptChanges& kept = *form.DeviceRead;
+  kept.edited.insert(since.edited.begin(), since.edited.end());
+  kept.marked.insert(since.marked.begin(), since.marked.end());
+  for (const auto& [item, mask] : since.markedBits) kept.markedBits[item] |= mask;
 }
 
 std::optional<ImageValueProblem> KeptWriteProblem(const TForm1& form, const KeptRead& kept,

@@ -12,7 +12,8 @@
 // holds it. A field the window writes from the identification (the poll refreshes it) counts
 // as changed when that value differs from the one at the read.
 //
-// A confirmed write makes what it wrote the kept bytes, with nothing changed. A settings file,
+// A confirmed write makes what it wrote the kept bytes; what was changed after the write took
+// its bytes stays changed (an edit made while the write ran is not lost). A settings file,
 // File > New, Default value, the generation box and another device on the cable drop what was
 // kept: the write then encodes every field from the window.
 #pragma once
@@ -75,6 +76,12 @@ void MarkKeptFieldChanged(TForm1& form, int item);
 void MarkKeptBitsChanged(TForm1& form, int item, int mask);
 // The technician changed `control` (the watcher of the user's actions calls this).
 void NoteUserEdit(TForm1& form, const ui::Control& control);
+// A write has just taken its bytes from the window: what is changed from now on is gathered
+// apart, so that it stays a change once the device has confirmed what was written.
+void NoteWriteTaken(TForm1& form);
+// After the device confirmed the write and its bytes became the kept read: what was changed
+// while the write ran goes out with the next write.
+void KeepChangesSinceWriteTaken(TForm1& form);
 
 // What a write checks first when `kept` applies: the first changed field that cannot be
 // written, naming what the device held.

@@ -13,7 +13,19 @@ namespace ui {
 class Control;
 }
 
-struct KeptRead {
+// What has been changed since some moment: by the technician's own actions, and by commands
+// that wrote a new value.
+struct KeptChanges {
+  // Controls the technician has edited (the user's own actions, and what their handlers
+  // changed with them).
+  std::set<const ui::Control*> edited;
+  // First items of fields a command has written a new value into.
+  std::set<int> marked;
+  // Bits of an item changed by the technician with no control that writes them (a lamp).
+  std::map<int, int> markedBits;
+};
+
+struct KeptRead : KeptChanges {
   std::string kind;      // the device kind shown at the read: "Alarm", "Option", "Switch"
   std::string serial;    // the serial number of its identification
   bool newProtocol = false;
@@ -21,13 +33,6 @@ struct KeptRead {
   std::string image;     // the device's bytes: item i is image[i - 1]
   // Live fields (written from the identification): their signature after the read.
   std::map<int, std::string> signatures;
-  // Controls the technician has edited since (the user's own actions, and what their handlers
-  // changed with them).
-  std::set<const ui::Control*> edited;
-  // First items of fields a command has written a new value into.
-  std::set<int> marked;
-  // Bits of an item changed by the technician with no control that writes them (a lamp).
-  std::map<int, int> markedBits;
   // Hints given a "device holds" note: the control, its hint before, its hint with the note.
   struct Hint {
     ui::Control* control;

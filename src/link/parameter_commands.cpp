@@ -1,8 +1,12 @@
 // Menu commands "Read parameters" and "Write parameters": put the window into the
 // communicating state, record the pending request and send its two bytes. The pump does the
 // rest tick by tick; a write encodes its image here, before the device is told to expect it.
+#include <functional>
+#include <utility>
+
 #include "link/device_kinds.h"
 #include "link/ft232.h"
+#include "link/kept_read.h"
 #include "link/usb_link.h"
 #include "link/write_refusal.h"
 #include "mainwindow/command_result.h"
@@ -164,11 +168,24 @@ void TForm1Link::Readparameters1Click() {
   SendByte('P');
 }
 
+void TForm1Link::WriteParametersWith(const std::function<void()>& setValues) {
+  TForm1& f = Self();
+  if (!f.Writeparameters1.Enabled()) {
+    setValues();
+    return;
+  }
+  valuesOfTheWrite_ = setValues;
+  f.Writeparameters1.Click();
+  valuesOfTheWrite_ = nullptr;
+}
+
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
+  const std::function<void()> setValues = std::exchange(valuesOfTheWrite_, nullptr);
   const ParameterDeviceKind* row = DeviceForTransferAfterThePoll();
   if (!row) return;
   if (!LeaveEditedControl(f)) return;
+  if (setValues) setValues();
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.
@@ -178,6 +195,7 @@ void TForm1Link::Writeparameters1Click() {
     ShowCommandResult(f, f.TxtParametersNotWritten);
     return;
   }
+  NoteWriteTaken(f);  // an edit from now on is not in these bytes
   // The write is noted in "Config.ini" before anything goes out, so that a kill or a crash
   // during it still leaves the device held at the next start. The note goes to the disk on a
   // worker while the window switches into the communicating state; 'W' waits for it.

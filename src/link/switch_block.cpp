@@ -140,15 +140,16 @@ bool DecodeSwitchBlock(TForm1& f) {
   }
   f.ComboBox16.SetItemIndex(ByteAt(image, 1));
   f.ComboBox18.SetItemIndex(ByteAt(image, 2) - 10);
-  if (ByteAt(image, 3) == 11) f.RadioButton5.SetChecked(true);
-  if (ByteAt(image, 3) == 12) f.RadioButton6.SetChecked(true);
+  // A byte no control can show leaves it in no state of its own, never as it stood before.
+  f.RadioButton5.SetChecked(ByteAt(image, 3) == 11);
+  f.RadioButton6.SetChecked(ByteAt(image, 3) == 12);
   // A code the write would not give back (between the table's codes, or beyond them) leaves
   // the list without a selection: the write names it instead of storing a neighbour.
   const int duration = TimeCodeToIndex(ByteAt(image, 4), f.ComboBox17.ItemIndex());
   f.ComboBox17.SetItemIndex(TimeIndexToCode(duration) == ByteAt(image, 4) ? duration : -1);
   f.Edit2.SetText(DialCodeToChar(std::to_string(ByteAt(image, 5))) +
                   DialCodeToChar(std::to_string(ByteAt(image, 6))));
-  if (ByteAt(image, 7) <= 1) f.CheckBox1.SetChecked(ByteAt(image, 7) == 1);
+  f.CheckBox1.SetChecked(ByteAt(image, 7) == 1);
   f.pbPB.SetPosition(f.pbPB.Max());  // item 8 is not examined
   ForgetParameterResult(f);
   return true;

@@ -83,6 +83,8 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
   if (write) ShowCommandResult(f, f.TxtParametersNotWritten);
   if (writeCut) HoldUnfinishedWrite();
   if (f.PendingRequest == "PC") ShowCommandResult(f, platform::Added().ParametersNotRead);
+  // What was changed meanwhile is noted in the kept read, which still stands.
+  f.ChangesSinceWriteTaken.reset();
   f.RequestPending = false;
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   // The note of a write that sent nothing goes, unless the device was held meanwhile (it
@@ -421,6 +423,7 @@ void TForm1Link::CheckWriteEnd(int waiting) {
     for (int i = 1; i < f.SendIndex; ++i)
       written.push_back(static_cast<char>(f.SendArray[i] & 0xFF));
     write->keepWritten(f, written);
+    KeepChangesSinceWriteTaken(f);
   }
   f.ReplyImage = answer;
   ShowAnsweredDevice();

@@ -23,6 +23,11 @@ class TForm1Link {
   // Menu commands "Read parameters" and "Write parameters".
   void Readparameters1Click();
   void Writeparameters1Click();
+  // "Write parameters" for a command that writes values of its own: `setValues` puts them into
+  // the window once the answer to a poll's request still out is in (it brings the device's
+  // own values anew), right before the write takes its bytes. With the command off, the
+  // values are only shown.
+  void WriteParametersWith(const std::function<void()>& setValues);
 
   // The transfer pump (Timer1) and the dispatcher it calls when bytes wait.
   void Timer1Timer();
@@ -83,6 +88,8 @@ class TForm1Link {
 
  private:
   TForm1& Self();
+  // The values of the command whose write is being clicked (WriteParametersWith).
+  std::function<void()> valuesOfTheWrite_;
   // `step` as a handler that, when it fails, ends any transfer and returns to idle first.
   std::function<void()> ReturningToIdleOnFailure(void (TForm1Link::*step)());
   // Ends a transfer that cannot go on: `message` and back to idle. A write ended so leaves

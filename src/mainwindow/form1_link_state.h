@@ -32,6 +32,9 @@ class TForm1LinkState {
   // The last read of the device on the cable, kept so that a write sends back as read what
   // nobody changed since; none after a settings file, Default value and the like.
   std::optional<KeptRead> DeviceRead;
+  // What was changed after the write under way took its bytes from the window: once the
+  // device confirms that write, these stay changes over what it wrote.
+  std::optional<KeptChanges> ChangesSinceWriteTaken;
   // The outgoing image, filled by the encoders; it keeps its elements between encodes.
   ParameterArray SendArray;
 

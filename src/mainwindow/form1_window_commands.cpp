@@ -129,17 +129,19 @@ void TForm1WindowCommands::alker1Click() {
 void TForm1WindowCommands::dELETE1Click() {
   TForm1& f = Self();
   if (!ConfirmFullWrite(f)) return;
-  f.Label7.SetCaption("0");
-  MarkKeptFieldChanged(f, 12);  // the service time goes out as 0, not as read
-  f.Writeparameters1.Click();
+  f.WriteParametersWith([&f] {
+    f.Label7.SetCaption("0");
+    MarkKeptFieldChanged(f, 12);  // the service time goes out as 0, not as read
+  });
 }
 
 void TForm1WindowCommands::Deleteresets1Click() {
   TForm1& f = Self();
   if (!ConfirmFullWrite(f)) return;
-  f.ResetCounterText = std::string("0");
-  MarkKeptFieldChanged(f, 14);  // the reset counter goes out as 0, not as read
-  f.Writeparameters1.Click();
+  f.WriteParametersWith([&f] {
+    f.ResetCounterText = std::string("0");
+    MarkKeptFieldChanged(f, 14);  // the reset counter goes out as 0, not as read
+  });
 }
 
 // Writes the factory value of every parameter over the device's whole configuration, as the
@@ -152,6 +154,5 @@ void TForm1WindowCommands::Defaultvalue1Click() {
           f.MsgDefaultEveryParameter,
       "Rewrite ?");
   if (answer != Answer::Yes) return;
-  f.SetDefaultParameters();
-  f.Writeparameters1.Click();
+  f.WriteParametersWith([&f] { f.SetDefaultParameters(); });
 }

@@ -194,9 +194,12 @@ TEST_F(AlarmImageItems, MicrophoneByteWritesOnlyTheDefinedCombinations) {
   Encode(*f);
   EXPECT_EQ(f->SendArray[254], 30);
 
-  Decode(*f, Image(true, {{254, 13}}));  // no such combination: nothing changes
-  EXPECT_TRUE(f->CheckBox10.Checked());
-  EXPECT_TRUE(f->RadioButton35.Checked());
+  // No such combination: none of the six shows a state of its own, whatever they showed.
+  Decode(*f, Image(true, {{254, 13}}));
+  for (const ui::CheckBox* box : {&f->CheckBox10, &f->CheckBox21, &f->CheckBox22})
+    EXPECT_FALSE(box->Checked()) << box->Name();
+  for (const ui::RadioButton* button : {&f->RadioButton33, &f->RadioButton34, &f->RadioButton35})
+    EXPECT_FALSE(button->Checked()) << button->Name();
   Decode(*f, Image(true, {{254, 12}}));
   EXPECT_FALSE(f->CheckBox10.Checked());
   EXPECT_FALSE(f->CheckBox21.Checked());

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "device_link_fixture.h"
+#include "block_devices.h"
 #include "link/alarm_image_codec.h"
 #include "link/kept_read.h"
 #include "link/option_block.h"
@@ -25,75 +25,10 @@
 namespace {
 
 using sim::SimAlarm;
-
-enum class Block { OlderAlarm, NewerAlarm, Option, Switch };
-
-struct BlockCase {
-  const char* name;
-  Block block;
-};
-
-const BlockCase kBlocks[] = {{"OlderAlarm", Block::OlderAlarm},
-                             {"NewerAlarm", Block::NewerAlarm},
-                             {"Option", Block::Option},
-                             {"Switch", Block::Switch}};
-
-std::string BlockName(const ::testing::TestParamInfo<BlockCase>& info) {
-  return info.param.name;
-}
-
-const char* Kind(Block block) {
-  switch (block) {
-    case Block::Option: return "Option";
-    case Block::Switch: return "Switch";
-    default: return "Alarm";
-  }
-}
-
-// Items read and items written.
-size_t ReadLength(Block block) {
-  switch (block) {
-    case Block::OlderAlarm: return 256;
-    case Block::NewerAlarm: return 436;
-    case Block::Option: return 23;
-    case Block::Switch: break;
-  }
-  return 8;
-}
-size_t WriteLength(Block block) { return block == Block::OlderAlarm ? 255 : ReadLength(block); }
+using namespace block_devices;
 
 // The item whose byte a read checks (85), or 0.
 int MarkerItem(Block block) { return block == Block::Switch ? 0 : 16; }
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string bytes;
-  for (int v : values) bytes.push_back(static_cast<char>(v));
-  return bytes;
-}
-
-// A block as a device in service holds it: the factory image of an Alarm, and an option module
-// and a switch board set up by hand (1 s outputs, 2 s input filters; 2 rings, 3.5 s, "*", 4 min,
-// hang-up code "69", parallel mode off, end byte 255).
-std::string RealisticImage(Block block) {
-  switch (block) {
-    case Block::OlderAlarm: {
-      std::vector<int> bytes = golden::OldLayoutDefaults();
-      bytes.push_back(0);  // item 256, never written
-      std::string image;
-      for (int v : bytes) image.push_back(static_cast<char>(v));
-      return image;
-    }
-    case Block::NewerAlarm: {
-      std::string image;
-      for (int v : golden::NewLayoutDefaults()) image.push_back(static_cast<char>(v));
-      return image;
-    }
-    case Block::Option:
-      return Bytes({1, 1, 1, 2, 2, 2, 1, 1, 1, 0, 255, 255, 255, 255, 255, 85, 1, 2, 2, 2, 2, 2, 1});
-    case Block::Switch: break;
-  }
-  return Bytes({2, 35, 11, 17, 6, 9, 0, 255});
-}
 
 // A whole image of random bytes (the marker kept, or no read would take it).
 std::string RandomImage(Block block, std::mt19937& random) {
@@ -113,34 +48,7 @@ std::set<int> DifferentItems(const std::string& a, const std::string& b) {
   return items;
 }
 
-class KeptBytes : public DeviceLinkTest {
- protected:
-  // The window set up for the block's device as start-up leaves it.
-  void SetUpWindow(Block block) {
-    const bool newer = block == Block::NewerAlarm;
-    F().CheckBox38.SetChecked(newer);
-    F().ShownGeneration = !newer;
-  }
-
-  sim::SimParameterDevice& PlugBlock(Block block, const std::string& image) {
-    SetUpWindow(block);
-    std::shared_ptr<sim::SimParameterDevice> device;
-    if (block == Block::Option)
-      device = std::make_shared<sim::SimOption>();
-    else if (block == Block::Switch)
-      device = std::make_shared<sim::SimSwitch>();
-    else
-      device = std::make_shared<SimAlarm>(block == Block::NewerAlarm ? SimAlarm::Generation::Newer
-                                                                      : SimAlarm::Generation::Older);
-    device->SetImage(image);
-    device_ = device;
-    auto& plugged = Plug(device);
-    EXPECT_TRUE(Identify(Kind(block)));
-    return plugged;
-  }
-  // The device last plugged in, kept while the cable is out.
-  std::shared_ptr<sim::SimParameterDevice> device_;
-
+class KeptBytes : public BlockDeviceTest {
  public:
   const std::string& Held() const { return held_; }
   // Another device in place of the one on the cable, identified by the poll.
@@ -171,15 +79,6 @@ class KeptBytes : public DeviceLinkTest {
 
  protected:
   std::string held_;
-
-  void Read() {
-    F().Readparameters1.Click();
-    ASSERT_TRUE(RunUntilIdle());
-  }
-  void Write() {
-    F().Writeparameters1.Click();
-    ASSERT_TRUE(RunUntilIdle());
-  }
 
   // Decodes `image` as a read from the cable does and encodes the write that follows it
   // with no edit; the bytes the write would send.
