@@ -28,11 +28,13 @@ struct KeptRead {
   std::set<int> marked;
   // Bits of an item changed by the technician with no control that writes them (a lamp).
   std::map<int, int> markedBits;
-  // Hints given a "device holds" note: the control, its hint before, its hint with the note.
+  // Hints given a "device holds" note: the control, its hint before, its hint with the note,
+  // and the bytes the note names (the note is made again when the language changes).
   struct Hint {
     ui::Control* control;
     std::string before;
     std::string with;
+    std::string held;
   };
   std::vector<Hint> hints;
 };
