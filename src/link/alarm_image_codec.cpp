@@ -13,6 +13,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
 #include "platform/dialogs.h"
+#include "ui/control.h"
 #include "mainwindow/command_result.h"
 
 namespace alarm_image {
@@ -488,6 +489,11 @@ void DecodeAlarmImageItems(TForm1& form, const std::string& image,
                            const std::function<bool(int item)>& taken) {
   const std::string copy = image;  // the handlers below may not change it
   const int n = static_cast<int>(copy.size());
+  // Item numbers name fields only in the layout they belong to: what the window keeps of
+  // another layout or of another kind of device learns of the take by its controls.
+  const KeptRead* kept = KeptReadOf(form);
+  const bool keptLayout = kept && kept->kind == "Alarm" && kept->newProtocol == form.NewProtocol;
+  ui::ValueChangesAsUserEdits takenControls;
   for (const ImageRow* row : Rows(form.NewProtocol)) {
     const int last = row->item + row->count - 1;
     if (row->rule == Rule::Marker || last > n) continue;
@@ -495,7 +501,11 @@ void DecodeAlarmImageItems(TForm1& form, const std::string& image,
     for (int i = row->item; i <= last && all; ++i) all = taken(i);
     if (!all) continue;
     ReadRow(form, *row, copy);
+    // A field written from the identification stays the cable device's own, whatever was taken.
+    if (!keptLayout || LiveSource(row->item)) continue;
     MarkKeptFieldChanged(form, row->item);  // taken into the window: written from it
+    // The status lamps show the bits the take read; no control writes them.
+    if (row->item == kStatusItem) MarkKeptBitsChanged(form, kStatusItem, form.NewProtocol ? 3 : 1);
   }
   form.UpdateDtmfKeyLabels();
   ForgetParameterResult(form);

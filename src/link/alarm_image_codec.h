@@ -43,8 +43,10 @@ void KeepAlarmRead(TForm1& form);
 void KeepAlarmWrite(TForm1& form, const std::string& written);
 
 // Applies only the fields of `image` whose items all satisfy `taken` (the parts of the image a
-// remote read verified); every other control keeps its value. The fields taken count as
-// changed for the next write to the cable's device. The image must hold the items taken;
-// nothing is checked or shown.
+// remote read verified); every other control keeps its value. What is taken counts as
+// changed for the next write to the cable's device: when the window keeps an Alarm's read of
+// this layout, every field taken (with the status lamps' bits); for any kept read, every
+// control whose value the take changed. The image must hold the items taken; nothing is
+// checked or shown.
 void DecodeAlarmImageItems(TForm1& form, const std::string& image,
                            const std::function<bool(int item)>& taken);

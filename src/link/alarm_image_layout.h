@@ -27,6 +27,7 @@ constexpr int kOldWriteLength = 255;  // items written in the old layout
 constexpr int kNewLength = 436;
 constexpr int kMarkerItem = 16;
 constexpr int kMarker = 85;
+constexpr int kStatusItem = 253;  // the status lamps' bits (and, in the old layout, three boxes)
 
 enum class Layouts : uint8_t { Old = 1, New = 2, Both = 3 };
 

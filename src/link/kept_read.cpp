@@ -54,8 +54,19 @@ bool ShowsHeldBytes(const TForm1& form, const KeptRead& kept, const KeptField& f
   return !field.problem || !field.problem(form);
 }
 
-void ApplyHints(const KeptRead& kept) {
-  for (const KeptRead::Hint& hint : kept.hints) hint.control->SetHint(hint.with);
+// Each note goes over the hint its control has now, in the language of now.
+void PutOnHints(KeptRead& kept) {
+  for (KeptRead::Hint& hint : kept.hints) {
+    const std::string note = platform::Fill(platform::Added().DeviceHolds, hint.held);
+    hint.before = hint.control->Hint();
+    hint.with = hint.before.empty() ? note : hint.before + "\n" + note;
+    hint.control->SetHint(hint.with);
+  }
+}
+
+void TakeOffHints(const KeptRead& kept) {
+  const auto& hints = kept.hints;
+  for (auto it = hints.rbegin(); it != hints.rend(); ++it) it->control->SetHint(it->before);
 }
 
 }  // namespace
@@ -73,8 +84,7 @@ const KeptRead* KeptReadOf(const TForm1& form) {
 
 void ForgetKeptRead(TForm1& form) {
   if (!form.DeviceRead) return;
-  const auto& hints = form.DeviceRead->hints;
-  for (auto it = hints.rbegin(); it != hints.rend(); ++it) it->control->SetHint(it->before);
+  TakeOffHints(*form.DeviceRead);
   form.DeviceRead.reset();
 }
 
@@ -82,7 +92,15 @@ void RestoreKeptRead(TForm1& form, const std::optional<KeptRead>& kept) {
   ForgetKeptRead(form);
   if (!kept) return;
   form.DeviceRead = kept;
-  ApplyHints(*form.DeviceRead);
+  PutOnHints(*form.DeviceRead);
+}
+
+void LiftKeptHints(TForm1& form) {
+  if (form.DeviceRead) TakeOffHints(*form.DeviceRead);
+}
+
+void RenewKeptHints(TForm1& form) {
+  if (form.DeviceRead) PutOnHints(*form.DeviceRead);
 }
 
 void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields,
@@ -98,14 +116,10 @@ void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fiel
     if (!Covered(kept, field)) continue;
     if (field.live) kept.signatures[field.item] = field.live(form);
     if (!field.controls || field.live || ShowsHeldBytes(form, kept, field)) continue;
-    const std::string note = platform::Fill(platform::Added().DeviceHolds,
-                                            HeldBytesText(kept, field.item, field.count));
-    for (ui::Control* control : field.controls(form)) {
-      const std::string& before = control->Hint();
-      kept.hints.push_back({control, before, before.empty() ? note : before + "\n" + note});
-      control->SetHint(kept.hints.back().with);
-    }
+    const std::string held = HeldBytesText(kept, field.item, field.count);
+    for (ui::Control* control : field.controls(form)) kept.hints.push_back({control, {}, {}, held});
   }
+  PutOnHints(kept);
   form.DeviceRead = std::move(kept);
 }
 

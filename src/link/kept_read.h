@@ -59,6 +59,10 @@ const KeptRead* KeptReadOf(const TForm1& form);
 void ForgetKeptRead(TForm1& form);
 // Puts back a kept read taken earlier (or drops the present one for none), with its hints.
 void RestoreKeptRead(TForm1& form, const std::optional<KeptRead>& kept);
+// The "device holds" notes come off the hints before the language changes them (LiftKeptHints)
+// and go back over the new hints, in the new language, after (RenewKeptHints).
+void LiftKeptHints(TForm1& form);
+void RenewKeptHints(TForm1& form);
 // Keeps `image` as what the device of `kind` holds, with nothing changed. A control that
 // cannot show what the device holds gets a hint naming the device's bytes.
 void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields,

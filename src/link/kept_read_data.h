@@ -33,11 +33,13 @@ struct KeptRead : KeptChanges {
   std::string image;     // the device's bytes: item i is image[i - 1]
   // Live fields (written from the identification): their signature after the read.
   std::map<int, std::string> signatures;
-  // Hints given a "device holds" note: the control, its hint before, its hint with the note.
+  // Hints given a "device holds" note: the control, its hint before, its hint with the note,
+  // and the bytes the note names (the note is made again when the language changes).
   struct Hint {
     ui::Control* control;
     std::string before;
     std::string with;
+    std::string held;
   };
   std::vector<Hint> hints;
 };

@@ -1,8 +1,10 @@
 #include "mainwindow/entry_rules.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "link/kept_read.h"
 #include "mainwindow/entry_messages.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/key_filters.h"
@@ -150,9 +152,18 @@ void CodeExit(TForm1& form, ui::Edit& box) {
   box.SetText(repaired);
 }
 
-// ComboBox1Exit and the others: a list left without a choice gets its default one.
-void ListDefaultExit(ui::ComboBox& box, int index, ui::ComboBox* page) {
-  if (!Trimmed(box.Text()).empty()) return;
+// The list has no choice because it cannot show what the device holds (its hint names the
+// bytes): what the device holds stands until the technician chooses.
+bool ShowsHeldBytes(const TForm1& form, const ui::ComboBox& box) {
+  const KeptRead* kept = KeptReadOf(form);
+  return kept && std::any_of(kept->hints.begin(), kept->hints.end(),
+                             [&box](const KeptRead::Hint& hint) { return hint.control == &box; });
+}
+
+// ComboBox1Exit and the others: a list left without a choice gets its default one. Leaving a
+// list is no choice, though: one that stands for what the device holds stays as it is.
+void ListDefaultExit(const TForm1& form, ui::ComboBox& box, int index, ui::ComboBox* page) {
+  if (!Trimmed(box.Text()).empty() || ShowsHeldBytes(form, box)) return;
   if (page) {
     if (Trimmed(page->Text()).empty()) page->SetItemIndex(index);
     index = page->ItemIndex();
@@ -184,6 +195,8 @@ void WireEntryRules(TForm1& form) {
     box.OnKeyPress = Memo1KeyPress;
     if (rule.defaultIndex == kNoDefault) continue;
     ui::ComboBox* page = rule.page ? &(form.*rule.page) : nullptr;
-    box.OnExit = [&box, index = rule.defaultIndex, page] { ListDefaultExit(box, index, page); };
+    box.OnExit = [&form, &box, index = rule.defaultIndex, page] {
+      ListDefaultExit(form, box, index, page);
+    };
   }
 }

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "link/kept_read.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/logo_file_name.h"
+#include "mainwindow/page_handlers.h"
 #include "mainwindow/text_table.h"
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
@@ -98,18 +100,18 @@ struct ItemList {
   std::vector<std::string> items;
 };
 
-// The item lists are rebuilt from their texts; each keeps the item it showed.
+// The item lists are rebuilt from their texts; each keeps the item it showed, or no item: a
+// list that cannot show what the device holds must not come to show a value nobody chose.
 void RebuildItemLists(TForm1& f, const std::vector<ItemList>& lists) {
   for (const ItemList& list : lists) {
     std::vector<std::string> items = list.items;
-    const bool inputFunctions = list.box->Name() == "ComboBox83";
-    if (inputFunctions) {
+    if (list.box == &f.ComboBox83) {
       items.push_back(f.TxtOutput + "1 " + f.TxtOnceCounter);
       items.push_back(f.TxtOutput + "1 " + f.TxtRepeatedlyCounter);
     }
     const int index = list.box->ItemIndex();
     list.box->SetItems(std::move(items));
-    list.box->SetItemIndex(inputFunctions && index == -1 ? 0 : index);
+    list.box->SetItemIndex(index);
   }
 }
 
@@ -131,6 +133,8 @@ void TForm1Language::LoadLanguage() {
     }
   }
   f.WriteLog("Language: " + LanguageFile);
+  // The notes of what the device holds are made again over the new hints.
+  LiftKeptHints(f);
 
   const platform::profile::ProfileFile file(LanguageFile);
   std::map<std::pair<std::string, int>, std::optional<std::string>> read;
@@ -182,6 +186,11 @@ void TForm1Language::LoadLanguage() {
   // The about box shows the logo the language names when that file is beside the program.
   if (Form2) Form2->LoadLogo(LogoFileName);
   RebuildItemLists(f, lists);
+  // The code labels and counter functions name the input and output chosen, as their lists
+  // set them.
+  if (f.ComboBox84.ItemIndex() >= 0) ComboBox84Change(f);
+  if (f.ComboBox87.ItemIndex() >= 0) ComboBox87Change(f);
+  RenewKeptHints(f);
 }
 
 void TForm1Language::FillLanguageMenu() {

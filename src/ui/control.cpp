@@ -52,7 +52,11 @@ std::map<int, std::function<void(Control&)>>& EditWatchers() {
   return watchers;
 }
 int nextWatcher = 1;
+int changesAsUserEdits = 0;
 }  // namespace
+
+ValueChangesAsUserEdits::ValueChangesAsUserEdits() { ++changesAsUserEdits; }
+ValueChangesAsUserEdits::~ValueChangesAsUserEdits() { --changesAsUserEdits; }
 
 int WatchUserEdits(std::function<void(Control&)> watcher) {
   EditWatchers()[nextWatcher] = std::move(watcher);
@@ -63,7 +67,7 @@ void UnwatchUserEdits(int token) { EditWatchers().erase(token); }
 
 void Control::ValueChanged() {
   Changed();
-  if (!platform::InUserAction()) return;
+  if (!platform::InUserAction() && changesAsUserEdits == 0) return;
   std::vector<int> tokens;
   for (const auto& entry : EditWatchers()) tokens.push_back(entry.first);
   for (int token : tokens) {

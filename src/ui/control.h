@@ -37,6 +37,17 @@ class Control;
 int WatchUserEdits(std::function<void(Control&)> watcher);
 void UnwatchUserEdits(int token);
 
+// While one lives, every change of a control's value is told to those watchers as a user's
+// change would be: values the technician chose to take from elsewhere (a remote read). The
+// handlers that run meanwhile still run as the program's, not as a user's action.
+class ValueChangesAsUserEdits {
+ public:
+  ValueChangesAsUserEdits();
+  ~ValueChangesAsUserEdits();
+  ValueChangesAsUserEdits(const ValueChangesAsUserEdits&) = delete;
+  ValueChangesAsUserEdits& operator=(const ValueChangesAsUserEdits&) = delete;
+};
+
 class Control {
  public:
   explicit Control(std::string name = {});

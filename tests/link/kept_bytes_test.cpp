@@ -760,3 +760,117 @@ TEST_F(KeptBytes, TheDeviceHoldsNoteIsTheLanguagesOnPageAndOverview) {
   for (const Pair& p : pairs) EXPECT_EQ(p.twin->Hint().find("Im Gerat"), std::string::npos);
   platform::ResetAddedTexts();
 }
+
+namespace {
+
+// The groups a remote read takes.
+struct Take {
+  const char* name;
+  ReadGroups groups;
+};
+
+const Take kTakes[] = {{"whole", {true, true, true}},
+                       {"group 1", {true, false, false}},
+                       {"group 2", {false, true, false}},
+                       {"group 3", {false, false, true}}};
+
+void Put(std::string& image, int item, int value) {
+  image[static_cast<size_t>(item - 1)] = static_cast<char>(value);
+}
+
+}  // namespace
+
+// A remote read taken into a window that keeps the read of the device on the cable (an
+// Option, a Switch, an older and a newer Alarm), then a cable write with no edit and one with
+// an edit: the device gets what the take changed on the screen and what the technician set,
+// and nothing else. For an Alarm of the same layout that is every field of the groups taken
+// (the status lamps with them); an Option shares no control with the Alarm and stays as it is;
+// a Switch gets the values its shared controls show after the take (parallel mode, rings and
+// the key that prolongs a call), never a byte an Alarm item number happens to name.
+TEST_F(KeptBytes, ARemoteTakeChangesOnlyWhatTheScreenShows) {
+  struct Cable {
+    Block block;
+    std::string held;
+    void (*edit)(TForm1& f);
+    std::vector<std::pair<int, int>> edited;  // items after the edit
+  };
+  std::string older = FactoryImage(false), newer = FactoryImage(true);
+  Put(older, 253, 121);
+  Put(newer, 253, 121);
+  const auto hangUp = [](TForm1& f) { f.Edit2.UserSetText("12"); };
+  const Cable cables[] = {
+      {Block::Option, RealisticImage(Block::Option), [](TForm1& f) { f.ComboBox33.UserSelect(3); },
+       {{1, 3}}},
+      {Block::Switch, Bytes({2, 35, 11, 17, 6, 9, 0, 7}), hangUp, {{5, 1}, {6, 2}}},
+      {Block::OlderAlarm, older, hangUp, {{3, 0x21}}},
+      {Block::NewerAlarm, newer, hangUp, {{3, 0x21}}},
+  };
+  for (const Cable& cable : cables) {
+    const bool alarm = cable.block == Block::OlderAlarm || cable.block == Block::NewerAlarm;
+    // The communicator called: its parameters differ in each group, and where the Switch
+    // shares a control they show what the Switch holds but for three of them.
+    std::string remote = alarm ? cable.held.substr(0, 256) : FactoryImage(false);
+    Put(remote, 2, 12);    // the key that prolongs a call: Switch item 3
+    Put(remote, 3, 150);   // hang-up code "69": Switch items 5, 6 as held
+    Put(remote, 8, 35);    // DTMF answer time: Switch item 2 as held
+    Put(remote, 9, 1);     // parallel mode: Switch item 7
+    Put(remote, 10, 4);    // rings: Switch item 1
+    Put(remote, 36, 17);   // call duration: Switch item 4 as held
+    Put(remote, 253, 192);
+    const std::string slot2 = Bytes({4, 5, 6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                     255, 255, 255});
+    const std::string slot7 = Bytes({7, 8, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                     255, 255, 255});
+    remote.replace(96, 16, slot2);
+    remote.replace(176, 16, slot7);
+    for (const Take& take : kTakes) {
+      SCOPED_TRACE(std::string(Kind(cable.block)) + (cable.block == Block::NewerAlarm ? " newer" : "") +
+                   ", " + take.name);
+      auto& device = PlugBlock(cable.block, cable.held);
+      Read();
+      ASSERT_TRUE(Messages().empty()) << Messages().front();
+
+      // The read's end takes its groups; "Use new reading value" takes them again.
+      F().ControlsBeforeRead =
+          std::make_shared<const ParameterSnapshot>(ParameterSnapshot::Take(F()));
+      ASSERT_TRUE(ApplyReadGroups(F(), remote, take.groups));
+      F().GroupsRead = take.groups;
+      F().NewImage = remote;
+      TForm7 compare;
+      Form7 = &compare;
+      compare.Button2.UserClick();
+      Form7 = nullptr;
+
+      std::string expected = cable.held;
+      const bool basic = take.groups[0];
+      if (alarm) {
+        for (int item = 1; item <= 256; ++item)
+          if (take.groups[static_cast<size_t>(ReadGroupOfItem(item) - 1)] && item != 253 &&
+              item <= static_cast<int>(WriteLength(cable.block)))
+            expected[static_cast<size_t>(item - 1)] = remote[static_cast<size_t>(item - 1)];
+        // The lamps show the bits taken (the older layout's read takes only bit 0, and its
+        // boxes bits 5..7); bits no control shows stay as the cable's device holds them.
+        if (basic) Put(expected, 253, cable.block == Block::NewerAlarm ? 120 : 216);
+      } else if (cable.block == Block::Switch && basic) {
+        Put(expected, 1, 3);
+        Put(expected, 3, 12);
+        Put(expected, 7, 1);
+      }
+      Write();
+      ASSERT_TRUE(device.WriteCompleted());
+      ASSERT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+      EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{})
+          << "253: " << int(device.Item(253 <= device.Image().size() ? 253 : 1));
+
+      cable.edit(F());
+      Write();
+      ASSERT_TRUE(device.WriteCompleted());
+      for (auto [item, v] : cable.edited) Put(expected, item, v);
+      EXPECT_EQ(DifferentItems(device.Image(), expected), std::set<int>{});
+      ASSERT_TRUE(Messages().empty()) << Messages().front();
+      Pull();
+      Clock().Advance(3000);
+    }
+  }
+}

@@ -204,9 +204,18 @@ TEST_F(LanguageLoader, ItemListsTakeTheNewWordsAndKeepTheirChoice) {
   EXPECT_EQ(f().ComboBox52.Items(), (std::vector<std::string>{"Sek", "Min"}));
   EXPECT_EQ(f().ComboBox52.Text(), "Min");
   ASSERT_EQ(f().ComboBox83.Count(), 7);
-  EXPECT_EQ(f().ComboBox83.ItemIndex(), 0);
+  EXPECT_EQ(f().ComboBox83.ItemIndex(), -1) << "no choice stays no choice";
   EXPECT_EQ(f().ComboBox83.Items()[0], "Aus");
   EXPECT_EQ(f().ComboBox83.Items()[5], "Ausgang1 ON once on counter");
+  // The counter functions and the code labels name the input chosen, as its list set them.
+  f().ComboBox84.SetItemIndex(2);
+  f().ComboBox87.SetItemIndex(1);
+  f().ComboBox83.SetItemIndex(6);
+  Load("Deutsch.lng");
+  EXPECT_EQ(f().ComboBox83.Items()[6], "Ausgang3 ON repeatedly on counter");
+  EXPECT_EQ(f().ComboBox83.ItemIndex(), 6);
+  EXPECT_EQ(f().Label162.Caption().substr(0, 3), "083");
+  EXPECT_EQ(f().Label206.Caption().substr(0, 3), "042");
 }
 
 TEST_F(LanguageLoader, AMissingFileFallsBackToEnglishAndKeepsConfigIni) {
