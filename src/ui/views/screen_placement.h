@@ -19,4 +19,15 @@ QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens);
 // The available areas of the screens attached now, the primary one first.
 QList<QRect> AvailableScreenAreas();
 
+// Screen pixels are what the window system, the user and "Config.ini" count a window's bounds
+// in. Qt's coordinates are scaled from them by each screen's device pixel ratio (a desktop set
+// to larger text scales every window by its dpi over 96), so the two differ on such a desktop.
+// A window's outer bounds in Qt's coordinates, in screen pixels (rounded).
+QRect ToScreenPixels(const QRect& scaled);
+// Outer bounds in screen pixels, in Qt's coordinates: the largest bounds whose pixels lie
+// within them, so that a frame made to fit a screen never passes its edge by rounding.
+QRect FromScreenPixels(const QRect& pixels);
+// AvailableScreenAreas in screen pixels.
+QList<QRect> AvailableScreenPixels();
+
 }  // namespace ui::views
