@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 namespace ui::views {
 
@@ -65,20 +64,20 @@ QRect FromScreenPixels(const QRect& pixels) {
   const QList<ScreenScale> scales = ScreenScales();
   const ScreenScale* s = ScaleOf(pixels, scales, &ScreenScale::pixels);
   if (!s || s->ratio == 1) return pixels;
-  const auto in = [s](int pixel, int origin, bool up) {
-    const qreal scaled = (pixel - origin) / s->ratio;
-    return origin + static_cast<int>(up ? std::ceil(scaled - 1e-6) : std::floor(scaled + 1e-6));
-  };
-  const int left = in(pixels.left(), s->origin.x(), true);
-  const int top = in(pixels.top(), s->origin.y(), true);
-  const int right = in(pixels.left() + pixels.width(), s->origin.x(), false);
-  const int bottom = in(pixels.top() + pixels.height(), s->origin.y(), false);
-  return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+  const QPoint offset = pixels.topLeft() - s->origin;
+  return QRect(s->origin + QPoint(qRound(offset.x() / s->ratio), qRound(offset.y() / s->ratio)),
+               QSize(qRound(pixels.width() / s->ratio), qRound(pixels.height() / s->ratio)));
 }
 
 QList<QRect> AvailableScreenPixels() {
   QList<QRect> areas;
-  for (const QRect& area : AvailableScreenAreas()) areas.push_back(ToScreenPixels(area));
+  for (const QRect& area : AvailableScreenAreas()) {
+    const QRect pixels = ToScreenPixels(area);
+    // On a scaled screen the window system's frame is the window's, scaled, with its own
+    // borders, which the scaled ones give only to a pixel: a pixel in from each edge, the
+    // whole frame is on the screen.
+    areas.push_back(pixels.size() == area.size() ? pixels : pixels.adjusted(1, 1, -1, -1));
+  }
   return areas;
 }
 
