@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mainwindow/text_table.h"
@@ -28,7 +29,7 @@ namespace {
 // Screen pixels a stored or a shown frame may be off by (a scaled desktop rounds).
 constexpr int kSlack = 2;
 // The program closes its window itself this long after showing it, as a user would.
-constexpr int kShownMs = 2500;
+constexpr int kShownMs = 3500;
 
 std::string Text(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
@@ -78,105 +79,83 @@ std::vector<std::string> StartingPoints(const QSize& screen) {
 // The starts on one desktop, one after the other: from each starting point a start, closed,
 // and a second start from what the first stored. Each start is the simulated program in a
 // folder of its own (a hard link, so that the folder is its program folder), with a lock of
-// its own.
-struct DesktopRun {
-  const Desktop* desktop = nullptr;
-  support::VirtualDesktop screen;
-  std::vector<std::string> startingPoints;
-  size_t point = 0;
-  int start = 0;  // 0: none yet, 1: the first running, 2: the second running
-  std::unique_ptr<QTemporaryDir> folder;
-  std::optional<QRect> before;  // what the running start found stored
-  std::unique_ptr<QProcess> program;
-  std::vector<QRect> frames;  // the main window's frames seen while it ran, in order
-  QElapsedTimer running;
+// its own. Runs on a thread of its own, which reads the window's frame while the program runs.
+class DesktopRun {
+ public:
+  DesktopRun(const Desktop& desktop, const support::VirtualDesktop& screen)
+      : desktop_(desktop), screen_(screen) {}
 
-  bool Done() const { return point == startingPoints.size(); }
-
-  std::string Path() const { return folder->path().toStdString() + "/"; }
-
-  std::string What() const {
-    return Name(*desktop) + ", from \"" + startingPoints[point] + "\", start " +
-           std::to_string(start);
+  void StartsFrom(const std::string& configIni) {
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/";
+    std::error_code error;
+    std::filesystem::create_hard_link(SimulatedProgram().toStdString(), path + "quendra_simulated",
+                                      error);
+    if (error) {
+      std::filesystem::copy_file(SimulatedProgram().toStdString(), path + "quendra_simulated",
+                                 error);
+    }
+    ASSERT_FALSE(error) << error.message();
+    ASSERT_TRUE(platform::WriteFileAtomically(path + "English.lng", EnglishLanguageFileText()));
+    if (!configIni.empty()) {
+      ASSERT_TRUE(platform::WriteFileAtomically(path + "Config.ini", configIni));
+    }
+    for (int start = 1; start <= 2; ++start)
+      OneStart(folder, Name(desktop_) + ", from \"" + configIni + "\", start " +
+                           std::to_string(start));
   }
 
-  void StartNext() {
-    if (start == 0) {
-      folder = std::make_unique<QTemporaryDir>();
-      std::error_code error;
-      std::filesystem::create_hard_link(SimulatedProgram().toStdString(),
-                                        Path() + "quendra_simulated", error);
-      if (error) {
-        std::filesystem::copy_file(SimulatedProgram().toStdString(), Path() + "quendra_simulated",
-                                   error);
-      }
-      EXPECT_FALSE(error) << error.message();
-      EXPECT_TRUE(platform::WriteFileAtomically(Path() + "English.lng", EnglishLanguageFileText()));
-      if (!startingPoints[point].empty()) {
-        EXPECT_TRUE(platform::WriteFileAtomically(Path() + "Config.ini", startingPoints[point]));
-      }
-    }
-    ++start;
-    before = StoredFrame(Path());
-    frames.clear();
-    QProcessEnvironment env = screen.Environment();
-    env.insert("XDG_RUNTIME_DIR", folder->path());  // the single-instance lock's folder
+ private:
+  void OneStart(const QTemporaryDir& folder, const std::string& what) {
+    const std::string path = folder.path().toStdString() + "/";
+    const std::optional<QRect> before = StoredFrame(path);
+    QProcessEnvironment env = screen_.Environment();
+    env.insert("XDG_RUNTIME_DIR", folder.path());  // the single-instance lock's folder
     env.insert("QUENDRA_EXIT_AFTER_MS", QString::number(kShownMs));
-    program = std::make_unique<QProcess>();
-    program->setProcessEnvironment(env);
-    program->setProcessChannelMode(QProcess::MergedChannels);
-    support::EndWithParent(*program);
-    program->start(QString::fromStdString(Path() + "quendra_simulated"), {});
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    support::EndWithParent(program);
+    program.start(QString::fromStdString(path + "quendra_simulated"), {});
+    QElapsedTimer running;
     running.start();
-  }
-
-  // Reads the window's frame while the program runs; checks the start once it has ended and
-  // returns true then.
-  bool Ended() {
-    if (!program->waitForFinished(10)) {
-      if (running.elapsed() < 60000) {
-        if (const std::optional<QRect> frame = screen.ManagedFrame()) frames.push_back(*frame);
-        return false;
+    std::vector<QRect> frames;  // the main window's frames seen while it ran, in order
+    while (!program.waitForFinished(100)) {
+      if (running.elapsed() > 60000) {
+        program.kill();
+        program.waitForFinished(5000);
+        FAIL() << what << ": no end after 60 s";
       }
-      program->kill();
-      program->waitForFinished(5000);
-      ADD_FAILURE() << What() << ": no end after 60 s";
+      if (const std::optional<QRect> frame = screen_.ManagedFrame()) frames.push_back(*frame);
     }
-    Check(program->readAll().toStdString());
-    if (start == 2) {
-      start = 0;
-      ++point;
-    }
-    program.reset();
-    return true;
-  }
-
-  void Check(const std::string& output) {
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << What();
-    EXPECT_EQ(program->exitCode(), 0) << What() << "\n" << output;
+    const std::string output = program.readAll().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << what;
+    EXPECT_EQ(program.exitCode(), 0) << what << "\n" << output;
     // Once the window manager is done, the frame stays where it is; the last two readings
     // are that frame.
-    ASSERT_GE(frames.size(), 2u) << What() << ": the window was hardly seen";
-    const QRect shown = frames.back();
+    ASSERT_GE(frames.size(), 2u) << what << ": the window was hardly seen";
+    const QRect shown = frames.back(), screen(QPoint(0, 0), desktop_.screen);
     EXPECT_EQ(frames[frames.size() - 2], shown)
-        << What() << ": the window moved from " << Text(frames[frames.size() - 2]) << " to "
+        << what << ": the window moved from " << Text(frames[frames.size() - 2]) << " to "
         << Text(shown);
-    EXPECT_TRUE(QRect(QPoint(0, 0), desktop->screen).contains(shown))
-        << What() << ": shown at " << Text(shown);
-    if (before && QRect(QPoint(0, 0), desktop->screen).contains(*before)) {
+    EXPECT_TRUE(screen.contains(shown)) << what << ": shown at " << Text(shown);
+    if (before && screen.contains(*before)) {
       EXPECT_TRUE(Near(shown, *before))
-          << What() << ": stored " << Text(*before) << ", shown at " << Text(shown);
+          << what << ": stored " << Text(*before) << ", shown at " << Text(shown);
     }
-    const std::optional<QRect> stored = StoredFrame(Path());
-    ASSERT_TRUE(stored) << What() << ": no Config.ini";
+    const std::optional<QRect> stored = StoredFrame(path);
+    ASSERT_TRUE(stored) << what << ": no Config.ini";
     EXPECT_TRUE(Near(*stored, shown))
-        << What() << ": shown at " << Text(shown) << ", stored " << Text(*stored);
+        << what << ": shown at " << Text(shown) << ", stored " << Text(*stored);
   }
+
+  const Desktop& desktop_;
+  const support::VirtualDesktop& screen_;
 };
 
 }  // namespace
 
-// Each desktop runs its starts in turn; the desktops run at the same time.
+// Each desktop runs its starts in turn, the desktops at the same time.
 TEST(WindowManagerBounds, EveryStartShowsTheWholeFrameAndTheCloseKeepsIt) {
   const QStringList missing = support::VirtualDesktop::MissingTools();
   if (!missing.isEmpty()) {
@@ -186,24 +165,21 @@ TEST(WindowManagerBounds, EveryStartShowsTheWholeFrameAndTheCloseKeepsIt) {
   ASSERT_TRUE(QFile::exists(SimulatedProgram())) << "build quendra_simulated first";
   static const Desktop desktops[] = {
       {{1366, 768}, 9}, {{1366, 768}, 10}, {{1920, 1080}, 9}, {{1920, 1080}, 10}};
-  std::vector<std::unique_ptr<DesktopRun>> runs;
+  std::vector<std::unique_ptr<support::VirtualDesktop>> screens;
   for (const Desktop& desktop : desktops) {
-    runs.push_back(std::make_unique<DesktopRun>());
-    runs.back()->desktop = &desktop;
-    runs.back()->startingPoints = StartingPoints(desktop.screen);
-    runs.back()->screen.Begin(desktop.screen, desktop.Dpi());
+    screens.push_back(std::make_unique<support::VirtualDesktop>());
+    screens.back()->Begin(desktop.screen, desktop.Dpi());
   }
-  for (const auto& run : runs)
-    ASSERT_TRUE(run->screen.Finish()) << Name(*run->desktop) << ": Xvfb or openbox did not start";
+  for (size_t i = 0; i < screens.size(); ++i)
+    ASSERT_TRUE(screens[i]->Finish()) << Name(desktops[i]) << ": Xvfb or openbox did not start";
 
-  for (bool busy = true; busy;) {
-    busy = false;
-    for (const auto& run : runs) {
-      if (run->Done()) continue;
-      busy = true;
-      if (!run->program || run->Ended()) {
-        if (!run->Done()) run->StartNext();
-      }
-    }
+  // More programs starting at once would only make each start slower.
+  std::vector<std::thread> runs;
+  for (size_t i = 0; i < screens.size(); ++i) {
+    runs.emplace_back([&desktop = desktops[i], &screen = *screens[i]] {
+      DesktopRun run(desktop, screen);
+      for (const std::string& configIni : StartingPoints(desktop.screen)) run.StartsFrom(configIni);
+    });
   }
+  for (std::thread& run : runs) run.join();
 }

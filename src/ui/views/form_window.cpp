@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QShortcut>
+#include <QWindow>
 
 #include <cstdlib>
 
 #include "ui/views/paint_pacer.h"
 #include "ui/views/screen_placement.h"
+#include "ui/views/window_system_frame.h"
 
 namespace ui::views {
 
@@ -129,30 +131,41 @@ void FormWindow::StartSettling() {
 void FormWindow::CheckPlace() {
   // The window manager frames a shown window, and places it, some time after it was mapped; a
   // move the window got before then may leave the frame elsewhere (a client position taken for
-  // the frame's puts the title bar above the screen). Until the frame has stayed where it was
-  // put, it is put there again.
+  // the frame's puts the title bar above the screen), and Qt may not hear of it. Until the
+  // frame, as the window system has it, has stayed where it was put, it is put there again.
   if (!isVisible() || ++settleTicks_ > kSettleTicks) {
     settle_.stop();
     return;
   }
   if (FrameMargins().isNull()) return;  // not framed yet
-  const QRect frame = Frame();
-  // Scaled coordinates round: a pixel either way is where it was put.
-  const bool there = std::abs(frame.left() - target_.left()) <= 1 &&
-                     std::abs(frame.top() - target_.top()) <= 1 &&
-                     std::abs(frame.width() - target_.width()) <= 1 &&
-                     std::abs(frame.height() - target_.height()) <= 1;
+  const std::optional<QRect> real = WindowSystemFrame(*this);
+  const QRect frame = real.value_or(Frame());
+  // Scaled coordinates round: a pixel or two either way is where it was put.
+  const bool there = std::abs(frame.left() - target_.left()) <= 2 &&
+                     std::abs(frame.top() - target_.top()) <= 2 &&
+                     std::abs(frame.width() - target_.width()) <= 2 &&
+                     std::abs(frame.height() - target_.height()) <= 2;
   if (there) {
     if (++settledTicks_ >= 2) settle_.stop();
     return;
   }
   settledTicks_ = 0;
-  if (corrections_++ < kCorrections) Place(target_);
+  if (corrections_++ >= kCorrections) return;
+  const QRect wanted = target_;
+  Place(wanted);
+  // Qt moves and sizes a window only where it thinks the window differs; the bounds go to the
+  // window system itself.
+  if (real && windowHandle()) {
+    const QRect scaled = FromScreenPixels(wanted);
+    const QMargins margins = FrameMargins();
+    windowHandle()->setGeometry(QRect(scaled.topLeft() + QPoint(margins.left(), margins.top()),
+                                      scaled.size().shrunkBy(margins)));
+  }
 }
 
 void FormWindow::TakeFrame() {
   if (!isVisible() || isMinimized() || !form_.BoundsSet()) return;
-  known_ = Frame();
+  known_ = WindowSystemFrame(*this).value_or(Frame());
   form_.UserSetBounds(known_.x(), known_.y(), known_.width(), known_.height());
 }
 
