@@ -4,9 +4,13 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QShortcut>
+#include <QWindow>
+
+#include <cstdlib>
 
 #include "ui/views/paint_pacer.h"
 #include "ui/views/screen_placement.h"
+#include "ui/views/window_system_frame.h"
 
 namespace ui::views {
 
@@ -19,6 +23,8 @@ FormWindow::FormWindow(Form& form, const Contents& contents, QWidget* parent)
   new PaintPacer(this);
   setCentralWidget(new QWidget(this));
   if (contents) contents(*this);
+  settle_.setInterval(kSettleMs);
+  connect(&settle_, &QTimer::timeout, this, [this] { CheckPlace(); });
   token_ = form_.Subscribe([this] { Sync(); });
   form_.RunModalLoop = [this] { RunModal(); };
   // The close handler keeps where the window really was: the frame it has on screen goes into
@@ -48,14 +54,17 @@ void FormWindow::Sync() {
     // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
     // Showing also lays the contents out, which may have made the window larger than it was
     // asked to be: it goes back on its screen.
-    if (known_.isValid() && ((!framed_ && !FrameMargins().isNull()) || frameGeometry() != known_))
+    if (known_.isValid() && ((!framed_ && !FrameMargins().isNull()) || Frame() != known_))
       Place(known_);
+    StartSettling();
     activateWindow();
   } else if (!form_.Visible() && isVisible()) {
     hide();
   }
   if (!form_.Visible() && modalLoop_) modalLoop_->quit();
 }
+
+QRect FormWindow::Frame() const { return ToScreenPixels(frameGeometry()); }
 
 QMargins FormWindow::FrameMargins() const {
   const QRect frame = frameGeometry(), client = geometry();
@@ -90,28 +99,73 @@ void FormWindow::ApplyBounds() {
 }
 
 void FormWindow::Place(QRect wanted) {
-  // Bounds are the frame's, title bar included, and the whole frame stays on a screen (stored
-  // bounds may come from a larger or a vanished screen).
-  const QRect placed = PullInside(wanted, AvailableScreenAreas());
+  // Bounds are the frame's, title bar included, in screen pixels, and the whole frame stays on a
+  // screen (stored bounds may come from a larger or a vanished screen).
+  const QList<QRect> screens = AvailableScreenPixels();
+  const QRect placed = PullInside(wanted, screens);
+  const QRect scaled = FromScreenPixels(placed);
   const QMargins frame = FrameMargins();
   applyingBounds_ = true;
-  move(placed.topLeft());  // a window's position is its frame's
-  resize(placed.size().shrunkBy(frame));
+  move(scaled.topLeft());  // a window's position is its frame's
+  resize(scaled.size().shrunkBy(frame));
   // A window cannot be made smaller than its contents need (larger fonts need more): it keeps
   // that size, and then its title bar at least stays on the screen.
-  if (frameGeometry().size() != placed.size())
-    move(KeepOnScreen(frameGeometry(), AvailableScreenAreas()));
+  if (frameGeometry().size() != scaled.size())
+    move(FromScreenPixels(QRect(KeepOnScreen(Frame(), screens), Frame().size())).topLeft());
   applyingBounds_ = false;
   framed_ = !frame.isNull();
   // The form holds the frame the window really has, not the one it was asked for.
-  known_ = frameGeometry();
+  known_ = Frame();
+  target_ = known_;
+  if (isVisible()) StartSettling();
   if (known_ != wanted)
     form_.UserSetBounds(known_.left(), known_.top(), known_.width(), known_.height());
 }
 
+void FormWindow::StartSettling() {
+  if (settle_.isActive() || !target_.isValid()) return;
+  settleTicks_ = settledTicks_ = corrections_ = 0;
+  settle_.start();
+}
+
+void FormWindow::CheckPlace() {
+  // The window manager frames a shown window, and places it, some time after it was mapped; a
+  // move the window got before then may leave the frame elsewhere (a client position taken for
+  // the frame's puts the title bar above the screen), and Qt may not hear of it. Until the
+  // frame, as the window system has it, has stayed where it was put, it is put there again.
+  if (!isVisible() || ++settleTicks_ > kSettleTicks) {
+    settle_.stop();
+    return;
+  }
+  if (FrameMargins().isNull()) return;  // not framed yet
+  const std::optional<QRect> real = WindowSystemFrame(*this);
+  const QRect frame = real.value_or(Frame());
+  // Scaled coordinates round: a pixel or two either way is where it was put.
+  const bool there = std::abs(frame.left() - target_.left()) <= 2 &&
+                     std::abs(frame.top() - target_.top()) <= 2 &&
+                     std::abs(frame.width() - target_.width()) <= 2 &&
+                     std::abs(frame.height() - target_.height()) <= 2;
+  if (there) {
+    if (++settledTicks_ >= 2) settle_.stop();
+    return;
+  }
+  settledTicks_ = 0;
+  if (corrections_++ >= kCorrections) return;
+  const QRect wanted = target_;
+  Place(wanted);
+  // Qt moves and sizes a window only where it thinks the window differs; the bounds go to the
+  // window system itself.
+  if (real && windowHandle()) {
+    const QRect scaled = FromScreenPixels(wanted);
+    const QMargins margins = FrameMargins();
+    windowHandle()->setGeometry(QRect(scaled.topLeft() + QPoint(margins.left(), margins.top()),
+                                      scaled.size().shrunkBy(margins)));
+  }
+}
+
 void FormWindow::TakeFrame() {
   if (!isVisible() || isMinimized() || !form_.BoundsSet()) return;
-  known_ = frameGeometry();
+  known_ = WindowSystemFrame(*this).value_or(Frame());
   form_.UserSetBounds(known_.x(), known_.y(), known_.width(), known_.height());
 }
 
@@ -123,7 +177,7 @@ void FormWindow::ReportBounds() {
     Place(known_);
     return;
   }
-  known_ = frameGeometry();
+  known_ = Frame();
   form_.UserSetBounds(known_.x(), known_.y(), known_.width(), known_.height());
 }
 

@@ -1,12 +1,13 @@
 // form_window.h - the Qt window of a headless form: shows its caption, appears and hides
 // with it, runs its modal loop, and reports the user's close and the window's activation.
-// Once the form has bounds (its outer bounds, frame included) the window takes them, pulled
-// inside a screen, whenever the program changes them, and reports the user's moves and
-// resizes back to the form: the form holds the frame the window really has, and at its close
-// the frame it had then.
+// Once the form has bounds (its outer bounds, frame included, in screen pixels) the window
+// takes them, pulled inside a screen, whenever the program changes them, and reports the
+// user's moves and resizes back to the form: the form holds the frame the window really has,
+// and at its close the frame it had then.
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,11 @@ class FormWindow : public QMainWindow {
   void CentreOnOpener();
   void Place(QRect wanted);  // a copy: callers pass known_, which it changes
   void ReportBounds();
+  // Puts the frame back where Place put it if the window manager left it elsewhere.
+  void CheckPlace();
+  void StartSettling();
+  // The frame in screen pixels.
+  QRect Frame() const;
   // The frame the window has now, into the form's bounds.
   void TakeFrame();
   QMargins FrameMargins() const;
@@ -53,7 +59,11 @@ class FormWindow : public QMainWindow {
   int token_ = 0;
   QEventLoop* modalLoop_ = nullptr;
   bool applyingBounds_ = false;
+  static constexpr int kSettleMs = 50, kSettleTicks = 60, kCorrections = 3;
   QRect known_;          // the outer bounds the window has, as the form was last told
+  QRect target_;         // where Place put the frame
+  QTimer settle_;        // checks the frame's place for a while after Place
+  int settleTicks_ = 0, settledTicks_ = 0, corrections_ = 0;
   bool framed_ = false;  // placed with the window system's frame known
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // while this window exists
   FirstFrameMemory firstFrame_;  // a member: it ends before the window and its image do

@@ -20,7 +20,66 @@ const QRect& ScreenOf(const QRect& wanted, const QList<QRect>& screens) {
   return *best;
 }
 
+// A screen's place in both coordinates: Qt keeps a screen's top-left corner in screen pixels
+// and scales what lies beyond it.
+struct ScreenScale {
+  QPoint origin;
+  qreal ratio;
+  QRect scaled, pixels;
+};
+
+QList<ScreenScale> ScreenScales() {
+  QList<ScreenScale> scales;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect scaled = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    scales.push_back({scaled.topLeft(), ratio, scaled,
+                      QRect(scaled.topLeft(), QSize(qRound(scaled.width() * ratio),
+                                                    qRound(scaled.height() * ratio)))});
+  }
+  return scales;
+}
+
+// The screen whose `area` `rect` overlaps most (the first when none).
+const ScreenScale* ScaleOf(const QRect& rect, const QList<ScreenScale>& scales,
+                           QRect ScreenScale::*area) {
+  QList<QRect> areas;
+  for (const ScreenScale& scale : scales) areas.push_back(scale.*area);
+  if (areas.isEmpty()) return nullptr;
+  return &scales[&ScreenOf(rect, areas) - &areas.front()];
+}
+
 }  // namespace
+
+QRect ToScreenPixels(const QRect& scaled) {
+  const QList<ScreenScale> scales = ScreenScales();
+  const ScreenScale* s = ScaleOf(scaled, scales, &ScreenScale::scaled);
+  if (!s || s->ratio == 1) return scaled;
+  const QPoint offset = scaled.topLeft() - s->origin;
+  return QRect(s->origin + QPoint(qRound(offset.x() * s->ratio), qRound(offset.y() * s->ratio)),
+               QSize(qRound(scaled.width() * s->ratio), qRound(scaled.height() * s->ratio)));
+}
+
+QRect FromScreenPixels(const QRect& pixels) {
+  const QList<ScreenScale> scales = ScreenScales();
+  const ScreenScale* s = ScaleOf(pixels, scales, &ScreenScale::pixels);
+  if (!s || s->ratio == 1) return pixels;
+  const QPoint offset = pixels.topLeft() - s->origin;
+  return QRect(s->origin + QPoint(qRound(offset.x() / s->ratio), qRound(offset.y() / s->ratio)),
+               QSize(qRound(pixels.width() / s->ratio), qRound(pixels.height() / s->ratio)));
+}
+
+QList<QRect> AvailableScreenPixels() {
+  QList<QRect> areas;
+  for (const QRect& area : AvailableScreenAreas()) {
+    const QRect pixels = ToScreenPixels(area);
+    // On a scaled screen the window system's frame is the window's, scaled, with its own
+    // borders, which the scaled ones give only to a pixel: a pixel in from each edge, the
+    // whole frame is on the screen.
+    areas.push_back(pixels.size() == area.size() ? pixels : pixels.adjusted(1, 1, -1, -1));
+  }
+  return areas;
+}
 
 QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens) {
   if (screens.isEmpty()) return frame.topLeft();
