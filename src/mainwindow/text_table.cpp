@@ -175,6 +175,7 @@ constexpr TextRow kRows[] = {
     {"Tree", 8, "Dial parameters", NODE(7), "", ""},
     {"Tree", 9, "HandsFree settings", NODE(8), "", ""},
     {"Tree", 10, "Telephone numbers", NODE(9), "", ""},
+    {"Tree", 10, "Telephone numbers", CAPTION(Form1, GroupBox15), "", ""},
     {"Tree", 11, "Option module", NODE(10), "", ""},
     {"Tree", 11, "Option module", FIELD(TreeNode10Text), "", ""},
     {"Tree", 14, "Inputs 1,2,4-8", FIELD(TxtInputs1248), "", ""},
@@ -1201,6 +1202,11 @@ constexpr TextRow kRows[] = {
     {"Added", 95, "The note of the write could not be removed from %1: at the next start the program will hold the device until you confirm that it was switched off and on.", FIELD(MsgMarkNotCleared), "", ""},
     {"Added", 100, "The device holds %1.", ADDED(DeviceHolds), "", ""},
     {"Added", 101, "%1: \"%2\" (the device holds %3)", ADDED(RefusedValueHeld), "", ""},
+    {"Added", 102, "Nothing was read: the window keeps the values it showed.", ADDED(NothingReadWindowKeeps), "", ""},
+    // The status bar: the names of the link and firmware panels, an open cable's state.
+    {"Added", 103, "USB", ADDED(UsbPanel), "", ""},
+    {"Added", 104, "OK-Alarm", ADDED(UsbOk), "", ""},
+    {"Added", 105, "Firmware", ADDED(FirmwarePanel), "", ""},
     {"Added", 120, "The device did not answer the request that followed the write with its identification: it had missed the write's last value and took the request in its place, so the last parameter it holds may be wrong.", ADDED(WriteEndNotConfirmed), "", ""},
     {"Added", 121, "The device on the cable has not yet told which device it is since the cable was connected. Wait until the window shows its kind, then try again.", ADDED(DeviceNotIdentifiedYet), "", ""},
     // The voice windows' refusals of a WAV file: what it holds, what the window takes, the
