@@ -40,32 +40,39 @@ Point MapToParentBackground(const ILuxBackground& control, Point p) {
   return {p.x + corner.x, p.y + corner.y};
 }
 
-std::vector<ILuxBackground*> BackgroundChildren(ILuxBackground& container) {
-  std::vector<ILuxBackground*> children;
+std::vector<ToldControl> BackgroundChildren(ILuxBackground& container) {
+  std::vector<ToldControl> children;
   const int count = container.GetControlCount();
   children.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i)
-    if (ILuxBackground* child = container.GetControl(i)) children.push_back(child);
+    if (ILuxBackground* child = container.GetControl(i))
+      children.push_back({child, BackgroundLifetime(*child)});
   return children;
 }
 
-void TellEachStillThere(const std::vector<ILuxBackground*>& told,
-                        const std::function<std::vector<ILuxBackground*>()>& stillThere,
-                        ILuxBackground* except) {
-  // A child's handler may destroy a sibling (or add one): each is told only while it is still
-  // there, and one that went is never reached through the list taken before.
-  for (ILuxBackground* child : told) {
-    if (child == except) continue;
-    const std::vector<ILuxBackground*> now = stillThere();
-    if (std::find(now.begin(), now.end(), child) != now.end()) child->BackgroundChanged();
+std::vector<ToldControl> WithLifetimes(const std::vector<ILuxBackground*>& controls) {
+  std::vector<ToldControl> told;
+  told.reserve(controls.size());
+  for (ILuxBackground* control : controls) told.push_back({control, BackgroundLifetime(*control)});
+  return told;
+}
+
+void TellEachWhileThere(const std::vector<ToldControl>& told,
+                        std::initializer_list<std::weak_ptr<const void>> holders,
+                        const ILuxBackground* except) {
+  // A control's handler may destroy a sibling, the container, the form or the component that
+  // changed: the tokens taken before the first was told say what is still there.
+  for (const ToldControl& child : told) {
+    for (const auto& holder : holders)
+      if (holder.expired()) return;
+    if (child.control != except && !child.alive.expired()) child.control->BackgroundChanged();
   }
 }
 
 void NotifyBackgroundChildren(ILuxBackground* sender, ILuxBackground* container) {
   ILuxBackground* owner = container ? container : sender;
   if (!owner) return;
-  TellEachStillThere(BackgroundChildren(*owner), [owner] { return BackgroundChildren(*owner); },
-                     sender);
+  TellEachWhileThere(BackgroundChildren(*owner), {BackgroundLifetime(*owner)}, sender);
 }
 
 bool CopyBackground(Canvas& canvas, const Rect& r, const QImage* background, Point source) {

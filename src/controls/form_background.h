@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include <memory>
+#include <vector>
+
 #include "controls/background.h"
 #include "controls/form_components.h"
 
@@ -37,6 +40,8 @@ class TLuxFormBackground : public TLuxFormComponent, public ILuxBackground {
   // Joining a form, leaving one or going: the controls of both forms repaint.
   void OwnerFormChanged(FormComponents* previous) override;
   ILuxBackground* BackgroundParent() const override { return nullptr; }
+  // Expires when the component is destroyed.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
  protected:
   ILuxBackground* OwnBackground() override { return this; }
@@ -46,6 +51,7 @@ class TLuxFormBackground : public TLuxFormComponent, public ILuxBackground {
 
   QImage bitmap_;
   bool active_ = true;
+  std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace controls

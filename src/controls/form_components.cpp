@@ -1,8 +1,30 @@
 #include "controls/form_components.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "controls/background_children.h"
 
 namespace controls {
+
+namespace {
+
+// The tokens of the forms someone watches, each dropped as its form goes. Never freed: a form
+// may go after the program's statics.
+std::unordered_map<const FormComponents*, std::shared_ptr<const void>>& WatchedForms() {
+  static auto* forms = new std::unordered_map<const FormComponents*, std::shared_ptr<const void>>;
+  return *forms;
+}
+
+}  // namespace
+
+std::weak_ptr<const void> FormLifetime(const FormComponents* form) {
+  if (!form) return {};
+  std::shared_ptr<const void>& token = WatchedForms()[form];
+  if (!token) token = std::make_shared<int>(0);
+  return token;
+}
 
 TLuxFormComponent::~TLuxFormComponent() { SetOwnerForm(nullptr); }
 
@@ -16,6 +38,7 @@ void TLuxFormComponent::SetOwnerForm(FormComponents* form) {
 }
 
 FormComponents::~FormComponents() {
+  WatchedForms().erase(this);
   for (TLuxFormComponent* component : components_) component->ownerForm_ = nullptr;
 }
 

@@ -76,8 +76,9 @@ void TLuxControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   ++boundsRevision_;
-  BoundsChanged(how);
-  NotifyChange(nullptr);
+  const std::weak_ptr<const void> alive = Lifetime();
+  BoundsChanged(how);  // a handler told of the move may destroy the control
+  if (!alive.expired()) NotifyChange(nullptr);
 }
 
 void TLuxControl::UserClick() {
@@ -154,18 +155,20 @@ const QImage* TLuxCustomControl::BackgroundObject() {
 }
 
 void TLuxCustomControl::BackgroundChanged() {
-  NotifyChange(nullptr);
-  NotifyBackgroundChildren(this, this);
+  const std::weak_ptr<const void> alive = Lifetime();
+  NotifyChange(nullptr);  // a handler may destroy the control
+  if (!alive.expired()) NotifyBackgroundChildren(this, this);
 }
 
 bool TLuxCustomControl::WantsParentBackground() { return transparent_ && IsTransparent(); }
 
 void TLuxCustomControl::BoundsChanged(int how) {
+  const std::weak_ptr<const void> alive = Lifetime();
   if ((how & 2) && movePending_) {
     movePending_ = false;
-    DoMove();
+    DoMove();  // a handler may destroy the control
   }
-  if (IsTransparent()) NotifyBackgroundChildren(this, this);
+  if (!alive.expired() && IsTransparent()) NotifyBackgroundChildren(this, this);
 }
 
 void TLuxCustomControl::SetFaceController(TLuxFaceController* controller) {
@@ -225,8 +228,9 @@ TLuxBevel* TLuxCustomControl::FaceBevel() const {
 }
 
 void TLuxCustomControl::FaceChanged() {
+  const std::weak_ptr<const void> alive = Lifetime();
   NotifyChange(nullptr);
-  BackgroundChanged();
+  if (!alive.expired()) BackgroundChanged();
 }
 
 void TLuxCustomControl::UserFocusChanged(bool focused) {

@@ -14,65 +14,77 @@
 
 namespace controls {
 
-LuxControlWidget::LuxControlWidget(TLuxControl& control, QWidget* parent) : QWidget(parent), control_(control) {
+LuxControlWidget::LuxControlWidget(TLuxControl& control, QWidget* parent)
+    : QWidget(parent), control_(&control), alive_(control.Lifetime()) {
   setAttribute(Qt::WA_Hover, true);
-  token_ = control_.Subscribe([this] { Sync(); });
+  token_ = control_->Subscribe([this] { Sync(); });
   connect(&ThemeManager::Instance(), &ThemeManager::Changed, this, [this] { Sync(); });
   Sync();
 }
 
-LuxControlWidget::~LuxControlWidget() { control_.Unsubscribe(token_); }
+LuxControlWidget::~LuxControlWidget() {
+  if (TLuxControl* control = Bound()) control->Unsubscribe(token_);
+}
 
-QSize LuxControlWidget::sizeHint() const { return QSize(control_.Width(), control_.Height()); }
+QSize LuxControlWidget::sizeHint() const {
+  const TLuxControl* control = Bound();
+  return control ? QSize(control->Width(), control->Height()) : QSize();
+}
 
 void LuxControlWidget::Sync() {
-  if (boundsRevision_ != control_.BoundsRevision()) {
-    boundsRevision_ = control_.BoundsRevision();
-    setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  if (!Bound()) return;
+  TLuxControl& control = *control_;
+  if (boundsRevision_ != control.BoundsRevision()) {
+    boundsRevision_ = control.BoundsRevision();
+    setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
   }
-  const Rect inner = control_.ClientAlignRect(width(), height());
+  const Rect inner = control.ClientAlignRect(width(), height());
   setContentsMargins(inner.left, inner.top, width() - inner.right, height() - inner.bottom);
-  setToolTip(QString::fromStdString(control_.Hint()));
-  setEnabled(control_.Enabled());
+  setToolTip(QString::fromStdString(control.Hint()));
+  setEnabled(control.Enabled());
   // A control that acts on a double-click (the status lamps) is reachable by Tab as well, and
   // Space or Enter then does what the double-click does.
-  if (control_.OnDblClick && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
+  if (control.OnDblClick && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
   UpdateShortcut();
   // A new caption may need other room in a layout.
-  if (captionShown_ != control_.Caption()) {
-    captionShown_ = control_.Caption();
+  if (captionShown_ != control.Caption()) {
+    captionShown_ = control.Caption();
     updateGeometry();
   }
   // The widget follows the control whether its page is on screen or not: a child shown while
   // its parent is hidden appears with the parent. Without a parent it would become a window of
   // its own, so it waits for one (ParentChange syncs again).
-  if (!control_.Visible()) hide();
+  if (!control.Visible()) hide();
   else if (isHidden() && parentWidget()) show();
   update();
 }
 
 void LuxControlWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const Rect inner = control_.ClientAlignRect(width(), height());
+  if (!Bound()) return;
+  TLuxControl& control = *control_;
+  const Rect inner = control.ClientAlignRect(width(), height());
   setContentsMargins(inner.left, inner.top, width() - inner.right, height() - inner.bottom);
 }
 
 void LuxControlWidget::paintEvent(QPaintEvent*) {
+  if (!Bound()) return;  // the control went: nothing to draw
+  TLuxControl& control = *control_;
   QPainter painter(this);
   Canvas canvas(painter);
-  canvas.SetFont(control_.Font().ToQFont());
+  canvas.SetFont(control.Font().ToQFont());
   // Nothing may unwind through Qt's paint: what the control drew before a failure stays, the
   // rest is left undrawn.
   try {
-    control_.Paint(canvas, width(), height());
+    control.Paint(canvas, width(), height());
   } catch (const std::exception& error) {
-    qWarning("%s could not be drawn: %s", control_.Name().c_str(), error.what());
+    qWarning("%s could not be drawn: %s", control.Name().c_str(), error.what());
   } catch (...) {
-    qWarning("%s could not be drawn", control_.Name().c_str());
+    qWarning("%s could not be drawn", control.Name().c_str());
   }
   painter.setClipping(false);
   painter.resetTransform();
-  if (hasFocus() && !dynamic_cast<TLuxCustomControl*>(&control_)) {
+  if (hasFocus() && !dynamic_cast<TLuxCustomControl*>(&control)) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(2, 2, -3, -3));
@@ -80,17 +92,19 @@ void LuxControlWidget::paintEvent(QPaintEvent*) {
 }
 
 void LuxControlWidget::UpdateShortcut() {
-  if (!accelerators_ || shortcutCaption_ == control_.Caption()) return;
+  if (!Bound()) return;
+  const TLuxControl& control = *control_;
+  if (!accelerators_ || shortcutCaption_ == control.Caption()) return;
   if (shortcutId_ != 0) releaseShortcut(shortcutId_);
   shortcutId_ = 0;
-  shortcutCaption_ = control_.Caption();
+  shortcutCaption_ = control.Caption();
   const QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(shortcutCaption_));
   if (!key.isEmpty()) shortcutId_ = grabShortcut(key);
 }
 
 bool LuxControlWidget::event(QEvent* event) {
   if (event->type() == QEvent::ParentChange) Sync();
-  if (event->type() == QEvent::Shortcut) {
+  if (event->type() == QEvent::Shortcut && Bound()) {
     auto* shortcut = static_cast<QShortcutEvent*>(event);
     const QString text = shortcut->key().toString();
     const char key = text.isEmpty() ? 0 : text.back().toLatin1();
@@ -100,7 +114,7 @@ bool LuxControlWidget::event(QEvent* event) {
 }
 
 void LuxControlWidget::mousePressEvent(QMouseEvent* event) {
-  auto* windowed = dynamic_cast<TLuxCustomControl*>(&control_);
+  auto* windowed = dynamic_cast<TLuxCustomControl*>(Bound());
   if (windowed && event->button() == Qt::LeftButton) {
     const QPoint p = event->position().toPoint();
     const auto hit = windowed->UserHitTest({p.x(), p.y()}, childAt(p) != nullptr, false);
@@ -114,7 +128,7 @@ void LuxControlWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void LuxControlWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (drag_.code == 0 || !(event->buttons() & Qt::LeftButton)) {
+  if (drag_.code == 0 || !(event->buttons() & Qt::LeftButton) || !Bound()) {
     QWidget::mouseMoveEvent(event);
     return;
   }
@@ -132,16 +146,16 @@ void LuxControlWidget::mouseMoveEvent(QMouseEvent* event) {
     case 17: g.setBottomRight(g.bottomRight() + d); break;
   }
   g = g.normalized();
-  control_.SetBounds(g.left(), g.top(), g.width(), g.height());
+  control_->SetBounds(g.left(), g.top(), g.width(), g.height());
 }
 
 void LuxControlWidget::focusInEvent(QFocusEvent* event) {
-  if (auto* windowed = dynamic_cast<TLuxCustomControl*>(&control_)) windowed->UserFocusChanged(true);
+  if (auto* windowed = dynamic_cast<TLuxCustomControl*>(Bound())) windowed->UserFocusChanged(true);
   QWidget::focusInEvent(event);
 }
 
 void LuxControlWidget::focusOutEvent(QFocusEvent* event) {
-  if (auto* windowed = dynamic_cast<TLuxCustomControl*>(&control_)) windowed->UserFocusChanged(false);
+  if (auto* windowed = dynamic_cast<TLuxCustomControl*>(Bound())) windowed->UserFocusChanged(false);
   QWidget::focusOutEvent(event);
 }
 
@@ -150,19 +164,21 @@ void LuxControlWidget::mouseReleaseEvent(QMouseEvent* event) {
     drag_ = {};
     return;
   }
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) control_.UserClick();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Bound())
+    control_->UserClick();
   QWidget::mouseReleaseEvent(event);
 }
 
 void LuxControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) control_.UserDblClick();
+  if (event->button() == Qt::LeftButton && Bound()) control_->UserDblClick();
   QWidget::mouseDoubleClickEvent(event);
 }
 
 void LuxControlWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (control_.OnDblClick && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    control_.UserDblClick();
+  if (Bound() && control_->OnDblClick &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    control_->UserDblClick();
     event->accept();
     return;
   }
@@ -170,13 +186,13 @@ void LuxControlWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void LuxControlWidget::enterEvent(QEnterEvent* event) {
-  control_.UserMouseEnter();
+  if (Bound()) control_->UserMouseEnter();
   QWidget::enterEvent(event);
   update();
 }
 
 void LuxControlWidget::leaveEvent(QEvent* event) {
-  control_.UserMouseLeave();
+  if (Bound()) control_->UserMouseLeave();
   QWidget::leaveEvent(event);
   update();
 }
@@ -188,7 +204,7 @@ LuxGroupBoxWidget::LuxGroupBoxWidget(TLuxCustomGroupBox& box, QWidget* parent)
 }
 
 bool LuxGroupBoxWidget::Accelerator(char key) {
-  if (!box_.DialogChar(key)) return false;
+  if (!Bound() || !box_.DialogChar(key)) return false;
   // Without a tab order of its controls the box focuses its first child widget that takes it.
   if (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())) return true;
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
@@ -206,7 +222,7 @@ LuxLabelWidget::LuxLabelWidget(TLuxCustomLabel& label, QWidget* parent)
   Sync();
 }
 
-bool LuxLabelWidget::Accelerator(char key) { return label_.DialogChar(key); }
+bool LuxLabelWidget::Accelerator(char key) { return Bound() && label_.DialogChar(key); }
 
 LuxButtonWidget::LuxButtonWidget(TLuxCustomButton& button, QWidget* parent)
     : LuxControlWidget(button, parent), button_(button) {
@@ -224,38 +240,41 @@ LuxButtonWidget::LuxButtonWidget(TLuxCustomButton& button, QWidget* parent)
   };
 }
 
-LuxButtonWidget::~LuxButtonWidget() { button_.ShowDropDown = nullptr; }
+LuxButtonWidget::~LuxButtonWidget() {
+  if (Bound()) button_.ShowDropDown = nullptr;
+}
 
 void LuxButtonWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) button_.UserMouseDown();
+  if (event->button() == Qt::LeftButton && Bound()) button_.UserMouseDown();
   QWidget::mousePressEvent(event);
 }
 
 void LuxButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) button_.UserMouseUp(rect().contains(event->position().toPoint()));
+  if (event->button() == Qt::LeftButton && Bound())
+    button_.UserMouseUp(rect().contains(event->position().toPoint()));
   QWidget::mouseReleaseEvent(event);
 }
 
 void LuxButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) button_.UserDblClick();
+  if (event->button() == Qt::LeftButton && Bound()) button_.UserDblClick();
   QWidget::mouseDoubleClickEvent(event);
 }
 
 void LuxButtonWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    button_.Click();
+    if (Bound()) button_.Click();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
 void LuxButtonWidget::focusInEvent(QFocusEvent* event) {
-  button_.SetActive(true);
+  if (Bound()) button_.SetActive(true);
   QWidget::focusInEvent(event);
 }
 
 void LuxButtonWidget::focusOutEvent(QFocusEvent* event) {
-  button_.SetActive(false);
+  if (Bound()) button_.SetActive(false);
   QWidget::focusOutEvent(event);
 }
 

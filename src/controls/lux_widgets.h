@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "controls/button.h"
 #include "controls/group_box.h"
 #include "controls/label.h"
@@ -20,7 +22,11 @@ class LuxControlWidget : public QWidget {
  public:
   LuxControlWidget(TLuxControl& control, QWidget* parent);
   ~LuxControlWidget() override;
-  TLuxControl& Control() { return control_; }
+  // Only while the control exists (Bound() is not null).
+  TLuxControl& Control() { return *control_; }
+  // The control, or null once it has been destroyed: the view then paints nothing and passes
+  // nothing on.
+  TLuxControl* Bound() const { return alive_.expired() ? nullptr : control_; }
   QSize sizeHint() const override;
 
  protected:
@@ -48,7 +54,8 @@ class LuxControlWidget : public QWidget {
   // A user move or size in progress: the hit code and where it started.
   struct Drag { int code = 0; QPoint start; QRect geometry; };
 
-  TLuxControl& control_;
+  TLuxControl* control_;
+  std::weak_ptr<const void> alive_;
   Drag drag_;
   bool accelerators_ = false;
   int shortcutId_ = 0;

@@ -12,6 +12,7 @@
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
+#include "platform/added_texts.h"
 #include "platform/dialogs.h"
 #include "ui/control.h"
 #include "mainwindow/command_result.h"
@@ -469,7 +470,7 @@ bool DecodeAlarmImage(TForm1& form) {
   for (const ImageRow* row : Rows(form.NewProtocol)) {
     if (row->rule == Rule::Marker && row->item <= n && ByteAt(image, row->item) != kMarker) {
       platform::dialogs::ShowMessage(form.MsgErrorDataReadingEEPROM + "\r\n" +
-                                     form.MsgDefaultData);
+                                     platform::Added().NothingReadWindowKeeps);
       return false;
     }
   }

@@ -26,8 +26,8 @@ bool EncodeAlarmImage(TForm1& form);
 bool EncodeAlarmImage();  // on Form1
 
 // Applies ReplyImage to the controls. A reply whose length differs from ImageLength, or
-// whose marker item is not 85, is rejected with a message and the factory defaults (items
-// before the marker stay applied). True when the whole image was applied.
+// whose marker item is not 85, is refused with a message and loads nothing: the controls and
+// the kept read stay as they were. True when the image was applied.
 bool DecodeAlarmImage(TForm1& form);
 bool DecodeAlarmImage();  // on Form1
 

@@ -8,6 +8,7 @@
 #include "link/dial_codes.h"
 #include "link/number_text.h"
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 
 namespace alarm_image {
 namespace {
@@ -84,7 +85,7 @@ void ReadFirmwareVersion(TForm1& f, const std::string& image) {
   // A remote communicator's image carries no version (0): the cable device's stays shown.
   if (f.NewProtocol || f.RemoteConnected) return;
   const std::string t = std::to_string(ByteAt(image, 78));
-  f.StatusBar1.SetPanelText(1, "Firmware: " + t.substr(0, 1) + "." + t.substr(1));
+  f.StatusBar1.SetPanelText(1, platform::Added().FirmwarePanel + ": " + t.substr(0, 1) + "." + t.substr(1));
 }
 
 // Items 79, 80: the serial number shown in Label5.

@@ -6,6 +6,7 @@
 #include "link/kept_read.h"
 #include "link/write_refusal.h"
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "platform/dialogs.h"
 #include "mainwindow/command_result.h"
 
@@ -132,16 +133,22 @@ void EncodeOptionBlock(TForm1& f) {
 void EncodeOptionBlock() { EncodeOptionBlock(*Form1); }
 
 bool DecodeOptionBlock(TForm1& f) {
-  ForgetKeptRead(f);
   const std::string image = f.ReplyImage;
+  // A block refused for its length or its marker loads nothing, not even the defaults: the
+  // window keeps what it showed, and what the last read kept still stands for it.
   if (image.size() != kOptionBlockLength) {
     platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +
                                    f.MsgNotReadingAnyData);
-    f.SetDefaultParameters();
     return false;
   }
+  for (const OptionRow& row : kRows)
+    if (row.kind == Kind::Marker && ByteAt(image, row.item) != kMarker) {
+      platform::dialogs::ShowMessage(std::string(kMarkerMessage) + "\r\n" +
+                                     platform::Added().NothingReadWindowKeeps);
+      return false;
+    }
+  ForgetKeptRead(f);
   ForgetParameterResult(f);
-  bool whole = true;
   for (const OptionRow& row : kRows) {
     const int v = ByteAt(image, row.item);
     switch (row.kind) {
@@ -156,18 +163,11 @@ bool DecodeOptionBlock(TForm1& f) {
         (f.*row.unit).SetItemIndex(v < 129 ? 0 : 1);
         break;
       case Kind::Fixed:
-        break;
       case Kind::Marker:
-        // The block is still taken: defaults for what came before, the rest from the reply.
-        if (v != kMarker) {
-          platform::dialogs::ShowMessage(kMarkerMessage);
-          f.SetDefaultParameters();
-          whole = false;
-        }
         break;
     }
   }
-  return whole;
+  return true;
 }
 
 bool DecodeOptionBlock() { return DecodeOptionBlock(*Form1); }

@@ -18,10 +18,9 @@ std::optional<ImageValueProblem> ValidateOptionBlock(const TForm1& form);
 void EncodeOptionBlock(TForm1& form);
 void EncodeOptionBlock();  // on Form1
 
-// Applies a 23-item ReplyImage to the controls. A reply of another length is rejected with a
-// message and the factory defaults. A block without its marker (item 16) shows "Internal
-// memory error!" and takes the factory defaults, then still applies items 17..23. True when
-// the whole block was applied.
+// Applies a 23-item ReplyImage to the controls. A reply of another length, or a block without
+// its marker (item 16: "Internal memory error!"), is refused with a message and loads nothing:
+// the controls and the kept read stay as they were. True when the block was applied.
 bool DecodeOptionBlock(TForm1& form);
 bool DecodeOptionBlock();  // on Form1
 // Keeps the block just decoded from the module on the cable (DecodeOptionBlock drops it).

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "link/generation_view.h"
+#include "link/link_state.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
+#include "platform/added_texts.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -36,16 +38,21 @@ std::string WithGenerationBox(std::string text, const std::string& caption) {
   return text;
 }
 
+// The state an open shows, in the window's language.
+std::string UsbStateShown(const TForm1& f) {
+  return f.UsbStateText == kUsbStateOk ? platform::Added().UsbOk : f.UsbStateText;
+}
+
 // Panel 0: "OK-Alarm" only once the device has told its kind. A device on the cable that
 // leaves the request unanswered is named as such; when the newer generation's request went
 // unanswered the generation box may be wrong (an older device never answers it).
 std::string LinkStateText(const TForm1& f) {
-  if (!f.UsbConnected) return f.UsbStateText;
+  if (!f.UsbConnected) return UsbStateShown(f);
   if (f.IdentUnanswered)
     return f.NewProtocol ? WithGenerationBox(f.TxtNoAnswerCheckGeneration, f.CheckBox38.Caption())
                          : f.TxtNoAnswerFromDevice;
   if (f.Label108.Caption().empty()) return f.TxtWaitingForDevice;
-  return f.UsbStateText;
+  return UsbStateShown(f);
 }
 
 // The window shows no device: its kind and the values of its identification are cleared.
@@ -60,6 +67,15 @@ void ForgetShownDevice(TForm1& f) {
 }
 
 }  // namespace
+
+void ShowLinkState(TForm1& f, bool linkLost) {
+  if (f.WriteUnfinished) {  // the hold's own text stands until the hold ends
+    f.StatusBar1.SetPanelText(0, f.TxtIncompleteWriteStatus);
+    return;
+  }
+  f.StatusBar1.SetPanelText(
+      0, platform::Added().UsbPanel + ": " + (linkLost ? std::string(kUsbStateNone) : LinkStateText(f)));
+}
 
 void TForm1Link::ShowNoDevice() {
   TForm1& f = Self();
@@ -158,6 +174,7 @@ void TForm1Link::Timer2Timer() {
     f.alker1.SetVisible(true);
     f.Communicator1.SetVisible(false);
     if (f.LogEnabled && !kind.empty()) WriteIdentificationRecord(f);
+    ShowLinkState(f);  // the module's window holds the tick back
     f.alker1.Click();
     // Once the window has closed (the user dismissed it and it gave the poll back), the bar
     // is put back now, not at the next tick.
@@ -212,14 +229,14 @@ void TForm1Link::Timer2Timer() {
     f.IdentAsked = true;
   }
 
-  f.StatusBar1.SetPanelText(0, "USB: " + LinkStateText(f));
+  ShowLinkState(f);
   f.StatusBar1.SetPanelText(2, f.TxtFile + ": " + FileNamePart(f.SettingsFileName));
   f.Label5.SetCaption(f.SerialNumberText);
   f.Label218.SetCaption(f.IdentText6);
   f.Label220.SetCaption(f.IdentText7);
   f.Label7.SetCaption(f.ServiceTimeText);
   f.Label35.SetCaption(f.CounterText);
-  f.StatusBar1.SetPanelText(1, "Firmware: " + f.FirmwareVersionText);
+  f.StatusBar1.SetPanelText(1, platform::Added().FirmwarePanel + ": " + f.FirmwareVersionText);
   f.StatusBar1.SetPanelText(3, f.TxtReset + ": " + f.ResetCounterText);
 
   ApplyGenerationView(f);

@@ -130,14 +130,14 @@ bool EncodeSwitchBlock(TForm1& f) {
 bool EncodeSwitchBlock() { return EncodeSwitchBlock(*Form1); }
 
 bool DecodeSwitchBlock(TForm1& f) {
-  ForgetKeptRead(f);
   const std::string image = f.ReplyImage;
+  // Refused for its length: nothing loaded, the kept read still stands.
   if (image.size() != kSwitchBlockLength) {
     platform::dialogs::ShowMessage(f.MsgErrorDataReadingLengthData + "\r\n" +
                                    f.MsgNotReadingAnyData);
-    f.SetDefaultParameters();
     return false;
   }
+  ForgetKeptRead(f);
   f.ComboBox16.SetItemIndex(ByteAt(image, 1));
   f.ComboBox18.SetItemIndex(ByteAt(image, 2) - 10);
   // A byte no control can show leaves it in no state of its own, never as it stood before.

@@ -20,8 +20,8 @@ std::optional<ImageValueProblem> ValidateSwitchBlock(const TForm1& form);
 bool EncodeSwitchBlock(TForm1& form);
 bool EncodeSwitchBlock();  // on Form1
 
-// Applies an 8-item ReplyImage to the controls; a reply of another length is rejected with a
-// message and the factory defaults. True when the block was applied.
+// Applies an 8-item ReplyImage to the controls; a reply of another length is refused with a
+// message and loads nothing (the controls and the kept read stay). True when it was applied.
 bool DecodeSwitchBlock(TForm1& form);
 bool DecodeSwitchBlock();  // on Form1
 // Keeps the block just decoded from the board on the cable (DecodeSwitchBlock drops it).

@@ -26,6 +26,7 @@
 #include "link/device_kinds.h"
 #include "link/identification.h"
 #include "link/kept_read.h"
+#include "link/link_state.h"
 #include "link/option_block.h"
 #include "link/password_mask.h"
 #include "link/switch_block.h"
@@ -97,6 +98,7 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
   if (!UsbLinkAlive(f)) {
     f.LinkIdentified = false;
     ShowNoDevice();
+    ShowLinkState(f, true);  // not the open of before while the message is up
   }
   platform::dialogs::ShowMessage(writeCut ? message + "\r\n\r\n" +
                                                 (heldText.empty() ? UnfinishedWriteText() : heldText)

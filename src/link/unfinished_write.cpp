@@ -18,6 +18,7 @@
 #include <future>
 #include <string>
 
+#include "link/link_state.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "platform/added_texts.h"
@@ -122,5 +123,5 @@ void TForm1Link::Devicerestarted1Click() {
   f.IdentAfterRestartDue = true;
   f.WriteLog("Device switched off and on: the poll asks the device once");
   ApplyUnfinishedWriteHold();
-  f.StatusBar1.SetPanelText(0, "USB: " + f.UsbStateText);
+  ShowLinkState(f);
 }

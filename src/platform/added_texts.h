@@ -13,6 +13,13 @@ struct AddedTexts {
   // The result of a parameter read, in the status bar.
   std::string ParametersRead = "Parameters read";
   std::string ParametersNotRead = "Parameters not read";
+  // The second line of a read's refusal for a damaged block: nothing of it was loaded.
+  std::string NothingReadWindowKeeps = "Nothing was read: the window keeps the values it showed.";
+  // The status bar: the names of the link and firmware panels (": " and the value follow), and
+  // the link's state once the cable is open.
+  std::string UsbPanel = "USB";
+  std::string UsbOk = "OK-Alarm";
+  std::string FirmwarePanel = "Firmware";
   // Printing.
   std::string PrinterCannotStart = "The printer cannot start the print job.";
   std::string PrintFileCannotBeWritten = "The file %1 cannot be written.";

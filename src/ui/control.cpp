@@ -101,10 +101,13 @@ void Control::Unsubscribe(int token) { listeners_.erase(token); }
 void Control::Changed() {
   // A listener may unsubscribe itself or another one (a view being destroyed) while we walk the
   // list: walk the tokens and call only those still subscribed.
+  // A listener may also destroy the control: then the walk ends.
+  const std::weak_ptr<const void> alive = alive_;
   std::vector<int> tokens;
   tokens.reserve(listeners_.size());
   for (const auto& entry : listeners_) tokens.push_back(entry.first);
   for (int token : tokens) {
+    if (alive.expired()) return;
     auto it = listeners_.find(token);
     if (it == listeners_.end() || !it->second) continue;
     auto listener = it->second;  // a copy: the listener may unsubscribe itself

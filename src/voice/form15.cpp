@@ -38,6 +38,11 @@ TForm15::TForm15() : ui::Form("Form15", "Dozozu settings") {
     (this->*m.select).OnClick = [this, row] { SelectFile(row); };
     (this->*m.play).OnClick = [this, row] { PlayMessage(row); };
     (this->*m.write).OnClick = [this, row] { WriteMessage(row); };
+    // A path typed into the box is the message's file, as a chosen one is.
+    (this->*m.edit).OnChange = [this, row] {
+      const Message& typed = Messages()[row];
+      voice::VoicePath(*Form1, typed.pathNumber) = (this->*typed.edit).Text();
+    };
   }
   Label1.SetCaption("Messages");
   GroupBox1.SetCaption("Location (address)");

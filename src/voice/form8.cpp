@@ -37,6 +37,8 @@ TForm8::TForm8()
     slot.select->OnClick = [this, n] { SelectFile(n); };
     slot.play->OnClick = [this, n] { PlaySlot(n); };
     slot.write->OnClick = [this, n] { WriteSlot(n); };
+    // A path typed into the box is the slot's file, as a chosen one is.
+    slot.edit->OnChange = [this, n] { voice::VoicePath(*Form1, n) = slots_[n - 1].edit->Text(); };
   }
   Label6.SetCaption("Audio device for play");
   Label11.SetCaption("File description:\r\nType: WAV - 8 kHz / mono");

@@ -13,6 +13,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
+#include "platform/added_texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "voice/form8.h"
@@ -50,7 +51,12 @@ void TForm8::ShowResult(const std::string& text) {
 
 void TForm8::WriteSlot(int n) {
   if (voice::UploadRunning()) return;  // one upload at a time, a click from code too
-  UploadMessage(n, voice::VoicePath(*Form1, n), slots_[n - 1].caption->Caption());
+  const std::string path = voice::VoicePath(*Form1, n);  // typing meanwhile changes no upload
+  if (path.empty()) {
+    platform::dialogs::ShowMessage(platform::Added().NoFileForMessage);
+    return;
+  }
+  UploadMessage(n, path, slots_[n - 1].caption->Caption());
 }
 
 void TForm8::UploadMessage(int n, const std::string& path, const std::string& caption) {
@@ -362,8 +368,8 @@ void TForm8::Timer3Timer() {
   const int k = ++WriteAllSlot;
   if (k == kSlots) WriteAllRunning = false;
   const Slot& slot = slots_[k - 1];
-  // A slot is written when its box shows a file and the slot has one (text typed into the
-  // box is no path): anything else is skipped, so the write goes on and ends.
+  // A slot is written when its box shows a file (chosen or typed, the slot's path either
+  // way): anything else is skipped, so the write goes on and ends.
   if (slot.edit->Text().size() > 3 && !voice::VoicePath(*Form1, k).empty()) {
     Timer3.SetEnabled(false);
     slot.write->Click();

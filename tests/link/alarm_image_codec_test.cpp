@@ -191,9 +191,9 @@ TEST_P(AlarmImageCodec, ARefusedImageChangesNoControl) {
       {"one item short", [](std::string& image) { image.pop_back(); },
        "Error in data reading - length of data\r\n      - not reading any data -"},
       {"marker 84", [](std::string& image) { image[kMarkerItem - 1] = 84; },
-       "Error in data reading - EEPROM\r\n      - default data -"},
+       "Error in data reading - EEPROM\r\nNothing was read: the window keeps the values it showed."},
       {"marker 0", [](std::string& image) { image[kMarkerItem - 1] = 0; },
-       "Error in data reading - EEPROM\r\n      - default data -"},
+       "Error in data reading - EEPROM\r\nNothing was read: the window keeps the values it showed."},
   };
   for (const Refusal& refusal : refusals) {
     // The image: the defaults with items 1..15 of their own.

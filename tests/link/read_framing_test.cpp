@@ -207,7 +207,7 @@ std::string Screen(TForm1& f) {
          std::to_string(f.KeptStatusBit0) + std::to_string(f.KeptStatusBit1);
 }
 
-enum class Says { Length, Eeprom };
+enum class Says { Length, Eeprom, Memory };
 
 struct RefusalCase {
   const char* name;
@@ -248,9 +248,10 @@ TEST_P(RefusedRead, ShowsParametersNotReadAndKeepsEveryControl) {
   c.fault(device);
   Read();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], c.says == Says::Length
-                               ? LengthMessage()
-                               : F().MsgErrorDataReadingEEPROM + "\r\n" + F().MsgDefaultData);
+  const std::string nothingRead = "\r\n" + platform::Added().NothingReadWindowKeeps;
+  EXPECT_EQ(Messages()[0], c.says == Says::Length   ? LengthMessage()
+                           : c.says == Says::Eeprom ? F().MsgErrorDataReadingEEPROM + nothingRead
+                                                    : "Internal memory error!" + nothingRead);
   EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), platform::Added().ParametersNotRead);
   EXPECT_EQ(Screen(F()), loaded);
   EXPECT_TRUE(F().Readparameters1.Enabled());
@@ -277,5 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OlderAlarmWrongMarker", Kind::OlderAlarm,
                     [](sim::SimParameterDevice& d) { d.SetItem(16, 84); }, Says::Eeprom},
         RefusalCase{"NewerAlarmWrongMarker", Kind::NewerAlarm,
-                    [](sim::SimParameterDevice& d) { d.SetItem(16, 0); }, Says::Eeprom}),
+                    [](sim::SimParameterDevice& d) { d.SetItem(16, 0); }, Says::Eeprom},
+        RefusalCase{"OptionWrongMarker", Kind::Option,
+                    [](sim::SimParameterDevice& d) { d.SetItem(16, 84); }, Says::Memory}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "link/kept_read.h"
 #include "link/option_block.h"
 #include "link/switch_block.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/settings_file.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -124,26 +126,55 @@ TEST_F(Blocks, OptionUnitValueZeroSelectsNoNumberAndSeconds) {
   EXPECT_EQ(f->ComboBox52.Text(), "sec");
 }
 
-TEST_F(Blocks, OptionBlockWithoutTheMarkerTakesTheDefaultsThenTheLastItems) {
-  std::vector<int> block(23, 3);
-  block[15] = 84;
-  f->ReplyImage = Bytes(block);
-  EXPECT_FALSE(DecodeOptionBlock(*f));
-  EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Internal memory error!"});
-  EXPECT_EQ(f->ComboBox33.ItemIndex(), 0);  // the defaults overwrote item 1
-  EXPECT_EQ(f->ComboBox34.ItemIndex(), 9);
-  EXPECT_EQ(f->ComboBox47.ItemIndex(), 2);  // item 18 still from the reply
-  EXPECT_EQ(f->ComboBox46.ItemIndex(), 3);
-}
-
-TEST_F(Blocks, BlocksOfTheWrongLengthApplyNothing) {
-  const std::string message =
+// A block refused for its length or its marker loads nothing, not even the defaults: every
+// control and the kept read stay as the last good read left them, and one message says why.
+TEST_F(Blocks, RefusedBlocksLoadNothing) {
+  const std::string length =
       "Error in data reading - length of data\r\n      - not reading any data -";
-  f->ComboBox16.SetItemIndex(4);
-  f->ReplyImage = Bytes({5, 10, 11, 0, 5, 255, 1});
-  EXPECT_FALSE(DecodeSwitchBlock(*f));
-  EXPECT_EQ(f->ComboBox16.ItemIndex(), 1);  // the default, not the reply's 5
-  f->ReplyImage = Bytes(std::vector<int>(22, 85));
-  EXPECT_FALSE(DecodeOptionBlock(*f));
-  EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{message, message}));
+  const std::string marker =
+      "Internal memory error!\r\nNothing was read: the window keeps the values it showed.";
+  std::vector<int> option(23, 3);
+  option[15] = 85;
+  const std::vector<int> switchBlock{5, 12, 12, 9, 11, 2, 1, 255};
+  struct Case {
+    const char* name;
+    bool isOption;
+    std::vector<int> reply;
+    std::string message;
+  };
+  auto with = [](std::vector<int> block, size_t at, int v) {
+    block[at] = v;
+    return block;
+  };
+  auto cut = [](std::vector<int> block, int by) {
+    block.resize(static_cast<size_t>(static_cast<int>(block.size()) + by), 85);
+    return block;
+  };
+  const Case cases[] = {
+      {"option marker 84", true, with(option, 15, 84), marker},
+      {"option marker 0", true, with(option, 15, 0), marker},
+      {"option one short", true, cut(option, -1), length},
+      {"option one more", true, cut(option, 1), length},
+      {"switch one short", false, cut(switchBlock, -1), length},
+      {"switch one more", false, cut(switchBlock, 1), length},
+  };
+  for (const Case& c : cases) {
+    auto form = std::make_unique<TForm1>();
+    form->Label108.SetCaption(c.isOption ? "Option" : "Switch");  // the device on the cable
+    // A good read first, kept as what the device holds.
+    std::vector<int> good = c.isOption ? option : switchBlock;
+    good[0] = 2;
+    form->ReplyImage = Bytes(good);
+    ASSERT_TRUE(c.isOption ? DecodeOptionBlock(*form) : DecodeSwitchBlock(*form)) << c.name;
+    (c.isOption ? KeepOptionRead : KeepSwitchRead)(*form);
+    const std::string loaded = EncodeSettingsFile(*form);
+    const size_t shown = dialogs.Texts().size();
+
+    form->ReplyImage = Bytes(c.reply);
+    EXPECT_FALSE(c.isOption ? DecodeOptionBlock(*form) : DecodeSwitchBlock(*form)) << c.name;
+    EXPECT_EQ(EncodeSettingsFile(*form), loaded) << c.name;
+    EXPECT_NE(KeptReadFor(*form, c.isOption ? "Option" : "Switch"), nullptr) << c.name;
+    ASSERT_EQ(dialogs.Texts().size(), shown + 1) << c.name;
+    EXPECT_EQ(dialogs.Texts().back(), c.message) << c.name;
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "device_link_fixture.h"
 #include "mainwindow/command_result.h"
+#include "platform/added_texts.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ TEST_F(TransferFaults, AnImageWithoutItsMarkerGetsTheDecodersMessage) {
   F().Readparameters1.Click();
   ASSERT_TRUE(RunUntilIdle());
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], F().MsgErrorDataReadingEEPROM + "\r\n" + F().MsgDefaultData);
+  EXPECT_EQ(Messages()[0],
+            F().MsgErrorDataReadingEEPROM + "\r\n" + platform::Added().NothingReadWindowKeeps);
   ExpectIdleWithMenus();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/added_texts.h"
 #include "platform/atomic_file.h"
 #include "platform/program_dir.h"
+#include "support/marked_language.h"
 #include "voice_upload_paths.h"
 
 namespace {
@@ -100,21 +101,7 @@ class VoiceTexts : public VoicePathTest {
  protected:
   VoiceTexts() {
     // The shipped English file with every value marked.
-    std::string marked;
-    std::istringstream in(EnglishLanguageFileText());
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const size_t eq = line.find('=');
-      if (line.empty() || line[0] == '[' || eq == std::string::npos) {
-        marked += line + "\r\n";
-        continue;
-      }
-      std::string value = line.substr(eq + 1);
-      const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-      if (quoted) value = value.substr(1, value.size() - 2);
-      value = "X-" + value;
-      marked += line.substr(0, eq + 1) + (quoted ? "\"" + value + "\"" : value) + "\r\n";
-    }
+    const std::string marked = MarkedLanguageFileText();
     const std::string file = platform::ProgramDir() + "Marked.lng";
     EXPECT_TRUE(platform::WriteFileAtomically(file, marked));
     F().LanguageFile = file;

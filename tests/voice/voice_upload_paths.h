@@ -97,8 +97,9 @@ class VoicePathTest : public VoiceTest {
     return data;
   }
 
-  // Starts an upload of `data`; RunUpload waits for its end.
-  void StartUpload(const std::string& data) {
+  // Starts an upload of `data` (its file chosen, or typed into the message's box); RunUpload
+  // waits for its end.
+  void StartUpload(const std::string& data, bool typed = false) {
     if (path_ == VoicePath::OlderModule) {
       // The coding's side file, laid out here: each data line once with an empty line after
       // it, the last one twice.
@@ -111,15 +112,29 @@ class VoicePathTest : public VoiceTest {
       form15_->CompressVoiceMessage = [lines, side](const std::string&, int) {
         return VoiceCodingCounts{1000, 500, static_cast<int>(lines) + 1, "", side};
       };
-      F().VoicePath2 = FilePath("h1.wav");
-      wav_bytes::WriteFile(F().VoicePath2, wav_bytes::Wav("x"));
+      const std::string path = FilePath("h1.wav");
+      wav_bytes::WriteFile(path, wav_bytes::Wav("x"));
+      SetPath(path, typed);
       form15_->Button4.UserClick();
     } else {
       const std::string path = FilePath("two.wav");
       wav_bytes::WriteFile(path, wav_bytes::Wav(data));
-      voice::VoicePath(F(), kSlot) = path;
-      form8_->SlotControls(kSlot).edit->SetText(path);
+      SetPath(path, typed);
       form8_->SlotControls(kSlot).write->UserClick();
+    }
+  }
+  // The message's path as the window shows it: chosen (the window's field and its box), or
+  // typed into its box over what it held.
+  void SetPath(const std::string& path, bool typed) {
+    ui::Edit& box = path_ == VoicePath::OlderModule ? form15_->Edit2 : *form8_->SlotControls(kSlot).edit;
+    std::string& field = path_ == VoicePath::OlderModule ? F().VoicePath2 : voice::VoicePath(F(), kSlot);
+    if (typed) {
+      field = "elsewhere.wav";
+      box.SetText(field);
+      box.UserSetText(path);
+    } else {
+      field = path;
+      box.SetText(path);
     }
   }
   // Runs the upload to its end; the window's verdict, "" when it never ended.

@@ -23,7 +23,7 @@ QWidget* DeviceState(TForm1& f, BoundControls& bound, QWidget* parent) {
   b.Group(f.LuxSimplePanel1);
   b.Row({f.Label4, "Serial number:"}, f.Label5, {f.LuxLabel1, "S"}, {f.LuxLabel4, "A"});
   b.Row({f.Label6, "Time of service call:"}, f.Label7, {f.Label8, "Hrs"});
-  b.Group("Last call numbers:");
+  b.Group(f.LuxGroupBox11, "Last call numbers:");
   b.Row(f.Label38);
   b.Row(f.Label39);
   b.Group(f.LuxGroupBox12, "Counter of  start lift:");

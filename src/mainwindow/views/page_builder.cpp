@@ -176,6 +176,7 @@ class LaidOutLuxGroupBox : public controls::LuxGroupBoxWidget {
 
  private:
   QSize WithCaption(QSize size) const {
+    if (!Bound()) return size;  // the box went
     const QFontMetrics metrics(box_.CaptionFont().ToQFont());
     const int caption = box_.CaptionOffset() +
                         metrics.horizontalAdvance(QString::fromStdString(box_.Caption())) + 8;
