@@ -52,11 +52,12 @@ QString SimulatedProgram() {
   return QCoreApplication::applicationDirPath() + "/../simulated/quendra_simulated";
 }
 
-// A desktop: its screen and the points its text is set to.
+// A desktop: its screen and the points its text is set to, which a desktop gives as the dpi
+// of 9-point text (96 at 9 points).
 struct Desktop {
   QSize screen;
   int points;
-  int Dpi() const { return points == 9 ? 96 : 107; }
+  int Dpi() const { return (96 * points + 4) / 9; }
 };
 
 std::string Name(const Desktop& d) {
