@@ -169,23 +169,20 @@ void TForm1Link::Readparameters1Click() {
 }
 
 void TForm1Link::WriteParametersWith(const std::function<void()>& setValues) {
-  TForm1& f = Self();
-  if (!f.Writeparameters1.Enabled()) {
-    setValues();
-    return;
-  }
-  valuesOfTheWrite_ = setValues;
-  f.Writeparameters1.Click();
-  valuesOfTheWrite_ = nullptr;
+  // Another command's write may be waiting for the poll's answer under this one.
+  const std::function<void()> outer = std::exchange(valuesOfTheWrite_, setValues);
+  Self().Writeparameters1.Click();
+  // No write took them (the command is off, or the write did not start): they are shown.
+  if (valuesOfTheWrite_) std::exchange(valuesOfTheWrite_, nullptr)();
+  valuesOfTheWrite_ = outer;
 }
 
 void TForm1Link::Writeparameters1Click() {
   TForm1& f = Self();
-  const std::function<void()> setValues = std::exchange(valuesOfTheWrite_, nullptr);
   const ParameterDeviceKind* row = DeviceForTransferAfterThePoll();
   if (!row) return;
   if (!LeaveEditedControl(f)) return;
-  if (setValues) setValues();
+  if (valuesOfTheWrite_) std::exchange(valuesOfTheWrite_, nullptr)();
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.

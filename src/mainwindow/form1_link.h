@@ -25,8 +25,8 @@ class TForm1Link {
   void Writeparameters1Click();
   // "Write parameters" for a command that writes values of its own: `setValues` puts them into
   // the window once the answer to a poll's request still out is in (it brings the device's
-  // own values anew), right before the write takes its bytes. With the command off, the
-  // values are only shown.
+  // own values anew), right before the write takes its bytes. When no write starts they are
+  // only shown.
   void WriteParametersWith(const std::function<void()>& setValues);
 
   // The transfer pump (Timer1) and the dispatcher it calls when bytes wait.
