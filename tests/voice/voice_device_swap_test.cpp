@@ -13,13 +13,6 @@
 #include "support/modal_loop_dialogs.h"
 #include "voice_upload_paths.h"
 
-// The device got identification requests ('V' or 'v') and nothing else, at least one.
-inline bool OnlyIdentificationRequests(const std::vector<uint8_t>& received) {
-  if (received.empty()) return false;
-  for (uint8_t byte : received)
-    if (byte != 'V' && byte != 'v') return false;
-  return true;
-}
 
 namespace {
 
@@ -64,18 +57,13 @@ class VoiceDeviceSwap : public VoicePathTest, public ::testing::WithParamInterfa
 
   bool ToCommunicator() const { return GetParam() == VoicePath::Communicator; }
 
-  // A fresh device of the window's target.
-  std::shared_ptr<sim::SimParameterDevice> Target() {
-    if (ToCommunicator()) return std::make_shared<sim::SimMessageAlarm>();
-    return std::make_shared<sim::SimVoiceModule>();
-  }
   // The device plugged in after the pull, and whether the window may write to it.
   std::shared_ptr<sim::SimParameterDevice> Make(Swapped swapped, bool& isTarget) {
     isTarget = false;
     switch (swapped) {
       case Swapped::SameKind:
         isTarget = true;
-        return Target();
+        return NewTarget();
       case Swapped::NewerCommunicator:
         isTarget = ToCommunicator();
         return std::make_shared<sim::SimMessageAlarm>();
@@ -89,17 +77,17 @@ class VoiceDeviceSwap : public VoicePathTest, public ::testing::WithParamInterfa
       case Swapped::Switch:
         return std::make_shared<sim::SimSwitch>();
       case Swapped::SilentTarget: {
-        auto device = Target();
+        auto device = NewTarget();
         device->Fault().silent = true;
         return device;
       }
       case Swapped::GarbledTarget: {
-        auto device = Target();
+        auto device = NewTarget();
         device->Fault().garbage = true;
         return device;
       }
       case Swapped::ShortTarget: {
-        auto device = Target();
+        auto device = NewTarget();
         device->Fault().shortBy = 1;
         return device;
       }
@@ -111,13 +99,6 @@ class VoiceDeviceSwap : public VoicePathTest, public ::testing::WithParamInterfa
       }
     }
     return nullptr;
-  }
-  // Points the checks of the path at `device`, the window's target.
-  void Track(const std::shared_ptr<sim::SimParameterDevice>& device) {
-    if (ToCommunicator())
-      alarm_ = static_cast<sim::SimMessageAlarm*>(device.get());
-    else
-      module_ = static_cast<sim::SimVoiceModule*>(device.get());
   }
   const std::string& NotConnected() {
     return ToCommunicator() ? F().MsgCommunicatorNotConnected : F().TxtVoiceModuleNotConnected;
@@ -153,7 +134,7 @@ TEST_P(VoiceDeviceSwap, OnlyTheTargetAnsweringWholeGetsTheMessage) {
     const std::string verdict = RunUpload(second);
 
     if (isTarget) {
-      Track(swapped);
+      TrackTarget(swapped);
       EXPECT_EQ(verdict, Written());
       EXPECT_TRUE(HoldsWhole(second));
       EXPECT_EQ(swapped->Received().front(), Request());
@@ -172,9 +153,9 @@ TEST_P(VoiceDeviceSwap, OnlyTheTargetAnsweringWholeGetsTheMessage) {
       // Ready for another try: the target plugged in takes the message.
       Pull();
       Clock().Advance(500);
-      auto target = Target();
+      auto target = NewTarget();
       PlugBack(target);
-      Track(target);
+      TrackTarget(target);
       Clock().Advance(500);
       EXPECT_EQ(RunUpload(second), Written());
       EXPECT_TRUE(HoldsWhole(second));
@@ -193,7 +174,7 @@ TEST_P(VoiceDeviceSwap, AClosedWindowSendsNothingAfterTheRequest) {
   ASSERT_EQ(RunUpload(Message(128, 1)), Written());
   Pull();
   Clock().Advance(700);
-  auto target = Target();
+  auto target = NewTarget();
   target->SetReplyDelay(300);  // a device just plugged in takes its time
   PlugBack(target);
   Clock().Advance(700);

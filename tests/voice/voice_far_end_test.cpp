@@ -26,11 +26,6 @@ const struct {
     {"silent", Other::Silent},          {"garbled", Other::Garbled},
 };
 
-bool OnlyIdentificationRequests(const std::vector<uint8_t>& received) {
-  for (uint8_t byte : received)
-    if (byte != 'V' && byte != 'v') return false;
-  return true;
-}
 
 class VoiceFarEnd : public VoicePathTest, public ::testing::WithParamInterface<VoicePath> {
  protected:
@@ -40,40 +35,31 @@ class VoiceFarEnd : public VoicePathTest, public ::testing::WithParamInterface<V
   }
   bool ToCommunicator() const { return GetParam() == VoicePath::Communicator; }
 
-  std::shared_ptr<sim::SimParameterDevice> Target() {
-    if (ToCommunicator()) return std::make_shared<sim::SimMessageAlarm>();
-    return std::make_shared<sim::SimVoiceModule>();
-  }
   std::shared_ptr<sim::SimParameterDevice> Make(Other other) {
     std::shared_ptr<sim::SimParameterDevice> device;
     switch (other) {
-      case Other::Same: return Target();
+      case Other::Same: return NewTarget();
       case Other::OtherSerial:
-        device = Target();
+        device = NewTarget();
         device->Ident().serial = 4711;
         device->Ident().longSerial = 4711;
         return device;
       case Other::OtherGeneration:
-        if (ToCommunicator()) return std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Older);
+        if (ToCommunicator())
+          return std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Older);
         return std::make_shared<sim::SimMessageAlarm>();  // the newer devices' own memory
       case Other::Option: return std::make_shared<sim::SimOption>();
       case Other::Switch: return std::make_shared<sim::SimSwitch>();
       case Other::Silent:
-        device = Target();
+        device = NewTarget();
         device->Fault().silent = true;
         return device;
       case Other::Garbled:
-        device = Target();
+        device = NewTarget();
         device->Fault().garbage = true;
         return device;
     }
     return nullptr;
-  }
-  void Track(const std::shared_ptr<sim::SimParameterDevice>& device) {
-    if (ToCommunicator())
-      alarm_ = static_cast<sim::SimMessageAlarm*>(device.get());
-    else
-      module_ = static_cast<sim::SimVoiceModule*>(device.get());
   }
   // Clicks `action` for the path's message slot; the window's verdict once it is idle.
   std::string Click(Action action, const std::string& data) {
@@ -126,7 +112,9 @@ TEST_P(VoiceFarEnd, TheDeviceNowOnTheCableKeepsEveryByteUnlessItNamedItselfTheWi
     for (uint64_t movedMs : {100u, 1000u, 3000u}) {
       for (const auto& o : kOthers) {
         SCOPED_TRACE(std::string(o.name) + ", moved " + std::to_string(movedMs) + " ms before " +
-                     (action == Action::Write ? "Write" : action == Action::Play ? "Play" : "Write all"));
+                     (action == Action::Write  ? "Write"
+                      : action == Action::Play ? "Play"
+                                               : "Write all"));
         auto other = Make(o.other);
         const std::string image = other->Image();
         MoveFarEnd(other);
@@ -137,7 +125,7 @@ TEST_P(VoiceFarEnd, TheDeviceNowOnTheCableKeepsEveryByteUnlessItNamedItselfTheWi
         if (action == Action::Play) {
           EXPECT_TRUE(other->Received().empty());
         } else if (o.other == Other::Same) {
-          Track(other);
+          TrackTarget(other);
           EXPECT_EQ(verdict, Written());
           EXPECT_TRUE(HoldsWhole(data));
         } else {
@@ -148,8 +136,8 @@ TEST_P(VoiceFarEnd, TheDeviceNowOnTheCableKeepsEveryByteUnlessItNamedItselfTheWi
           EXPECT_FALSE(F().LinkIdentified);
         }
         // The window's device back on the cable for the next case.
-        auto back = Target();
-        Track(back);
+        auto back = NewTarget();
+        TrackTarget(back);
         MoveFarEnd(back);
       }
     }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mainwindow/command_result.h"
 #include "support/hex_line.h"
@@ -17,6 +18,14 @@
 #include "voice_fixture.h"
 
 enum class VoicePath { Communicator, NewerModule, OlderModule };
+
+// The device got identification requests ('V' or 'v') and nothing else, at least one.
+inline bool OnlyIdentificationRequests(const std::vector<uint8_t>& received) {
+  if (received.empty()) return false;
+  for (uint8_t byte : received)
+    if (byte != 'V' && byte != 'v') return false;
+  return true;
+}
 
 inline const char* VoicePathName(VoicePath path) {
   switch (path) {
@@ -148,6 +157,19 @@ class VoicePathTest : public VoiceTest {
                                            : form8_->LabelResult.Caption();
   }
   static std::string Written() { return "Voice message written"; }
+
+  // A fresh device of the path's target.
+  std::shared_ptr<sim::SimParameterDevice> NewTarget() const {
+    if (path_ == VoicePath::Communicator) return std::make_shared<sim::SimMessageAlarm>();
+    return std::make_shared<sim::SimVoiceModule>();
+  }
+  // Points the checks of the path at `device`, the path's target.
+  void TrackTarget(const std::shared_ptr<sim::SimParameterDevice>& device) {
+    if (path_ == VoicePath::Communicator)
+      alarm_ = static_cast<sim::SimMessageAlarm*>(device.get());
+    else
+      module_ = static_cast<sim::SimVoiceModule*>(device.get());
+  }
 
   // Every upload begins with the identification request and the device's whole answer to it:
   // the replies and bytes of the upload's own steps are the device's counts without them.
