@@ -874,3 +874,25 @@ TEST_F(KeptBytes, ARemoteTakeChangesOnlyWhatTheScreenShows) {
     }
   }
 }
+
+// Random option modules read on the cable, each followed by a remote read taken whole: the
+// write with no edit is not refused and leaves the module as it was.
+TEST_F(KeptBytes, ARemoteTakeLeavesARandomOptionModuleAsItWas) {
+  std::mt19937 random(3500u);
+  auto& device = PlugBlock(Block::Option, RandomImage(Block::Option, random));
+  std::string remote = FactoryImage(false);
+  Put(remote, 9, 1);
+  Put(remote, 10, 4);
+  Put(remote, 17, 2);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string held = RandomImage(Block::Option, random);
+    device.SetImage(held);
+    Read();
+    ASSERT_TRUE(ApplyReadGroups(F(), remote, {true, true, true}));
+    Write();
+    ASSERT_TRUE(device.WriteCompleted());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(DifferentItems(device.Image(), held), std::set<int>{});
+  }
+}
