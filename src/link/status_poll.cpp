@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/generation_view.h"
+#include "link/poll_reopen.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
@@ -99,11 +100,8 @@ void TForm1Link::Timer2Timer() {
   MirrorPagesToOverview(f);
   try {
     // The link that the device on the cable identified itself over is kept while it answers;
-    // any other is opened anew.
-    if (!f.LinkIdentified || !UsbLinkAlive(f)) {
-      f.UsbLink.reset();
-      ConnectUsbLink(f);
-    }
+    // any other is opened anew, in steps on the poll's ticks.
+    if (!PollReopenDone(f)) return;
   } catch (const std::exception&) {
     f.Timer1.SetEnabled(false);
   }
