@@ -11,7 +11,9 @@
 // and its own after the write that sent it, and one byte is answered once. A letter sooner
 // than that, one more than the bytes awaiting a reply (at the handshake, a second letter in
 // the same read), or one that does not fit the step is noise on the line: the upload ends as
-// a failure, never as a count.
+// a failure, never as a count. When a letter came is known from the look at the queue that
+// first found it: the queue is looked at every millisecond from each send through its reply's
+// earliest time, at the classic pace too.
 //
 // The loader drops what it has of a block after a pause (half a second on the simulated one,
 // counted from its last reply; the host's silence time-out of 50 ticks is longer). So when a
@@ -112,6 +114,7 @@ bool TForm4::HexFileToFirmwareBlocks() {
 
 void TForm4::EndBlockUpload() {
   Timer1.SetEnabled(false);
+  ReplyWatch.Stop();
   BlockUploadActive = false;
   Button1.SetEnabled(false);
   Button2.SetEnabled(false);
@@ -169,6 +172,7 @@ void TForm4::Timer1Timer() {
   Timer1.SetEnabled(false);
   f.ReplyImage = f.UsbLink ? ReadUsbReply(f) : std::string();
   LastReadMs = platform::CurrentClock().PreciseMs();  // after the read: never too soon
+  LastReadSeen = ReplyWatch.Take();
   if (f.ReplyImage.empty()) LastEmptyReadMs = platform::CurrentClock().TickCount();
   ProgressBar1.SetPosition(BlockIndex / 10);
   ProgressBar2.SetPosition(BlockIndex - 10 * (BlockIndex / 10) + 1);
@@ -222,13 +226,13 @@ bool TForm4::ByteConfirmed(bool confirmed) {
   return confirmed;
 }
 
-TForm4::ReplyFit TForm4::TakeReply(char letter, uint64_t nowMs) {
+TForm4::ReplyFit TForm4::TakeReply(char letter, double inByMs, uint64_t nowMs) {
   const std::string& block = FirmwareBlocks[static_cast<size_t>(BlockIndex - 1)];
   const bool awaited = RepliedBytes < ByteIndex - 1;  // a sent byte still awaits its reply
   const size_t at = static_cast<size_t>(RepliedBytes);
   const std::string sent = awaited ? CharToHex2(block.substr(at, 1)) : LastSentHex;
   FirmwareLog.WriteLine(sent + "<=>" + std::string(1, letter));
-  if (!awaited || LastReadMs < ReplyEarliestMs[at]) return ReplyFit::Wrong;
+  if (!awaited || inByMs < ReplyEarliestMs[at]) return ReplyFit::Wrong;
   if (letter == 'P') {  // the loader asks for the block again from its first byte
     RestartAsked = true;
     Label1.SetFontColor(ui::clBlue);
@@ -298,7 +302,9 @@ void TForm4::TransferTick(const std::string& reply) {
   }
   for (size_t i = 0; i < reply.size(); ++i) {
     const bool lastBlockDone = BlockIndex > FirmwareBlockCount;
-    const ReplyFit fit = lastBlockDone ? ReplyFit::Wrong : TakeReply(reply[i], now);
+    const ReplyFit fit =
+        lastBlockDone ? ReplyFit::Wrong
+                      : TakeReply(reply[i], LastReadSeen.InBy(i, LastReadMs), now);
     if (fit == ReplyFit::Next) {
       ReplyInAfterMs = LastEmptyReadMs;
       continue;
@@ -357,6 +363,7 @@ void TForm4::SendBlockBytes() {
   const double writtenMs = clock.PreciseMs();
   for (size_t i = 0; i < count; ++i) ReplyEarliestMs[from + i] = EarliestReplyMs(writtenMs, i);
   f.LastWriteOk = f.UsbLink && SendUsbBytesAtOnce(f, bytes);
+  ReplyWatch.Start(ReplyEarliestMs[from + count - 1]);
   if (!f.LastWriteOk) Label1.SetFontColor(ui::clBlue);
   // A write that fails (the cable pulled) counts as bytes never answered, so that it ends in
   // the time-out instead of being tried for ever.

@@ -14,6 +14,7 @@
 #include "firmware/boot_memory_map.h"
 #include "firmware/firmware_log.h"
 #include "firmware/firmware_pages.h"
+#include "link/early_reply_watch.h"
 #include "platform/tick_wait.h"
 #include "platform/timer.h"
 #include "ui/buttons.h"
@@ -69,6 +70,10 @@ class TForm4 : public ui::Form {
   // when the last read of the cable's queue was made: a reply in it came no later.
   double ReplyEarliestMs[10] = {};
   double LastReadMs = 0;
+  // The queue looked at through each reply's earliest time, whatever the pace: the letters it
+  // found came no later than that look, even when the tick that reads them comes 16 ms on.
+  EarlyReplyWatch ReplyWatch;
+  EarlyReplyWatch::Sighting LastReadSeen;
   // When the ninth byte's "O" was read: the tenth, which makes the loader store the block,
   // goes only once the line has stayed quiet a little after it.
   uint64_t NinthAnsweredMs = 0;
@@ -149,7 +154,8 @@ class TForm4 : public ui::Form {
   // Next: the byte it answers is taken (a "K" also the block). Again: "P", the loader asks
   // for the block from its first byte. Wrong: "E", a letter that does not fit the step, one
   // that answers no byte still awaited, or one sooner than the line can bring it.
-  ReplyFit TakeReply(char letter, uint64_t nowMs);
+  // `inByMs`: when the letter was in at the latest.
+  ReplyFit TakeReply(char letter, double inByMs, uint64_t nowMs);
   // Passes `confirmed` on; a byte the device has confirmed takes Label1 back to the text colour.
   bool ByteConfirmed(bool confirmed);
   // The block goes again once the line has gone quiet.

@@ -8,6 +8,7 @@
 
 #include "link/generation_view.h"
 #include "link/link_state.h"
+#include "link/poll_reopen.h"
 #include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/overview_twins.h"
@@ -135,12 +136,8 @@ void TForm1Link::Timer2Timer() {
   MirrorPagesToOverview(f);
   try {
     // The link that the device on the cable identified itself over is kept while it answers;
-    // any other is opened anew.
-    if (!f.LinkIdentified || !UsbLinkAlive(f)) {
-      if (f.LinkIdentified) f.LinkLost = true;  // the watch did not see it go
-      f.UsbLink.reset();
-      ConnectUsbLink(f);
-    }
+    // any other is opened anew, in steps on the poll's ticks.
+    if (!PollReopenDone(f)) return;
   } catch (const std::exception&) {
     f.Timer1.SetEnabled(false);
   }

@@ -9,33 +9,36 @@ namespace {
 
 constexpr uint32_t kBaudRate = 9600;
 
-// Opens the cable into UsbLink (the object held before is released once the new one stands)
-// and applies the standard set-up. Throws TFT232Exception when the open fails.
-void OpenCable(TForm1LinkState& form, int pauseMs) {
+// Opens the cable into UsbLink (the object held before is released once the new one stands).
+// Throws TFT232Exception when the open fails.
+void OpenCableHandle(TForm1LinkState& form) {
   form.LinkIdentified = false;  // whatever answered the link before, this one has told nothing
   form.LinkDevice.reset();
   form.CandidateDevice.reset();
   form.UsbLink = std::make_unique<TFT232>(kUsbCableSerial);
+}
+
+// Opens the cable and applies the standard set-up, pausing before and after it.
+void OpenCable(TForm1LinkState& form, int pauseMs) {
+  OpenCableHandle(form);
   platform::CurrentClock().Sleep(pauseMs);
-  form.UsbLink->SetBitMode(0, 0);
-  form.UsbLink->SetDTR(false);
-  form.UsbLink->SetRTS(true);
-  form.UsbLink->SetBaudRate(kBaudRate);
-  form.UsbLink->SetLatencyTimer(kLinkLatencyMs);
-  form.UsbStateText = kUsbStateOk;
-  form.UsbConnected = true;
+  SetUpUsbLink(form);
   platform::CurrentClock().Sleep(pauseMs);
+}
+
+void FailedOpen(TForm1LinkState& form) {
+  form.UsbStateText = kUsbStateNone;
+  form.UsbConnected = false;
+  form.LinkIdentified = false;
 }
 
 }  // namespace
 
 void ConnectUsbLink(TForm1LinkState& form) {
   try {
-    OpenCable(form, 5);
+    OpenCable(form, kUsbOpenPauseMs);
   } catch (const std::exception&) {
-    form.UsbStateText = kUsbStateNone;
-    form.UsbConnected = false;
-    form.LinkIdentified = false;
+    FailedOpen(form);
     // The device may still be held open by the previous object; let it go so that the
     // second attempt can open it anew.
     form.UsbLink.reset();
@@ -44,9 +47,31 @@ void ConnectUsbLink(TForm1LinkState& form) {
   try {
     OpenCable(form, 1);
   } catch (const std::exception&) {
-    form.UsbStateText = kUsbStateNone;
-    form.UsbConnected = false;
+    FailedOpen(form);
   }
+}
+
+bool OpenUsbLinkUnset(TForm1LinkState& form) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      OpenCableHandle(form);
+      return true;
+    } catch (const std::exception&) {
+      FailedOpen(form);
+      form.UsbLink.reset();
+    }
+  }
+  return false;
+}
+
+void SetUpUsbLink(TForm1LinkState& form) {
+  form.UsbLink->SetBitMode(0, 0);
+  form.UsbLink->SetDTR(false);
+  form.UsbLink->SetRTS(true);
+  form.UsbLink->SetBaudRate(kBaudRate);
+  form.UsbLink->SetLatencyTimer(kLinkLatencyMs);
+  form.UsbStateText = kUsbStateOk;
+  form.UsbConnected = true;
 }
 
 bool UsbLinkAlive(TForm1LinkState& form) {
@@ -78,7 +103,7 @@ std::string ReadUsbReply(TForm1LinkState& form) {
   if (form.UsbLink->RxQueueCount() == 0) return text;
   // Reads fail while the queue still counts bytes: try the link once more.
   try {
-    OpenCable(form, 5);
+    OpenCable(form, kUsbOpenPauseMs);
   } catch (const std::exception&) {
   }
   return text;

@@ -27,6 +27,14 @@ inline constexpr int kPollPeriodMs = 1120;
 void ConnectUsbLink(TForm1LinkState& form);
 void ConnectUsbLink();  // on Form1
 
+// The same open in steps, for a caller that must not hold the window through its pauses:
+// OpenUsbLinkUnset opens the cable (one retry; false, with the state of a failed
+// ConnectUsbLink, when it cannot), SetUpUsbLink applies the standard set-up to the link that
+// stands. The cable gets kUsbOpenPauseMs after each before it is used.
+inline constexpr int kUsbOpenPauseMs = 5;
+bool OpenUsbLinkUnset(TForm1LinkState& form);
+void SetUpUsbLink(TForm1LinkState& form);
+
 // True when UsbLink is there and its handle still answers the driver (a cable pulled since it
 // was opened leaves a handle that fails every call, even once it is back).
 bool UsbLinkAlive(TForm1LinkState& form);

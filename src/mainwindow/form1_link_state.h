@@ -46,6 +46,11 @@ class TForm1LinkState {
   // The cable link; at most one object. Kept while it answers, so that a pulled cable shows as
   // a dead handle even when it is back before the poll's next tick.
   std::unique_ptr<TFT232> UsbLink;
+  // The status poll's re-open of the cable goes in steps on the poll's own ticks: the step due
+  // next, and the link its open made (a link opened by anyone else meanwhile ends the steps).
+  enum class ReopenStep { None, Open, SetUp, Settle };
+  ReopenStep CableReopenStep = ReopenStep::None;
+  const TFT232* CableReopenLink = nullptr;
   // The device now on the cable has given its whole identification over the link held now. A
   // link opened anew (after a pull, a dead handle, a failed open, another window's link)
   // starts without it: the cable may have come back with another device, so nothing but the

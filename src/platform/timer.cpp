@@ -22,6 +22,7 @@ struct Timer::Impl {
   int interval;
   bool enabled = false;
   bool inTick = false;
+  bool looksOnly = false;
   // Lets a tick notice that its handler destroyed the timer.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   std::unique_ptr<QTimer> qtimer;
@@ -38,7 +39,7 @@ struct Timer::Impl {
   void Start() {
     Stop();
     if (!enabled || interval <= 0) return;
-    const int period = classicPace ? std::max(interval, kClassicPeriodMs) : interval;
+    const int period = classicPace && !looksOnly ? std::max(interval, kClassicPeriodMs) : interval;
     if (auto* clock = dynamic_cast<VirtualClock*>(&CurrentClock())) {
       registration = clock->AddTimer(period, [t = owner] { t->Fire(); });
     } else if (QCoreApplication::instance()) {
@@ -63,6 +64,12 @@ void Timer::SetInterval(int ms) {
   if (ms == impl_->interval) return;
   impl_->interval = ms;
   impl_->Start();
+}
+
+void Timer::SetLooksOnly(bool on) {
+  if (on == impl_->looksOnly) return;
+  impl_->looksOnly = on;
+  if (impl_->enabled) impl_->Start();
 }
 
 bool Timer::Enabled() const { return impl_->enabled; }

@@ -37,6 +37,10 @@ class Timer {
   // running timer changes nothing.
   void SetEnabled(bool on);
 
+  // A timer whose ticks only look at what has come in, sending nothing, keeps its own interval
+  // at the classic pace too: that pace is the device's, and a look does not touch the device.
+  void SetLooksOnly(bool on);
+
   // Runs the handler once, as a tick does (exceptions are caught and shown at this boundary).
   void Fire();
 

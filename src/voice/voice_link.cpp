@@ -100,14 +100,20 @@ bool UploadRunning() {
   return (Form8 && Form8->Uploading()) || (Form15 && Form15->Uploading());
 }
 
-void ReplyTiming::Sending() { lineFreeMs_ = platform::CurrentClock().PreciseMs(); }
+void ReplyTiming::Sending() {
+  lineFreeMs_ = platform::CurrentClock().PreciseMs();
+  watch_.Take();  // what waited was read with the reply before
+}
 
 void ReplyTiming::Sent(int count) {
   // Each byte follows the one before on the line, or leaves now when the line is free.
   lineFreeMs_ = std::max(lineFreeMs_, platform::CurrentClock().PreciseMs()) + count * kLineByteMs;
+  watch_.Start(lineFreeMs_ + kLineByteMs);
 }
 
-bool ReplyTiming::TooEarly(double readMs) const { return readMs < lineFreeMs_ + kLineByteMs; }
+bool ReplyTiming::TooEarly(double readMs) {
+  return watch_.Take().InBy(0, readMs) < lineFreeMs_ + kLineByteMs;
+}
 
 bool ReplyTiming::NoiseWaiting(TForm1& f) const {
   return f.UsbLink && f.UsbLink->RxQueueCount() > 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "link/early_reply_watch.h"
+
 class TForm1;
 namespace ui {
 class MenuItem;
@@ -30,24 +32,27 @@ bool UploadRunning();
 // When the reply to a step's bytes can reach the PC at the earliest: each byte takes its time
 // on the line (9600 Bd, 8N1) after the one before, then the device's one-letter reply takes its
 // own. A letter that is in sooner cannot be that reply: it is noise on the line, and the upload
-// that met it has failed.
+// that met it has failed. The queue is looked at every millisecond until then, whatever the
+// window's pace, so a letter is judged by when it came, not by when the window read it.
 class ReplyTiming {
  public:
-  // A step begins: nothing of it is on the line yet.
+  // A step begins, once the reply before it has been read: nothing of it is on the line yet.
   void Sending();
   // `count` bytes of the step are about to be handed to the cable (called before the driver
   // has them, so that they cannot have left sooner).
   void Sent(int count);
   // Whether a letter read at `readMs` (the clock's precise time, taken after the read) came
-  // too early for the step's reply. Exact to the fraction of a millisecond: one byte's reply
-  // is in no sooner than two byte times (2.083 ms) after it was written, never 2.0.
-  bool TooEarly(double readMs) const;
+  // too early for the step's reply: it was read, or seen waiting, sooner. Exact to the
+  // fraction of a millisecond: one byte's reply is in no sooner than two byte times
+  // (2.083 ms) after it was written, never 2.0.
+  bool TooEarly(double readMs);
   // The same, at once after the step's bytes went: anything already waiting is noise.
   bool NoiseWaiting(TForm1& f) const;
 
  private:
   // When the step's bytes are wholly on the line, at the soonest.
   double lineFreeMs_ = 0;
+  EarlyReplyWatch watch_;
 };
 
 // The device a voice window writes to, as it answers the identification request 'V': the
