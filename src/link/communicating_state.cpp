@@ -8,6 +8,7 @@
 // voice window or a service command started mid-way would take the link from the transfer
 // and mix its bytes into the write.
 #include "link/generation_view.h"
+#include "link/running_transfer.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 
@@ -52,6 +53,10 @@ void TForm1Link::EndCommunication() {
   f.pbPB.SetVisible(false);
   f.pbPB.SetPosition(1);
   platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
+  // The clear of a write's note is normally on disk long before. On a slow disk the window
+  // keeps answering meanwhile with the commands still off: a write started now would begin
+  // its own note while this one is under way.
+  if (f.MarkStore.valid()) AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(true);
   f.Readparameters1.SetEnabled(true);
@@ -60,6 +65,7 @@ void TForm1Link::EndCommunication() {
   if (RemoteMenuAllowed(f)) f.Remotecontrol1.SetEnabled(true);
   for (ui::MenuItem* item : f.CommandsHeldByTransfer) item->SetEnabled(true);
   f.CommandsHeldByTransfer.clear();
+  EndTransfer(f, Transfer::Cable);
   ApplyUnfinishedWriteHold();
   TellLogFailure();
 }

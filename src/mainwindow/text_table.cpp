@@ -1218,6 +1218,7 @@ constexpr TextRow kRows[] = {
     {"Added", 189, "- not performed!", ADDED(NotPerformed), "", ""},
     {"Added", 190, "Voice coding is not available.", ADDED(VoiceCodingMissing), "", ""},
     {"Added", 191, "The device on the cable did not tell that it is the one this window writes to, so nothing was sent to it. Connect that device, then try again.", ADDED(VoiceTargetNotIdentified), "", ""},
+    {"Added", 192, "Another transfer to a device is under way. Wait until it has ended, then try again.", ADDED(TransferUnderWay), "", ""},
 };
 
 }  // namespace

@@ -102,6 +102,9 @@ struct AddedTexts {
   std::string VoiceTargetNotIdentified =
       "The device on the cable did not tell that it is the one this window writes to, so "
       "nothing was sent to it. Connect that device, then try again.";
+  // A command that would start a transfer while another runs.
+  std::string TransferUnderWay =
+      "Another transfer to a device is under way. Wait until it has ended, then try again.";
 };
 
 // The texts in use (English until a language is loaded).

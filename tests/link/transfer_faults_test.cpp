@@ -146,7 +146,13 @@ TEST_F(TransferFaults, ACablePulledWhileTheImageArrivesEndsTheReadAsATimeOut) {
   alarm.SetPulled(true);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
-  ExpectIdleWithMenus();
+  // The link died under the read: the device's commands wait for whatever is on the cable
+  // now to identify itself; the others are back.
+  EXPECT_FALSE(F().SendAlarmImage);
+  EXPECT_FALSE(F().Readparameters1.Enabled());
+  EXPECT_FALSE(F().Writeparameters1.Enabled());
+  EXPECT_TRUE(F().Firmwareupgrade1.Enabled());
+  EXPECT_TRUE(F().Remotecontrol1.Enabled());
 }
 
 namespace {

@@ -1,0 +1,160 @@
+// A second Write clicked while the first one's end still waits for its note's clear to reach
+// a slow disk: the window's thread never waits for the disk, the second write either runs
+// whole or is not started, and no message carries a library's own text.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "device_link_fixture.h"
+#include "mainwindow/command_result.h"
+#include "mainwindow/config_ini.h"
+#include "platform/atomic_file.h"
+
+namespace {
+
+// Every sync of a file to the disk takes two seconds longer; it notes whether the window's
+// thread ever waited in one.
+class SlowDisk {
+ public:
+  SlowDisk() {
+    windowThread_ = std::this_thread::get_id();
+    windowThreadWaited_ = false;
+    previous_ = platform::InstallDiskSync(&Sync);
+  }
+  ~SlowDisk() { platform::InstallDiskSync(previous_); }
+  bool WindowThreadWaited() const { return windowThreadWaited_; }
+
+ private:
+  static int Sync(int fd) {
+    if (std::this_thread::get_id() == windowThread_) windowThreadWaited_ = true;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return fsync(fd);
+  }
+  static inline std::thread::id windowThread_;
+  static inline std::atomic<bool> windowThreadWaited_{false};
+  platform::DiskSync previous_ = nullptr;
+};
+
+// What the machine's load adds to a wait of any thread: the longest a thread that only sleeps
+// a millisecond at a time overslept.
+class MachineLag {
+ public:
+  MachineLag()
+      : thread_([this] {
+          while (!stop_) {
+            const auto from = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto slept = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - from);
+            longest_ = std::max<long long>(longest_, slept.count() - 1);
+          }
+        }) {}
+  ~MachineLag() {
+    stop_ = true;
+    thread_.join();
+  }
+  long long LongestMs() const { return longest_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<long long> longest_{0};
+  std::thread thread_;
+};
+
+class SecondWriteTest : public DeviceLinkTest {
+ protected:
+  // Steps the virtual clock a millisecond at a time, the window's events handled after each
+  // step as its event loop would, until `done` or 60 s of real time.
+  bool RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer real;
+    real.start();
+    while (!done()) {
+      if (real.elapsed() > 60000) return false;
+      Clock().Advance(1);
+      QCoreApplication::processEvents();
+    }
+    return true;
+  }
+  bool AllDone() {
+    return Idle() && !F().TransferRunning && !F().MarkStore.valid();
+  }
+};
+
+}  // namespace
+
+TEST_F(SecondWriteTest, ClickedDuringTheFirstWritesEndOnASlowDisk) {
+  auto& device = Plug(std::make_shared<sim::SimAlarm>());
+  device.SetImage(FactoryImage(false));
+  ASSERT_TRUE(Identify("Alarm"));
+  F().Readparameters1.Click();
+  ASSERT_TRUE(RunUntilIdle());
+  std::string expected = device.Image();
+
+  SlowDisk disk;
+  int password = 0;  // digits 1..9: a 0 goes to the device as 10
+  for (int offsetMs : {0, 1500, 3000}) {
+    SCOPED_TRACE(offsetMs);
+    password += 1111;
+    F().Edit1.UserSetText(std::to_string(password));
+    for (int k = 0; k < 4; ++k)
+      expected[static_cast<size_t>(3 + k)] = static_cast<char>(std::to_string(password)[k] - '0');
+
+    // A heartbeat on the window's event loop finds the longest time it handled nothing; a
+    // thread of the test's own that only sleeps finds what the machine's load adds to any wait.
+    QElapsedTimer real;
+    real.start();
+    qint64 lastBeat = 0, longestGap = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+      longestGap = std::max(longestGap, real.elapsed() - lastBeat);
+      lastBeat = real.elapsed();
+    });
+    MachineLag lag;
+    heartbeat.start();
+
+    // The second click comes `offsetMs` after the first write says "written", while its end
+    // still waits for the note's clear (the window's events are handled meanwhile).
+    F().Writeparameters1.Click();
+    bool clicked = false, scheduled = false;
+    size_t sentBefore = 0;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (scheduled || F().StatusBar1.PanelText(kResultPanel) != F().TxtParametersWritten) return;
+      scheduled = true;
+      sentBefore = device.Received().size();
+      QTimer::singleShot(offsetMs, [&] {
+        F().Writeparameters1.Click();  // as the technician clicks: only a command that is on
+        clicked = true;
+      });
+    });
+    watch.start();
+    ASSERT_TRUE(RunUntil([&] { return clicked && AllDone(); }));
+    heartbeat.stop();
+    watch.stop();
+    // On a quiet machine 20 ms; a loaded one makes any thread that sleeps wake late, the
+    // window's (which does more between its sleeps) up to about twice as late.
+    EXPECT_LE(longestGap, 20 + 2 * lag.LongestMs()) << "the window's thread waited";
+    EXPECT_FALSE(disk.WindowThreadWaited());
+    // Whole or not started: the device holds what was set and waits for no element.
+    EXPECT_EQ(device.Image(), expected);
+    EXPECT_FALSE(device.InWrite());
+    EXPECT_FALSE(F().WriteUnfinished);
+    // Only the poll's requests went out since, or a whole second write ('W', 'P', 255
+    // elements and the request after its end).
+    const size_t sent = device.Received().size() - sentBefore;
+    const bool secondWrite = sent >= 2 + 255;
+    EXPECT_TRUE(secondWrite || sent < 50) << sent << " bytes";
+    if (secondWrite) {
+      EXPECT_EQ(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+    }
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_FALSE(config_ini::UnfinishedWriteMarked(ConfigIni()));
+  }
+}
