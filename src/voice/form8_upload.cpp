@@ -352,7 +352,7 @@ void TForm8::Finish() {
 void TForm8::LuxButton1Click() {
   // Refused while any upload runs or a write of all slots is under way, even from code.
   if (voice::UploadRunning() || WriteAllRunning) return;
-  if (!NothingRunsBeside(*Form1, Transfer::Voice)) return;
+  if (Form1 && !NothingRunsBeside(*Form1, Transfer::Voice)) return;
   Timer3.SetEnabled(true);
   WriteAllRunning = true;
   WriteAllSlot = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "device_link_fixture.h"
@@ -40,31 +41,18 @@ class SlowDisk {
   platform::DiskSync previous_ = nullptr;
 };
 
-// What the machine's load adds to a wait of any thread: the longest a thread that only sleeps
-// a millisecond at a time overslept.
-class MachineLag {
- public:
-  MachineLag()
-      : thread_([this] {
-          while (!stop_) {
-            const auto from = std::chrono::steady_clock::now();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const auto slept = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - from);
-            longest_ = std::max<long long>(longest_, slept.count() - 1);
-          }
-        }) {}
-  ~MachineLag() {
-    stop_ = true;
-    thread_.join();
-  }
-  long long LongestMs() const { return longest_; }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<long long> longest_{0};
-  std::thread thread_;
+// The calling thread's time on a processor and its time ready to run but waiting for one, in
+// ms, as the kernel counts them. What is left of a stretch of real time after both is the time
+// the thread waited (slept or was blocked).
+struct ThreadTimes {
+  double runningMs = 0, queuedMs = 0;
 };
+ThreadTimes Times() {
+  std::ifstream stat("/proc/thread-self/schedstat");
+  unsigned long long running = 0, queued = 0;
+  stat >> running >> queued;
+  return {static_cast<double>(running) / 1e6, static_cast<double>(queued) / 1e6};
+}
 
 class SecondWriteTest : public DeviceLinkTest {
  protected:
@@ -104,18 +92,23 @@ TEST_F(SecondWriteTest, ClickedDuringTheFirstWritesEndOnASlowDisk) {
     for (int k = 0; k < 4; ++k)
       expected[static_cast<size_t>(3 + k)] = static_cast<char>(std::to_string(password)[k] - '0');
 
-    // A heartbeat on the window's event loop finds the longest time it handled nothing; a
-    // thread of the test's own that only sleeps finds what the machine's load adds to any wait.
+    // A heartbeat on the window's event loop finds the longest time the window's thread
+    // waited without handling its events: the time between two beats that it neither ran nor
+    // only waited for a processor (a loaded machine makes every thread wait so).
     QElapsedTimer real;
     real.start();
-    qint64 lastBeat = 0, longestGap = 0;
+    double lastBeat = 0, longestWait = 0;
+    ThreadTimes last = Times();
     QTimer heartbeat;
     heartbeat.setInterval(1);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-      longestGap = std::max(longestGap, real.elapsed() - lastBeat);
-      lastBeat = real.elapsed();
+      const double now = static_cast<double>(real.nsecsElapsed()) / 1e6;
+      const ThreadTimes times = Times();
+      longestWait = std::max(longestWait, now - lastBeat - (times.runningMs - last.runningMs) -
+                                              (times.queuedMs - last.queuedMs));
+      lastBeat = now;
+      last = times;
     });
-    MachineLag lag;
     heartbeat.start();
 
     // The second click comes `offsetMs` after the first write says "written", while its end
@@ -138,9 +131,10 @@ TEST_F(SecondWriteTest, ClickedDuringTheFirstWritesEndOnASlowDisk) {
     ASSERT_TRUE(RunUntil([&] { return clicked && AllDone(); }));
     heartbeat.stop();
     watch.stop();
-    // On a quiet machine 20 ms; a loaded one makes any thread that sleeps wake late, the
-    // window's (which does more between its sleeps) up to about twice as late.
-    EXPECT_LE(longestGap, 20 + 2 * lag.LongestMs()) << "the window's thread waited";
+    // Far below one sync of this disk: the thread never waits for it. (Not 20 ms here: on a
+    // shared machine a thread that sleeps a millisecond can be held for a scheduler period,
+    // about 100 ms, whatever it waits for.)
+    EXPECT_LT(longestWait, 500.0) << "the window's thread waited";
     EXPECT_FALSE(disk.WindowThreadWaited());
     // Whole or not started: the device holds what was set and waits for no element.
     EXPECT_EQ(device.Image(), expected);
