@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "link/running_transfer.h"
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
@@ -275,6 +276,7 @@ void TForm4::Button2Click() {
   // Only a checked file goes to a device, whoever presses the button: its enabled state alone
   // does not keep a click from code out.
   if (HexTextLength <= 0 || Memo1.Lines().empty() || BlockUploadActive || BootRunActive) return;
+  if (!NothingRunsBeside(f, Transfer::Firmware)) return;
   const std::string timeText = f.NewProtocol ? f.MsgUpgradeTimeAbout3Minutes
                                              : f.MsgUpgradeTimeCca10minutes;
   const std::string question = timeText + "\n" + f.MsgDoNotInterruptConnection + "\n" +

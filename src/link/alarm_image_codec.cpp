@@ -300,9 +300,9 @@ std::optional<ImageValueProblem> RowProblem(const TForm1& form, const ImageRow& 
   return DialProblem(edit.Name(), edit.Text(), *alphabet, row.count, row.meaning);
 }
 
-std::optional<ImageValueProblem> FirstProblem(const TForm1& form, bool forWrite) {
+std::optional<ImageValueProblem> FirstProblem(const TForm1& form, bool forWrite, int length) {
   for (const ImageRow* row : Rows(form.NewProtocol)) {
-    if (row->item > form.ImageLength) break;
+    if (row->item > length) break;
     if (auto problem = RowProblem(form, *row, forWrite)) return problem;
   }
   return std::nullopt;
@@ -434,23 +434,30 @@ void KeepAlarmWrite(TForm1& form, const std::string& written) {
 }
 
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form) {
-  return FirstProblem(form, false);
+  return ValidateAlarmImage(form, form.ImageLength);
+}
+
+std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form, int length) {
+  return FirstProblem(form, false, length);
 }
 
 std::optional<ImageValueProblem> ValidateAlarmWrite(const TForm1& form) {
-  return FirstProblem(form, true);
+  return FirstProblem(form, true, form.ImageLength);
 }
 
 bool EncodeAlarmImage(TForm1& form) {
-  const int n = form.ImageLength;
-  if (n <= 0) return true;
-  if (const auto problem = ValidateAlarmImage(form)) {
+  return EncodeAlarmImage(form, form.ImageLength, form.SendArray);
+}
+
+bool EncodeAlarmImage(const TForm1& form, int length, ParameterArray& out) {
+  if (length <= 0) return true;
+  if (const auto problem = ValidateAlarmImage(form, length)) {
     ShowWriteRefusal(form, *problem);
     return false;
   }
   for (const ImageRow* row : Rows(form.NewProtocol)) {
-    if (row->item > n) break;
-    WriteRow(form, *row, form.SendArray);
+    if (row->item > length) break;
+    WriteRow(form, *row, out);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "link/parameter_array.h"
 #include "link/write_refusal.h"
 
 class TForm1;
@@ -14,6 +15,8 @@ class TForm1;
 // text with a character its writer cannot store. The first that cannot be written, or none.
 // Nothing is shown and nothing changes.
 std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form);
+// The same for the first `length` items, whatever ImageLength says.
+std::optional<ImageValueProblem> ValidateAlarmImage(const TForm1& form, int length);
 // What a write to the device checks before its first byte, item by item: the above, and the
 // entry rules of the pages (the service password's four digits) and every list of the layout
 // having a selection.
@@ -24,6 +27,9 @@ std::optional<ImageValueProblem> ValidateAlarmWrite(const TForm1& form);
 // a message names it and the result is false. ImageLength of 0 or less stores nothing.
 bool EncodeAlarmImage(TForm1& form);
 bool EncodeAlarmImage();  // on Form1
+// The same for items 1..`length` into `out`, for a transfer of its own: the cable's SendArray
+// and ImageLength stay as they are.
+bool EncodeAlarmImage(const TForm1& form, int length, ParameterArray& out);
 
 // Applies ReplyImage to the controls. A reply whose length differs from ImageLength, or
 // whose marker item is not 85, is refused with a message and loads nothing: the controls and

@@ -9,6 +9,7 @@
 // and mix its bytes into the write.
 #include "link/device_kinds.h"
 #include "link/generation_view.h"
+#include "link/running_transfer.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 
@@ -53,6 +54,10 @@ void TForm1Link::EndCommunication() {
   f.pbPB.SetVisible(false);
   f.pbPB.SetPosition(1);
   platform::CurrentClock().SleepProcessingMessages(kSecondPauseMs);
+  // The clear of a write's note is normally on disk long before. On a slow disk the window
+  // keeps answering meanwhile with the commands still off: a write started now would begin
+  // its own note while this one is under way.
+  if (f.MarkStore.valid()) AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
   f.Timer1.SetEnabled(false);
   f.Timer2.SetEnabled(true);
   // The commands for a device come back only while the window shows one: a transfer that
@@ -65,6 +70,7 @@ void TForm1Link::EndCommunication() {
   for (ui::MenuItem* item : f.CommandsHeldByTransfer)
     item->SetEnabled(deviceShown || item == &f.alker1 || item == &f.Remotecontrol1);
   f.CommandsHeldByTransfer.clear();
+  EndTransfer(f, Transfer::Cable);
   ApplyUnfinishedWriteHold();
   TellLogFailure();
 }

@@ -7,6 +7,7 @@
 #include "link/device_kinds.h"
 #include "link/ft232.h"
 #include "link/kept_read.h"
+#include "link/running_transfer.h"
 #include "link/usb_link.h"
 #include "link/write_refusal.h"
 #include "mainwindow/command_result.h"
@@ -58,6 +59,7 @@ void WaitForThePollsAnswer(TForm1& f) {
   clock.ProcessMessages();
   f.Readparameters1.SetEnabled(read);
   f.Writeparameters1.SetEnabled(write);
+  HoldCommandsBesideRunningTransfer(f);  // another window's transfer may have begun meanwhile
   if (polling) f.Timer2.SetEnabled(true);
   // The service time a write sends back is the one shown: shown now as the poll's next tick
   // would show it.
@@ -84,7 +86,9 @@ bool TForm1Link::RefusedWhileWriteUnfinished() {
 const ParameterDeviceKind* TForm1Link::DeviceForTransfer() {
   TForm1& f = Self();
   if (RefusedWhileWriteUnfinished()) return nullptr;
-  // Another transfer has the cable (the commands are off then; a click from code is not).
+  // A transfer runs, in this window or another (the commands are off then; a click from code
+  // is not).
+  if (!NoTransferRuns(f)) return nullptr;
   if (f.ProgramClosing || !f.PollEnabled || (f.RequestPending && f.PendingRequest != "VER"))
     return nullptr;
   const ParameterDeviceKind* row = FindParameterDeviceKind(f.Label108.Caption());
@@ -136,10 +140,14 @@ void TForm1Link::Readparameters1Click() {
   if (!LeaveEditedControl(f)) return;
   // The reply is decoded through the lists of the device's generation.
   FollowDeviceGeneration(f);
+  if (!BeginTransfer(f, Transfer::Cable)) return;
   f.pbPB.SetPosition(row->readBarStart);
   ShowCommandResult(f, "");  // the last result is not this read's
   BeginCommunication();
-  if (f.ProgramClosing) return;  // the window closed during the switch
+  if (f.ProgramClosing) {  // the window closed during the switch
+    EndTransfer(f, Transfer::Cable);
+    return;
+  }
   f.SendAlarmImage = f.SendOptionBlock = f.SendSwitchBlock = false;
   if (row->blockLength == 0) {
     f.ImageLength = f.NewProtocol ? 436 : 256;
@@ -196,13 +204,17 @@ void TForm1Link::Writeparameters1Click() {
   // The write is noted in "Config.ini" before anything goes out, so that a kill or a crash
   // during it still leaves the device held at the next start. The note goes to the disk on a
   // worker while the window switches into the communicating state; 'W' waits for it.
+  if (!BeginTransfer(f, Transfer::Cable)) return;
   StoreUnfinishedWriteMarkInBackground(true);
   f.WriteCommandSent = false;
   f.pbPB.SetPosition(row->writeBarStart);
   ShowCommandResult(f, "");  // the last result is not this write's
   BeginCommunication();
   const bool noted = AwaitUnfinishedWriteMark(f.MsgCannotNoteWrite);
-  if (f.ProgramClosing) return;  // the window closed during the switch: nothing was sent
+  if (f.ProgramClosing) {  // the window closed during the switch: nothing was sent
+    EndTransfer(f, Transfer::Cable);
+    return;
+  }
   if (!noted) {  // a write that cannot be noted is not started
     ShowCommandResult(f, f.TxtParametersNotWritten);
     EndCommunication();

@@ -163,8 +163,9 @@ void TForm1Link::Timer2Timer() {
   if (!f.UsbConnected || f.IdentUnanswered || (!kind.empty() && kind != "Dozozu"))
     f.VoiceModuleDismissed = false;
 
-  // A voice module locks the window to its one command until the program ends.
-  if (f.UsbConnected && kind == "Dozozu" && !f.VoiceModuleDismissed) {
+  // A voice module locks the window to its one command until the program ends. (Not while a
+  // call runs: its window opens once the call is over.)
+  if (f.UsbConnected && kind == "Dozozu" && !f.VoiceModuleDismissed && !f.TransferRunning) {
     f.LuxLabel1.SetColor(colours::ButtonFace);
     SetMenus(f, false);
     f.Timer2.SetEnabled(false);

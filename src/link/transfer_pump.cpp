@@ -105,8 +105,7 @@ void TForm1Link::AbortTransfer(const std::string& message, const std::string& he
                                  : noteGoes ? message + "\r\n\r\n" + f.MsgWriteSentNothing
                                             : message);
   platform::CurrentClock().SleepProcessingMessages(kSettlePauseMs);
-  EndCommunication();
-  if (noteGoes) AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
+  EndCommunication();  // a note's clear is on disk (or said not to be) before it ends
 }
 
 // One element of a write. Its reply cannot be in before kEarliestReplyMs; the queue is looked at
@@ -431,11 +430,10 @@ void TForm1Link::CheckWriteEnd(int waiting) {
   ShowAnsweredDevice();
   f.RequestPending = false;
   f.WriteCommandSent = false;
-  // The device has confirmed the whole write: its note goes, on a worker; what became of that
-  // is said once the window is back.
+  // The device has confirmed the whole write: its note goes, on a worker; the commands come
+  // back once it is on disk (what became of it is said then).
   StoreUnfinishedWriteMarkInBackground(false);
   ShowCommandResult(f, f.TxtParametersWritten);
   clock.SleepProcessingMessages(kSettlePauseMs);
   EndCommunication();
-  AwaitUnfinishedWriteMark(f.MsgMarkNotCleared);
 }

@@ -17,8 +17,10 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <utility>
 
 #include "link/link_state.h"
+#include "link/running_transfer.h"
 #include "mainwindow/config_ini.h"
 #include "mainwindow/form1.h"
 #include "platform/added_texts.h"
@@ -51,14 +53,17 @@ void TForm1Link::StoreUnfinishedWriteMarkInBackground(bool on) {
 bool TForm1Link::AwaitUnfinishedWriteMark() {
   TForm1& f = Self();
   if (!f.MarkStore.valid()) return true;
+  // Taken from the field: the result is told once, here, and a store begun meanwhile (by a
+  // handler the window runs while it waits) keeps its own.
+  const std::shared_future<bool> store = std::exchange(f.MarkStore, {});
   // Normally on disk long before: the pause into the communicating state is over a second.
   // Meanwhile the window is kept answering, with the pump held so that no reply is taken.
   const bool pumping = f.Timer1.Enabled();
   f.Timer1.SetEnabled(false);
-  while (f.MarkStore.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+  while (store.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
     platform::CurrentClock().ProcessMessages();
   if (pumping) f.Timer1.SetEnabled(true);
-  const bool stored = f.MarkStore.get();
+  const bool stored = store.get();
   if (!stored) f.WriteLog("Unable to write to " + config_ini::PathIn(platform::ProgramDir()));
   return stored;
 }
@@ -103,6 +108,7 @@ void TForm1Link::ApplyUnfinishedWriteHold() {
   TForm1& f = Self();
   f.Devicerestarted1.SetVisible(f.WriteUnfinished);
   f.Devicerestarted1.SetEnabled(f.WriteUnfinished);
+  HoldCommandsBesideRunningTransfer(f);
   if (!CableHeld()) return;
   for (ui::MenuItem* item :
        {&f.Readparameters1, &f.Writeparameters1, &f.Firmwareupgrade1, &f.Uploadvoicemessages1,

@@ -4,6 +4,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -107,26 +109,44 @@ bool UnfinishedWriteMarked(const std::string& path) {
   return false;
 }
 
-// The mark's stores and the writes of the whole file, one at a time, in the order begun.
+// The mark's stores and the writes of the whole file, one at a time, in the order begun. The
+// count of stores begun has a lock of its own, held only for a moment: beginning a store never
+// waits for the one on the disk.
 class FileTurns {
  public:
   // Waits for the stores begun before, then holds the file until the guard goes.
   std::unique_lock<std::mutex> Take() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return pendingStores_ == 0; });
-    return lock;
+    {
+      std::unique_lock<std::mutex> lock(countMutex_);
+      done_.wait(lock, [this] { return pendingStores_ == 0; });
+    }
+    return Hold();
   }
-  // A background store has been begun: it comes before anything taken after this.
-  void StoreBegun() {
-    std::lock_guard<std::mutex> lock(mutex_);
+  // Holds the file now, whatever stores were begun: for the worker of the other keys, which
+  // takes its own stores in their order.
+  std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(fileMutex_); }
+  // A background store has been begun: it comes before anything taken after this, and after
+  // every store begun before. Its turn's number.
+  uint64_t StoreBegun() {
+    std::lock_guard<std::mutex> lock(countMutex_);
     ++pendingStores_;
+    return issued_++;
   }
-  // The background store runs `store` holding the file, then lets the next one in.
-  bool RunStore(const std::function<bool()>& store) {
+  // The background store of turn `turn` runs `store` holding the file once the stores begun
+  // before it have run, then lets the next one in.
+  bool RunStore(uint64_t turn, const std::function<bool()>& store) {
+    {
+      std::unique_lock<std::mutex> lock(countMutex_);
+      done_.wait(lock, [this, turn] { return serving_ == turn; });
+    }
     bool result = false;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      auto file = Hold();
       result = store();
+    }
+    {
+      std::lock_guard<std::mutex> lock(countMutex_);
+      ++serving_;
       --pendingStores_;
     }
     done_.notify_all();
@@ -134,14 +154,18 @@ class FileTurns {
   }
 
  private:
-  std::mutex mutex_;
+  std::mutex fileMutex_;
+  std::mutex countMutex_;
   std::condition_variable done_;
   int pendingStores_ = 0;
+  uint64_t issued_ = 0;
+  uint64_t serving_ = 0;
 };
 
+// Never destroyed: a store's thread may still be letting the next one in as the program ends.
 FileTurns& Turns() {
-  static FileTurns turns;
-  return turns;
+  static FileTurns* turns = new FileTurns;
+  return *turns;
 }
 
 bool StoreUnfinishedWriteNow(const std::string& path, bool on) {
@@ -169,13 +193,6 @@ bool StoreUnfinishedWriteNow(const std::string& path, bool on) {
 bool StoreUnfinishedWrite(const std::string& path, bool on) {
   auto turn = Turns().Take();
   return StoreUnfinishedWriteNow(path, on);
-}
-
-std::future<bool> StoreUnfinishedWriteInBackground(const std::string& path, bool on) {
-  Turns().StoreBegun();
-  return std::async(std::launch::async, [path, on] {
-    return Turns().RunStore([&] { return StoreUnfinishedWriteNow(path, on); });
-  });
 }
 
 bool Write(platform::profile::ProfileFile& file, const Written& values) {
@@ -221,9 +238,8 @@ class BackgroundStores {
     if (worker_.joinable()) worker_.join();
   }
 
-  std::shared_future<bool> Add(std::string path,
-                               std::vector<platform::profile::ProfileFile::Entry> entries) {
-    Job job{std::move(path), std::move(entries), {}};
+  std::shared_future<bool> Add(std::function<bool()> store) {
+    Job job{std::move(store), {}};
     std::shared_future<bool> done = job.done.get_future().share();
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -242,8 +258,7 @@ class BackgroundStores {
 
  private:
   struct Job {
-    std::string path;
-    std::vector<platform::profile::ProfileFile::Entry> entries;
+    std::function<bool()> store;
     std::promise<bool> done;
   };
 
@@ -255,8 +270,7 @@ class BackgroundStores {
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
-      const bool written = WriteEntries(job.path, job.entries);
-      job.done.set_value(written);
+      job.done.set_value(job.store());
       lock.lock();
       --unfinished_;
       changed_.notify_all();
@@ -279,9 +293,25 @@ BackgroundStores& Stores() {
 
 }  // namespace
 
+std::shared_future<bool> StoreUnfinishedWriteInBackground(const std::string& path, bool on) {
+  const uint64_t turn = Turns().StoreBegun();
+  // A thread of its own, begun here: it is there whatever became of the threads before (a
+  // forked copy of the program has none of them).
+  auto done = std::make_shared<std::promise<bool>>();
+  std::shared_future<bool> result = done->get_future().share();
+  std::thread([path, on, turn, done] {
+    done->set_value(Turns().RunStore(turn, [&] { return StoreUnfinishedWriteNow(path, on); }));
+  }).detach();
+  return result;
+}
+
 std::shared_future<bool> StoreEntriesInBackground(
     const std::string& path, std::vector<platform::profile::ProfileFile::Entry> entries) {
-  return Stores().Add(path, std::move(entries));
+  return Stores().Add([path, entries = std::move(entries)] {
+    auto turn = Turns().Hold();
+    platform::profile::ProfileFile file(path);  // as the turn finds it
+    return file.WriteStrings(entries);
+  });
 }
 
 void WaitForBackgroundStores() { Stores().WaitForAll(); }

@@ -48,9 +48,10 @@ bool UnfinishedWriteMarked(const std::string& path);
 // synced to the disk; false when the file could not be written (it is then as it was).
 bool StoreUnfinishedWrite(const std::string& path, bool on);
 // The same on a worker thread, so that the window's thread never waits for the disk; the
-// future tells the result. Stores of the mark and Write take the file one at a time, in the
-// order they were begun: a store begun before a Write is on disk before that Write's file.
-std::future<bool> StoreUnfinishedWriteInBackground(const std::string& path, bool on);
+// future tells the result, and letting it go never waits. Stores of the mark, the background
+// stores below and Write take the file one at a time, in the order they were begun: a store
+// begun before a Write is on disk before that Write's file.
+std::shared_future<bool> StoreUnfinishedWriteInBackground(const std::string& path, bool on);
 
 // The ten keys start-up (new file) and shut-down write, in their order.
 struct Written {

@@ -9,6 +9,7 @@
 
 #include "link/ft232.h"
 #include "link/identification.h"
+#include "link/running_transfer.h"
 #include "link/kept_read_data.h"
 #include "link/parameter_array.h"
 #include "platform/tick_wait.h"
@@ -124,8 +125,10 @@ class TForm1LinkState {
   // to the cable meanwhile, and the mark in "Config.ini" stays until that answer.
   bool IdentAfterRestartDue = false;
   // The store of the mark in "Config.ini" under way on a worker (see
-  // TForm1Link::StoreUnfinishedWriteMarkInBackground).
-  std::future<bool> MarkStore;
+  // TForm1Link::StoreUnfinishedWriteMarkInBackground); letting it go never waits.
+  std::shared_future<bool> MarkStore;
+  // The transfer the program runs now (link/running_transfer.h): one at a time.
+  std::optional<Transfer> TransferRunning;
   // The device has answered the write's last element with "Z"; the identification request
   // sent next must be answered whole before the write counts as written. A device that missed
   // the last element (and took a stray "Z" on the line for nothing) takes that request as the

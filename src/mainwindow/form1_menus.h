@@ -44,4 +44,7 @@ class TForm1Menus {
 
   // The commands a running transfer switched off; its end switches them on again.
   std::vector<ui::MenuItem*> CommandsHeldByTransfer;
+  // The commands of the other transfers that the running one (link/running_transfer.h)
+  // switched off; its end switches them on again.
+  std::vector<ui::MenuItem*> CommandsHeldByOtherTransfer;
 };

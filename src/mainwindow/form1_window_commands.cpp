@@ -2,6 +2,7 @@
 
 #include "firmware/form4.h"
 #include "link/kept_read.h"
+#include "link/running_transfer.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
@@ -76,14 +77,16 @@ void TForm1WindowCommands::Sampleoftones1Click() {
 
 void TForm1WindowCommands::Firmwareupgrade1Click() {
   TForm1& f = Self();
-  f.Timer2.SetEnabled(false);
-  f.Timer1.SetEnabled(false);
-  f.PollEnabled = false;
-  f.IdentAsked = false;  // the firmware window takes the cable: no answer is awaited
   // The window keeps handling its messages through the pause; a second click meanwhile
   // opens nothing more.
   static bool opening = false;
   if (opening) return;
+  // The window takes the cable from the poll and the pump: never from under a transfer.
+  if (!BeginTransfer(f, Transfer::Firmware)) return;
+  f.Timer2.SetEnabled(false);
+  f.Timer1.SetEnabled(false);
+  f.PollEnabled = false;
+  f.IdentAsked = false;  // the firmware window takes the cable: no answer is awaited
   {
     struct Opening {
       Opening() { opening = true; }
@@ -98,6 +101,7 @@ void TForm1WindowCommands::Firmwareupgrade1Click() {
     ~RestartPoll() {
       f.PollEnabled = true;
       f.Timer2.SetEnabled(true);
+      EndTransfer(f, Transfer::Firmware);
     }
   } restart{f};
   ShowCentredModal(Form4);
@@ -115,20 +119,34 @@ void TForm1WindowCommands::Help2Click() {
 
 void TForm1WindowCommands::Compare1Click() { ShowModal(Form7); }
 
-void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowCentredModal(Form8); }
+namespace {
+
+// A voice window takes the cable from the poll and the pump while it is shown: never from
+// under a transfer, and nothing else starts until it has closed.
+bool ShowVoiceWindow(TForm1& f, ui::Form* form) {
+  if (!BeginTransfer(f, Transfer::Voice)) return false;
+  struct End {
+    TForm1& f;
+    ~End() { EndTransfer(f, Transfer::Voice); }
+  } end{f};
+  ShowCentredModal(form);
+  return true;
+}
+
+}  // namespace
+
+void TForm1WindowCommands::Uploadvoicemessages1Click() { ShowVoiceWindow(Self(), Form8); }
 
 void TForm1WindowCommands::alker1Click() {
-  if (Self().NewGeneration)
-    ShowCentredModal(Form8);
-  else
-    ShowCentredModal(Form15);
+  if (!ShowVoiceWindow(Self(), Self().NewGeneration ? static_cast<ui::Form*>(Form8) : Form15))
+    return;
   // Closed by the user: the poll must not open it again for the same module.
   Self().VoiceModuleDismissed = true;
 }
 
 void TForm1WindowCommands::dELETE1Click() {
   TForm1& f = Self();
-  if (!ConfirmFullWrite(f)) return;
+  if (!NoTransferRuns(f) || !ConfirmFullWrite(f)) return;
   f.WriteParametersWith([&f] {
     f.Label7.SetCaption("0");
     MarkKeptFieldChanged(f, 12);  // the service time goes out as 0, not as read
@@ -137,7 +155,7 @@ void TForm1WindowCommands::dELETE1Click() {
 
 void TForm1WindowCommands::Deleteresets1Click() {
   TForm1& f = Self();
-  if (!ConfirmFullWrite(f)) return;
+  if (!NoTransferRuns(f) || !ConfirmFullWrite(f)) return;
   f.WriteParametersWith([&f] {
     f.ResetCounterText = std::string("0");
     MarkKeptFieldChanged(f, 14);  // the reset counter goes out as 0, not as read
@@ -149,6 +167,8 @@ void TForm1WindowCommands::Deleteresets1Click() {
 void TForm1WindowCommands::Defaultvalue1Click() {
   using namespace platform::dialogs;
   TForm1& f = Self();
+  // The window's parameters are what a remote write running now sends: they stay.
+  if (!NoTransferRuns(f)) return;
   const Answer answer = AskDefaultNo(
       "Do you want to overwrite the default settings in the Alarm communicator?\n" +
           f.MsgDefaultEveryParameter,

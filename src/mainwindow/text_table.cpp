@@ -1227,6 +1227,7 @@ constexpr TextRow kRows[] = {
     {"Added", 189, "- not performed!", ADDED(NotPerformed), "", ""},
     {"Added", 190, "Voice coding is not available.", ADDED(VoiceCodingMissing), "", ""},
     {"Added", 191, "The device on the cable did not tell that it is the one this window writes to, so nothing was sent to it. Connect that device, then try again.", ADDED(VoiceTargetNotIdentified), "", ""},
+    {"Added", 192, "Another transfer to a device is under way. Wait until it has ended, then try again.", ADDED(TransferUnderWay), "", ""},
     {"Added", 210, "The device on the cable has the serial number %1, not %2 as the device this window was opened for, so nothing was sent to it. Close the window and open it again to write to this device.", ADDED(VoiceTargetOtherSerial), "", ""},
     // The firmware window's refusals before its start (%1: the device's kind, the generation
     // box's caption).

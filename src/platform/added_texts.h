@@ -146,6 +146,9 @@ struct AddedTexts {
       "firmware upgrade did not finish waits in its loader and answers nothing; any other "
       "device would take the upgrade's bytes as its settings.";
   std::string FirmwareLoaderOnCable = "Is a communicator in its loader on the cable?";
+  // A command that would start a transfer while another runs.
+  std::string TransferUnderWay =
+      "Another transfer to a device is under way. Wait until it has ended, then try again.";
 };
 
 // The texts in use (English until a language is loaded).

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "mainwindow/form1.h"
+#include "link/running_transfer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "remote/hang_up_box.h"
@@ -183,6 +184,9 @@ void TForm10::Button4Click() {
     Label6.SetVisible(true);
     return;
   }
+  // The call has the program from its dial to its hang-up: the cable's poll and pump stop for
+  // it, which would cut a transfer on the cable.
+  if (!BeginTransfer(f, Transfer::Phone)) return;
   // A hang-up still under way finishes before the new call takes the line.
   FinishHangUp();
   Label6.SetVisible(false);
@@ -224,6 +228,7 @@ void StopDialling(TForm1& f) {
   f.Timer3.SetEnabled(false);
   f.RemoteSteps.Cancel();
   f.RemoteCursor.reset();
+  EndTransfer(f, Transfer::Phone);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "link/alarm_image_codec.h"
+#include "link/running_transfer.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -148,29 +149,28 @@ void TForm11::SendRequest(TForm1& f, const std::string& tail) {
 // cannot be encoded would leave whatever an earlier encode stored in its items, and the read
 // would put that into the controls: the read does not start, and the message names it.
 std::optional<std::string> TForm11::StartImage(TForm1& f) {
-  const int lengthBefore = f.ImageLength;
-  f.ImageLength = kImageItems;
-  if (const auto problem = ValidateAlarmImage(f)) {
-    f.ImageLength = lengthBefore;
+  if (const auto problem = ValidateAlarmImage(f, kImageItems)) {
     const std::string name =
         problem->meaning.empty() ? problem->control : problem->meaning + " (" + problem->control + ")";
     platform::dialogs::ShowMessage(f.MsgParameterValueNotValidRead + "\r\n" + name +
                                    ": \"" + problem->text + "\"\r\n" + problem->allowed);
     return std::nullopt;
   }
-  // An item no control sets (a radio group without a ticked button) stays 255, never the
-  // value of an earlier encode.
-  for (int i = 1; i <= kImageItems; ++i) f.SendArray.Set(i, 255);
-  EncodeAlarmImage(f);
+  // Encoded into an array of the read's own: the cable's send array belongs to its write. An
+  // item no control sets (a radio group without a ticked button) stays 255.
+  ParameterArray items;
+  items.Fill(255);
+  EncodeAlarmImage(f, kImageItems, items);
   std::string image(kImageItems, '\0');
   for (int i = 1; i <= kImageItems; ++i)
-    image[static_cast<size_t>(i - 1)] = static_cast<char>(f.SendArray[i] & 0xFF);
+    image[static_cast<size_t>(i - 1)] = static_cast<char>(items[i] & 0xFF);
   image[15] = static_cast<char>(85);
   return image;
 }
 
 void TForm11::Button1Click() {
   TForm1& f = *Form1;
+  if (reading_ || !NothingRunsBeside(f, Transfer::Phone)) return;
   const bool anyGroup = CheckBox1.Checked() || CheckBox3.Checked() || CheckBox4.Checked();
   // Refused before the compare command is offered: its images stay those of the last read.
   const auto start = anyGroup ? StartImage(f) : std::nullopt;

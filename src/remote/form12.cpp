@@ -153,6 +153,7 @@ std::vector<std::string> TForm12::UnsendableParameters() {
 }
 
 void TForm12::Button1Click() {
+  if (writing_ || !NothingRunsBeside(*Form1, Transfer::Phone)) return;
   // Parameters the box cannot send are named before anything goes out; the user decides.
   unsendable_ = UnsendableParameters();
   if (!unsendable_.empty()) {

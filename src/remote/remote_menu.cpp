@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "mainwindow/form1.h"
+#include "link/running_transfer.h"
 #include "platform/dialogs.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
@@ -56,6 +57,7 @@ void TForm1Remote::Connect1Click() {
     ~Done() { flag = false; }
   } done{connecting_};
   TForm1& f = Self();
+  if (!NoTransferRuns(f)) return;  // the call would stop the cable's pump under its transfer
   ListInterfaceBoxes(f);
   if (f.BoxCount > 0) {
     const std::string prefix = std::string(kInterfaceBoxDescription).substr(0, 3);
@@ -79,12 +81,14 @@ void TForm1Remote::Connect1Click() {
 }
 
 void TForm1Remote::readdata1Click() {
+  if (!NothingRunsBeside(Self(), Transfer::Phone)) return;
   ReportDate = ReportDateText();
   ReportTime = ReportTimeText();
   if (Form11) Form11->ShowModal();
 }
 
 void TForm1Remote::Writedata1Click() {
+  if (!NothingRunsBeside(Self(), Transfer::Phone)) return;
   ReportDate = ReportDateText();
   ReportTime = ReportTimeText();
   if (Form12) Form12->ShowModal();

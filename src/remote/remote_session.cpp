@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "link/running_transfer.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
@@ -80,6 +81,7 @@ void RemoteSessionEnded(TForm1& form) {
   if (Form12) Form12->StopRunner();
 
   form.RemoteConnected = false;
+  EndTransfer(form, Transfer::Phone);
   // The status bar says so at once, not at the next poll.
   ShowLineState(form);
   form.LuxGroupBox21.SetVisible(true);

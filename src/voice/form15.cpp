@@ -6,6 +6,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "link/running_transfer.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -167,6 +168,7 @@ void TForm15::buttenable() {
 void TForm15::WriteMessage(int row) {
   if (voice::UploadRunning()) return;  // one upload at a time, a click from code too
   TForm1& f = *Form1;
+  if (!NothingRunsBeside(f, Transfer::Voice)) return;
   uploading_ = true;
   heldCommands_ = voice::HoldTransferCommands(f);
   const Message& m = Messages()[row];

@@ -10,6 +10,7 @@
 
 #include "controls/colors.h"
 #include "link/hex_text.h"
+#include "link/running_transfer.h"
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/form1.h"
@@ -62,6 +63,7 @@ void TForm8::WriteSlot(int n) {
 void TForm8::UploadMessage(int n, const std::string& path, const std::string& caption) {
   if (path.empty() || voice::UploadRunning()) return;
   TForm1& f = *Form1;
+  if (!NothingRunsBeside(f, Transfer::Voice)) return;
   uploading_ = true;
   heldCommands_ = voice::HoldTransferCommands(f);
   LabelResult.SetCaption("");
@@ -356,6 +358,7 @@ void TForm8::Finish() {
 void TForm8::LuxButton1Click() {
   // Refused while any upload runs or a write of all slots is under way, even from code.
   if (voice::UploadRunning() || WriteAllRunning) return;
+  if (Form1 && !NothingRunsBeside(*Form1, Transfer::Voice)) return;
   Timer3.SetEnabled(true);
   WriteAllRunning = true;
   WriteAllSlot = 0;

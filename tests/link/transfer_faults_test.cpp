@@ -153,11 +153,13 @@ TEST_F(TransferFaults, ACablePulledWhileTheImageArrivesEndsTheReadAsATimeOut) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Messages(), std::vector<std::string>{F().MsgCommunicatorNotConnected});
   // The link died under the read: whatever comes back on the cable has told nothing yet, so
-  // no device is shown and its commands stay off.
+  // no device is shown and its commands stay off; the others are back.
   EXPECT_TRUE(Idle());
+  EXPECT_FALSE(F().SendAlarmImage);
   EXPECT_EQ(F().Label108.Caption(), "");
   EXPECT_FALSE(F().Readparameters1.Enabled());
   EXPECT_FALSE(F().Writeparameters1.Enabled());
+  EXPECT_TRUE(F().Remotecontrol1.Enabled());
 }
 
 namespace {

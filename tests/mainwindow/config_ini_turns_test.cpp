@@ -19,7 +19,7 @@ TEST(ConfigIniTurns, PathWritesBesideTheMarkNeverLoseIt) {
     std::filesystem::remove(path);
     ASSERT_TRUE(config_ini::WriteEntries(path, {{"Setup", "Lang", "English.lng"}}));
     // The mark goes on a worker while two windows store their paths on theirs.
-    std::future<bool> mark = config_ini::StoreUnfinishedWriteInBackground(path, true);
+    std::shared_future<bool> mark = config_ini::StoreUnfinishedWriteInBackground(path, true);
     std::thread voice([&] {
       EXPECT_TRUE(config_ini::WriteEntries(path, {{"PATH", "AUDIO1", "/m/one.wav"}}));
     });

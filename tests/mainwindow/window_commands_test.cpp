@@ -88,8 +88,11 @@ TEST_F(WindowCommands, EachCommandOpensItsWindowModally) {
     modal_.clear();
     F().NewGeneration = c.newGeneration;
     // As the poll leaves it for a device identified over the link held now: a voice window
-    // that closes on a link nobody identified leaves the main window showing no device.
+    // that closes on a link nobody identified leaves the main window showing no device (the
+    // firmware window opens the link anew), and its commands off until the poll's answer.
     F().LinkIdentified = true;
+    F().Label108.SetCaption("Alarm");
+    F().Uploadvoicemessages1.SetEnabled(true);
     c.item.Click();
     EXPECT_EQ(modal_, std::vector<ui::Form*>{c.window}) << c.item.Name() << c.newGeneration;
     EXPECT_EQ(c.window->WindowPosition(), c.position) << c.item.Name();

@@ -20,7 +20,19 @@
 #include "remote/form5.h"
 #include "sim/environment.h"
 #include "sim/sim_interface_box.h"
+#include "support/golden_images.h"
 #include "support/unique_temp_dir.h"
+
+// The factory image of the older layout with the service password 1234 (items 4..7), every
+// byte written out by hand.
+inline std::string OlderFactoryImage() {
+  std::vector<int> items = golden::OldLayoutDefaults();
+  items.resize(256, 0);
+  for (int k = 0; k < 4; ++k) items.at(static_cast<size_t>(3 + k)) = k + 1;
+  std::string bytes;
+  for (int v : items) bytes.push_back(static_cast<char>(v < 0 ? 0 : v));
+  return bytes;
+}
 
 class RemoteTest : public ::testing::Test {
  protected:
@@ -67,6 +79,7 @@ class RemoteTest : public ::testing::Test {
   platform::VirtualClock& Clock() { return env_.Clock(); }
   sim::SimBus& Bus() { return env_.Bus(); }
   std::vector<std::string> Messages() const { return dialogs_->Texts(); }
+  void ForgetMessages() { dialogs_->shown.clear(); }
 
   std::shared_ptr<sim::SimInterfaceBox> PlugBox(const std::string& serial = "TEL00017",
                                                 const std::string& password = "4321") {

@@ -1,20 +1,10 @@
 #include <algorithm>
 
 #include "remote_fixture.h"
-#include "support/golden_images.h"
 
 namespace {
 
-// The factory image of the older layout with the service password 1234 (items 4..7), every
-// byte written out by hand.
-std::string DeviceImage() {
-  std::vector<int> items = golden::OldLayoutDefaults();
-  items.resize(256, 0);
-  for (int k = 0; k < 4; ++k) items.at(static_cast<size_t>(3 + k)) = k + 1;
-  std::string bytes;
-  for (int v : items) bytes.push_back(static_cast<char>(v < 0 ? 0 : v));
-  return bytes;
-}
+std::string DeviceImage() { return OlderFactoryImage(); }
 
 class RemoteReadTest : public RemoteTest {
  protected:
