@@ -3,6 +3,7 @@
 // them as its values.
 #include "firmware/form4.h"
 #include "link/hex_text.h"
+#include "link/device_check.h"
 #include "link/identification_request.h"
 #include "mainwindow/form1.h"
 #include "platform/added_texts.h"
@@ -51,24 +52,24 @@ bool TForm4::TakesFirmware(const std::string& answer) {
     return false;
   }
   switch (DeviceNamedBy(answer)) {
-    case AnsweredDevice::OlderCommunicator:
-    case AnsweredDevice::NewerCommunicator:
-      if ((DeviceNamedBy(answer) == AnsweredDevice::NewerCommunicator) == f.NewProtocol)
+    case DeviceOnCable::OlderCommunicator:
+    case DeviceOnCable::NewerCommunicator:
+      if ((DeviceNamedBy(answer) == DeviceOnCable::NewerCommunicator) == f.NewProtocol)
         return true;
       refusal = platform::Fill(added.FirmwareOtherGeneration, f.CheckBox38.Caption());
       break;
-    case AnsweredDevice::Option:
+    case DeviceOnCable::Option:
       refusal = platform::Fill(added.FirmwareNotForDevice, f.TxtOptionModule);
       break;
-    case AnsweredDevice::Switch:
+    case DeviceOnCable::Switch:
       refusal = platform::Fill(added.FirmwareNotForDevice, f.TxtSwitchBoard);
       break;
-    case AnsweredDevice::VoiceModule:
+    case DeviceOnCable::VoiceModule:
       refusal = platform::Fill(added.FirmwareNotForDevice, f.TxtVoiceModule);
       break;
-    case AnsweredDevice::InAWrite: refusal = added.FirmwareDeviceInAWrite; break;
-    case AnsweredDevice::Nothing:
-    case AnsweredDevice::NotWhole: refusal = added.FirmwareAnswerNotWhole; break;
+    case DeviceOnCable::InAWrite: refusal = added.FirmwareDeviceInAWrite; break;
+    case DeviceOnCable::Nothing:
+    case DeviceOnCable::NotWhole: refusal = added.FirmwareAnswerNotWhole; break;
   }
   f.WriteLog("Firmware upgrade refused: " + refusal);
   Label1.SetCaption(refusal);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/identification.h"
+#include "link/device_check.h"
 #include "link/identification_request.h"
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
@@ -120,9 +121,9 @@ bool ReplyTiming::NoiseWaiting(TForm1& f) const {
 }
 
 bool IsVoiceTargetAnswer(const std::string& answer, VoiceTarget target) {
-  const AnsweredDevice named = DeviceNamedBy(answer);
-  return target == VoiceTarget::Communicator ? named == AnsweredDevice::NewerCommunicator
-                                             : named == AnsweredDevice::VoiceModule;
+  const DeviceOnCable named = DeviceNamedBy(answer);
+  return target == VoiceTarget::Communicator ? named == DeviceOnCable::NewerCommunicator
+                                             : named == DeviceOnCable::VoiceModule;
 }
 
 bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget target,

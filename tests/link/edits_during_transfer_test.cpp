@@ -84,35 +84,35 @@ std::set<int> DifferentItems(const std::string& a, const std::string& b) {
   return items;
 }
 
-enum class Transfer { Read, Write };
+enum class Direction { Read, Write };
 
 struct TransferCase {
   const char* name;
   Block block;
-  Transfer transfer;
+  Direction transfer;
 };
 
 const TransferCase kTransfers[] = {
-    {"OlderAlarmRead", Block::OlderAlarm, Transfer::Read},
-    {"OlderAlarmWrite", Block::OlderAlarm, Transfer::Write},
-    {"NewerAlarmRead", Block::NewerAlarm, Transfer::Read},
-    {"NewerAlarmWrite", Block::NewerAlarm, Transfer::Write},
-    {"OptionRead", Block::Option, Transfer::Read},
-    {"OptionWrite", Block::Option, Transfer::Write},
-    {"SwitchRead", Block::Switch, Transfer::Read},
-    {"SwitchWrite", Block::Switch, Transfer::Write},
+    {"OlderAlarmRead", Block::OlderAlarm, Direction::Read},
+    {"OlderAlarmWrite", Block::OlderAlarm, Direction::Write},
+    {"NewerAlarmRead", Block::NewerAlarm, Direction::Read},
+    {"NewerAlarmWrite", Block::NewerAlarm, Direction::Write},
+    {"OptionRead", Block::Option, Direction::Read},
+    {"OptionWrite", Block::Option, Direction::Write},
+    {"SwitchRead", Block::Switch, Direction::Read},
+    {"SwitchWrite", Block::Switch, Direction::Write},
 };
 
 class EditsDuringTransfer : public BlockDeviceTest,
                             public ::testing::WithParamInterface<TransferCase> {
  protected:
-  ui::MenuItem& Command(Transfer transfer) {
-    return transfer == Transfer::Read ? F().Readparameters1 : F().Writeparameters1;
+  ui::MenuItem& Command(Direction transfer) {
+    return transfer == Direction::Read ? F().Readparameters1 : F().Writeparameters1;
   }
   std::string Result() { return F().StatusBar1.PanelText(kResultPanel); }
 
   // How long the transfer takes with no edit, from the click to the window being idle.
-  uint64_t Duration(Transfer transfer) {
+  uint64_t Duration(Direction transfer) {
     EXPECT_TRUE(Clock().RunUntil([&] { return !F().RequestPending; }, 3000));
     const uint64_t start = Clock().TickCount();
     Command(transfer).Click();
@@ -126,7 +126,7 @@ class EditsDuringTransfer : public BlockDeviceTest,
     bool afterTheRead = false;
     std::string shown;
   };
-  Made EditDuring(Transfer transfer, const EditCell& cell, uint64_t atMs) {
+  Made EditDuring(Direction transfer, const EditCell& cell, uint64_t atMs) {
     Made made;
     bool done = false;
     auto timer = Clock().AddTimer(static_cast<int>(std::max<uint64_t>(atMs, 1)), [&] {
@@ -167,7 +167,7 @@ TEST_P(EditsDuringTransfer, TheDeviceHoldsWhatTheScreenShows) {
       ASSERT_EQ(cell.shown(F()), holds);
       const Made made = EditDuring(c.transfer, cell, duration * static_cast<uint64_t>(percent) / 100);
       ASSERT_FALSE(HasFatalFailure());
-      const bool kept = c.transfer == Transfer::Write || made.afterTheRead;
+      const bool kept = c.transfer == Direction::Write || made.afterTheRead;
       const std::string shows = kept ? made.shown : holds;
       EXPECT_EQ(cell.shown(F()), shows);
 
