@@ -5,6 +5,7 @@
 #include "link/hex_text.h"
 #include "link/device_check.h"
 #include "link/identification_request.h"
+#include "link/usb_link.h"
 #include "mainwindow/form1.h"
 #include "platform/added_texts.h"
 #include "platform/dialogs.h"
@@ -16,7 +17,7 @@ std::optional<std::string> TForm4::AskDeviceOnCable() {
   ++StartBytes;
   UploadBytesSent = true;
   SilentTicks.Restart();
-  return AskIdentification(Main(), 'V', [this] { return Visible(); });
+  return AskIdentification(Main(), 'V', [this] { return Visible(); }, kPollPeriodMs);
 }
 
 bool TForm4::CommunicatorOnCable() {

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The first byte of an answer is in within a few byte times; a device in the middle of a write
-// answers its lone "D" as soon. Nothing by then: nothing answers.
-constexpr uint64_t kAnswerStartMs = 100;
 // Once the whole length is in, a byte more would show within a byte time and the chip's
 // latency: the answer is taken after this much quiet.
 constexpr uint64_t kWholeQuietMs = 4;
@@ -27,7 +24,8 @@ char IdentificationRequestFor(const TForm1& f) {
 }
 
 std::optional<std::string> AskIdentification(TForm1& f, char request,
-                                             const std::function<bool()>& stillWanted) {
+                                             const std::function<bool()>& stillWanted,
+                                             int firstByteWithinMs) {
   auto& clock = platform::CurrentClock();
   // No tick may take the answer meanwhile: the pump would read it as the reply to whatever it
   // last asked.
@@ -60,7 +58,7 @@ std::optional<std::string> AskIdentification(TForm1& f, char request,
       lastByte = clock.TickCount();
     }
     const uint64_t now = clock.TickCount();
-    if (answer.empty() ? now - start >= kAnswerStartMs
+    if (answer.empty() ? now - start >= static_cast<uint64_t>(firstByteWithinMs)
                        : now - lastByte >= (answer.size() >= whole ? kWholeQuietMs : kCutQuietMs))
       break;
   }

@@ -19,5 +19,10 @@ char IdentificationRequestFor(const TForm1& f);
 // would have answered its "D". The window keeps answering meanwhile, with its pump and poll
 // held (they are put back as they were). Empty when nothing came or the byte could not be
 // sent; none when `stillWanted` says no during the wait (nothing more is sent then).
+// `firstByteWithinMs`: how long the first byte is awaited. Right after the poll's answer a
+// device answers within a few byte times; a window that asks a device just plugged in awaits
+// it as long as the poll does.
+constexpr int kAnswerStartMs = 100;
 std::optional<std::string> AskIdentification(TForm1& f, char request,
-                                             const std::function<bool()>& stillWanted = {});
+                                             const std::function<bool()>& stillWanted = {},
+                                             int firstByteWithinMs = kAnswerStartMs);

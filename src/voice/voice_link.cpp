@@ -146,7 +146,7 @@ bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget targ
   // is asked every time, right before the command.
   f.WriteLog(">>> Identification before the voice message <<<");
   const std::optional<std::string> answer =
-      AskIdentification(f, RequestFor(target), stillWanted);
+      AskIdentification(f, RequestFor(target), stillWanted, kPollPeriodMs);
   if (!answer) return false;  // the window has closed: nothing more goes out
   const bool whole = IsWholeIdentification(*answer, f.NewProtocol);
   if (whole && IsVoiceTargetAnswer(*answer, target)) {
@@ -166,7 +166,7 @@ bool VoiceLinkReady(TForm1& f, const std::string& notConnected, VoiceTarget targ
   std::optional<std::string> named = answer;
   // The older devices never answer the newer communicator's request: 'V' tells what is there.
   if (named->empty() && RequestFor(target) != 'V') {
-    named = AskIdentification(f, 'V', stillWanted);
+    named = AskIdentification(f, 'V', stillWanted, kPollPeriodMs);
     if (!named) return false;
   }
   if (named->empty())

@@ -98,7 +98,8 @@ class VoiceLastByteStray
     StartUpload(data);
     bool late = false;
     const std::string result = FinishUploadWhen([&] {
-      if (!late && Device().Received().size() >= before + last) {
+      // The identification request goes before the command.
+      if (!late && Device().Received().size() >= before + 1 + last) {
         Clock().SetLateness(strayMs - std::floor(strayMs) + 1e-9);
         late = true;
       }
@@ -136,9 +137,9 @@ TEST_P(VoiceLastByteStray, AStrayLetterSoonerThanTheReplyIsNeverWritten) {
 // device's own "K" lost, the letter in its place exactly then): written.
 TEST_P(VoiceLastByteStray, TheReplyAtItsEarliestTimeIsWritten) {
   const std::string clean = Data(50);
-  const size_t repliesBefore = Device().SentCount();
+  const int repliesBefore = UploadReplies(0);
   ASSERT_EQ(RunUpload(clean, 200000), Written());
-  const int replies = static_cast<int>(Device().SentCount() - repliesBefore);
+  const int replies = UploadReplies() - repliesBefore;  // the identification's answer left out
   const std::string data = Data(51);
   sim::VoiceFaults faults;
   faults.replaceReply = replies;  // lost
