@@ -66,7 +66,7 @@ TEST(TextTable, ReadsEveryKeyOfEverySectionInLoadOrder) {
       {"Device", "1-20"},
       {"Voice", "1-21"},
       {"PhoneDB", "1-17"},
-      {"Added", "1-67 72-95 100-101 120-121 180-191"},
+      {"Added", "1-67 72-95 100-101 120-121 130-132 180-191"},
   };
   std::vector<std::string> order;
   std::map<std::string, std::set<int>> found;
