@@ -20,7 +20,8 @@ constexpr uint64_t kCutQuietMs = 20;
 }  // namespace
 
 char IdentificationRequestFor(const TForm1& f) {
-  return f.NewProtocol && f.Label108.Caption() == "Alarm" ? 'v' : 'V';
+  const std::string kind = f.Label108.Caption();
+  return f.NewProtocol && (kind.empty() || kind == "Alarm") ? 'v' : 'V';
 }
 
 std::optional<std::string> AskIdentification(TForm1& f, char request,

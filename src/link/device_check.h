@@ -10,7 +10,8 @@
 class TForm1;
 
 // The request the device the window shows answers whole: 'v' for an Alarm of the newer
-// protocol, else 'V' (an Option or a Switch answers 'V' whatever the generation box says).
+// protocol, else 'V' (every other device answers 'V' only, whatever the generation box says).
+// With no device shown the generation box decides.
 char IdentificationRequestFor(const TForm1& f);
 
 // Sends `request` ('V' or 'v') over the main window's link and collects the answer: until its

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "link/device_check.h"
 #include "link/generation_view.h"
 #include "link/link_state.h"
 #include "link/poll_reopen.h"
@@ -214,15 +215,17 @@ void TForm1Link::Timer2Timer() {
   // A device that may be in a write would store the request as an element.
   if (f.PollEnabled && f.UsbConnected && f.UsbLink && !f.WriteUnfinished) {
     // After the power-cycle confirmation the one request is 'V', which every device answers
-    // whole (the newer Alarm with "ask me with 'v'"), whatever the generation box says.
-    const bool newer = f.NewProtocol && !f.IdentAfterRestartDue;
+    // whole (the newer Alarm with "ask me with 'v'"), whatever the generation box says. A
+    // device shown is asked the way it answers; only while none is does the box decide.
+    const char request = f.IdentAfterRestartDue ? 'V' : IdentificationRequestFor(f);
+    const bool newer = request == 'v';
     f.RequestPending = true;
     f.ExpectedReplyLength = newer ? 34 : 13;
     f.PendingRequest = "VER";
     f.Timer1.SetInterval(1);  // it may still be slowed down for the request before
     f.Timer1.SetEnabled(true);
     f.ReplyImage = ReadUsbReply(f);
-    f.LastWriteOk = f.UsbLink->WriteByte(newer ? 'v' : 'V');
+    f.LastWriteOk = f.UsbLink->WriteByte(static_cast<uint8_t>(request));
     f.ReplyTicks.Restart();
     f.IdentAsked = true;
   }
