@@ -31,9 +31,15 @@ TLuxFormComponent::~TLuxFormComponent() { SetOwnerForm(nullptr); }
 void TLuxFormComponent::SetOwnerForm(FormComponents* form) {
   if (form == ownerForm_) return;
   FormComponents* previous = ownerForm_;
-  if (ownerForm_) std::erase(ownerForm_->components_, this);
+  if (ownerForm_) {
+    std::erase(ownerForm_->components_, this);
+    std::erase(ownerForm_->nonVisual_, this);
+  }
   ownerForm_ = form;
-  if (ownerForm_) ownerForm_->components_.push_back(this);
+  if (ownerForm_) {
+    ownerForm_->components_.push_back(this);
+    if (!IsControl()) ownerForm_->nonVisual_.push_back(this);
+  }
   OwnerFormChanged(previous);
 }
 
@@ -53,7 +59,8 @@ bool SupportsBackground(TLuxFormComponent* instance, ILuxBackground*& reference)
 bool FindBackgroundComponent(const FormComponents* form, ILuxBackground*& reference) {
   reference = nullptr;
   if (!form) return false;
-  for (TLuxFormComponent* component : form->Components())
+  // Each control on the form asks when told of a change: the controls are not walked.
+  for (TLuxFormComponent* component : form->NonVisual())
     if (!component->IsControl() && SupportsBackground(component, reference)) return true;
   reference = nullptr;
   return false;

@@ -1,6 +1,7 @@
 // form_components.h - what a form owns: its controls and its non-visual components, in the
 // order they joined it. A control that sits straight on a form asks the form's first
-// non-visual component with the background interface for the background to show.
+// non-visual component with the background interface for the background to show; the form keeps
+// its non-visual components apart, so that asking costs nothing per control on it.
 #pragma once
 
 #include <vector>
@@ -48,10 +49,13 @@ class FormComponents {
   FormComponents& operator=(const FormComponents&) = delete;
 
   const std::vector<TLuxFormComponent*>& Components() const { return components_; }
+  // The components that were not controls when they joined, in the order they joined.
+  const std::vector<TLuxFormComponent*>& NonVisual() const { return nonVisual_; }
 
  private:
   friend class TLuxFormComponent;
   std::vector<TLuxFormComponent*> components_;
+  std::vector<TLuxFormComponent*> nonVisual_;
 };
 
 // Whether instance has the background interface (reference: it, else null); false for none.

@@ -226,15 +226,34 @@ TEST(BackgroundChange, AViewWhoseControlWentPaintsNothing) {
   view.reset();
 }
 
+// A label that counts how often the form's components are walked: every walk asks each
+// component whether it is a control.
+class CountingLabel : public TLuxLabel {
+ public:
+  explicit CountingLabel(int& walks) : walks_(walks) {}
+  bool IsControl() const override {
+    ++walks_;
+    return true;
+  }
+
+ private:
+  int& walks_;
+};
+
 // One change on a form of N transparent labels: the component joining the form, a new picture,
 // and a panel of N children moved. Telling each once costs time in proportion to N (a few ms
 // for 400); asking the container for its list again before each one cost N^3 (about a second
-// for 400). The bound leaves room for a slow, instrumented build.
+// for 400), and each label looking for the form's background among all its components cost
+// N^2. The form is walked a few times per change whatever its size; the time bound leaves room
+// for a slow, instrumented build.
 TEST(BackgroundChange, OneChangeCostsTimeInProportionToTheForm) {
   using Clock = std::chrono::steady_clock;
   for (int n : {100, 200, 400}) {
     SCOPED_TRACE(n);
     FormComponents form;
+    int walks = 0;
+    CountingLabel first(walks);  // heads the form, so every walk passes it
+    first.SetOwnerForm(&form);
     std::vector<std::unique_ptr<TLuxLabel>> labels;
     TLuxSimplePanel panel;
     panel.SetTransparent(true);
@@ -254,6 +273,7 @@ TEST(BackgroundChange, OneChangeCostsTimeInProportionToTheForm) {
     TLuxFormBackground background;
     background.SetBitmap(Picture());
 
+    walks = 0;
     const auto start = Clock::now();
     background.SetOwnerForm(&form);
     background.SetBitmap(QImage());
@@ -262,6 +282,7 @@ TEST(BackgroundChange, OneChangeCostsTimeInProportionToTheForm) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
     EXPECT_GE(told, 5 * n);  // every label three times, every child twice at least
+    EXPECT_LE(walks, 8) << n << " controls";  // four changes
     const double bound = 25.0 + 250.0 * (n / 400.0) * (n / 400.0);
     EXPECT_LT(ms, bound) << n << " controls";
   }

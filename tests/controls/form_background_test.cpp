@@ -43,6 +43,9 @@ TEST_F(FormBackground, TheFirstNonControlWithTheInterfaceIsTheBackground) {
   first.SetOwnerForm(nullptr);  // leaves the form
   ASSERT_TRUE(FindBackgroundComponent(&form, found));
   EXPECT_EQ(found, &second);
+  first.SetOwnerForm(&form);  // joins again, after the second
+  ASSERT_TRUE(FindBackgroundComponent(&form, found));
+  EXPECT_EQ(found, &second);
   EXPECT_FALSE(FindBackgroundComponent(nullptr, found));
   EXPECT_EQ(found, nullptr);
   FormComponents empty;
