@@ -14,8 +14,9 @@
 //
 // A confirmed write makes what it wrote the kept bytes; what was changed after the write took
 // its bytes stays changed (an edit made while the write ran is not lost). A settings file,
-// File > New, Default value, the generation box and another device on the cable drop what was
-// kept: the write then encodes every field from the window.
+// File > New, the generation box and another device on the cable drop what was kept: the write
+// then encodes every field from the window. Default value keeps only what identifies the
+// device (KeepIdentificationOnly).
 #pragma once
 
 #include <array>

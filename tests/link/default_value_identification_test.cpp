@@ -132,3 +132,31 @@ TEST_P(DefaultValueKeepsTheIdentification, AfterAReadAtAnyMoment) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, DefaultValueKeepsTheIdentification, ::testing::ValuesIn(kCases),
                          CaseName);
+
+// A Default value the device answers with an error is not "written", and the factory's values
+// the window then shows still go out with the device's own identification items at the next
+// write, once the device has been switched off and on.
+TEST_P(DefaultValueKeepsTheIdentification, AnUnconfirmedOneIsNotWrittenAndTheNextWriteKeepsThem) {
+  const HeldCase& c = GetParam();
+  std::string held = RealisticImage(c.block);
+  if (c.block == Block::OlderAlarm || c.block == Block::NewerAlarm)
+    held = With(held, c.identification);
+  PlugBlock(c.block, held, [](sim::SimParameterDevice& device) {
+    device.Ident().serial = 12345;
+    device.Ident().longSerial = 12345;
+  });
+  Read();
+  device_->Fault().errorAtElement = 5;
+  ClickDefaultValue(-1);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(device_->WriteCompleted());
+  EXPECT_NE(F().StatusBar1.PanelText(kResultPanel), F().TxtParametersWritten);
+  EXPECT_EQ(device_->Image(), held);
+
+  device_->PowerCycle();
+  Dialogs().answers = {platform::dialogs::Answer::Yes};
+  F().Devicerestarted1.Click();
+  ASSERT_TRUE(Identify(Kind(c.block)));
+  Write();
+  ExpectFactoryValuesOver(held);
+}
