@@ -21,6 +21,7 @@ bool Covered(const KeptRead& kept, const KeptField& field) {
 // the whole field (kWholeField).
 int ChangedPart(const TForm1& form, const KeptRead& kept, const KeptField& field) {
   if (!Covered(kept, field)) return kWholeField;
+  if (kept.identificationOnly && !field.live) return kWholeField;
   const bool marked = kept.marked.count(field.item) > 0;
   if (field.live) {
     const auto it = kept.signatures.find(field.item);
@@ -93,6 +94,19 @@ void RestoreKeptRead(TForm1& form, const std::optional<KeptRead>& kept) {
   if (!kept) return;
   form.DeviceRead = kept;
   PutOnHints(*form.DeviceRead);
+}
+
+void KeepIdentificationOnly(TForm1& form, std::optional<KeptRead> kept) {
+  ForgetKeptRead(form);
+  if (!kept) return;
+  // The factory's values are all shown as they are: no "device holds" note. A command's mark
+  // on the service time or the reset counter is undone with the rest.
+  kept->hints.clear();
+  kept->edited.clear();
+  kept->marked.clear();
+  kept->markedBits.clear();
+  kept->identificationOnly = true;
+  form.DeviceRead = std::move(kept);
 }
 
 void LiftKeptHints(TForm1& form) {

@@ -14,8 +14,9 @@
 //
 // A confirmed write makes what it wrote the kept bytes; what was changed after the write took
 // its bytes stays changed (an edit made while the write ran is not lost). A settings file,
-// File > New, Default value, the generation box and another device on the cable drop what was
-// kept: the write then encodes every field from the window.
+// File > New, the generation box and another device on the cable drop what was kept: the write
+// then encodes every field from the window. Default value keeps only what identifies the
+// device (KeepIdentificationOnly).
 #pragma once
 
 #include <array>
@@ -67,6 +68,11 @@ void RenewKeptHints(TForm1& form);
 // cannot show what the device holds gets a hint naming the device's bytes.
 void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fields,
               const std::string& image);
+// After Default value, which put the factory's values into every parameter and dropped what
+// was kept: `kept` (the kept read of the device on the cable from before, if any) comes back
+// for what identifies the device only, so that its serial number and the counters it tells
+// go back as it holds them, whatever the moment of the click. Every other field is changed.
+void KeepIdentificationOnly(TForm1& form, std::optional<KeptRead> kept);
 // The kept read when it came from the device now on the cable, of `kind`, under the current
 // generation and protocol; else null.
 const KeptRead* KeptReadFor(const TForm1& form, const char* kind);

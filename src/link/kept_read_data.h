@@ -33,6 +33,9 @@ struct KeptRead : KeptChanges {
   std::string image;     // the device's bytes: item i is image[i - 1]
   // Live fields (written from the identification): their signature after the read.
   std::map<int, std::string> signatures;
+  // Only what identifies the device is kept (the fields written from its identification):
+  // every other field counts as changed, as after Default value.
+  bool identificationOnly = false;
   // Hints given a "device holds" note: the control, its hint before, its hint with the note,
   // and the bytes the note names (the note is made again when the language changes).
   struct Hint {

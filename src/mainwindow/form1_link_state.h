@@ -31,7 +31,8 @@ class TForm1LinkState {
   // Receive buffer and working parameter image: character i is item i.
   std::string ReplyImage;
   // The last read of the device on the cable, kept so that a write sends back as read what
-  // nobody changed since; none after a settings file, Default value and the like.
+  // nobody changed since; none after a settings file and the like (after Default value, only
+  // what identifies the device).
   std::optional<KeptRead> DeviceRead;
   // What was changed after the write under way took its bytes from the window: once the
   // device confirms that write, these stay changes over what it wrote.

@@ -1,5 +1,8 @@
 #include "mainwindow/form1_window_commands.h"
 
+#include <optional>
+#include <utility>
+
 #include "firmware/form4.h"
 #include "link/kept_read.h"
 #include "link/running_transfer.h"
@@ -174,5 +177,11 @@ void TForm1WindowCommands::Defaultvalue1Click() {
           f.MsgDefaultEveryParameter,
       "Rewrite ?");
   if (answer != Answer::Yes) return;
-  f.WriteParametersWith([&f] { f.SetDefaultParameters(); });
+  f.WriteParametersWith([&f] {
+    // What identifies the device is no parameter: it goes back as the device holds it.
+    std::optional<KeptRead> kept;
+    if (const KeptRead* read = KeptReadFor(f, f.Label108.Caption().c_str())) kept = *read;
+    f.SetDefaultParameters();
+    KeepIdentificationOnly(f, std::move(kept));
+  });
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +92,10 @@ class BlockDeviceTest : public DeviceLinkTest {
     F().ShownGeneration = !newer;
   }
 
-  sim::SimParameterDevice& PlugBlock(Block block, const std::string& image) {
+  // `setUp` sets the device up before it is plugged in (its identification, say).
+  sim::SimParameterDevice& PlugBlock(
+      Block block, const std::string& image,
+      const std::function<void(sim::SimParameterDevice&)>& setUp = {}) {
     SetUpWindow(block);
     std::shared_ptr<sim::SimParameterDevice> device;
     if (block == Block::Option)
@@ -103,6 +107,7 @@ class BlockDeviceTest : public DeviceLinkTest {
                                                    ? sim::SimAlarm::Generation::Newer
                                                    : sim::SimAlarm::Generation::Older);
     device->SetImage(image);
+    if (setUp) setUp(*device);
     device_ = device;
     auto& plugged = Plug(device);
     EXPECT_TRUE(Identify(Kind(block)));

@@ -63,10 +63,9 @@ TEST(DefaultImage, NewLayoutGolden) {
 TEST(DefaultImage, SwitchAndOptionBlocksGolden) {
   auto f = DefaultForm(false);
   EncodeSwitchBlock(*f);
-  EXPECT_EQ(Elements(*f, 8), (std::vector<int>{1, 35, 11, 7, 4, 4, 0, 255}));
+  EXPECT_EQ(Elements(*f, 8), golden::SwitchDefaults());
   EncodeOptionBlock(*f);
-  EXPECT_EQ(Elements(*f, 23), (std::vector<int>{0,   0,   0,   10,  10, 10, 10, 4, 4, 0, 255, 255,
-                                                255, 255, 255, 85,  1,  10, 10, 10, 10, 10, 0}));
+  EXPECT_EQ(Elements(*f, 23), golden::OptionDefaults());
 }
 
 // Start-up encodes the fresh defaults over 436 items under the older protocol: the older

@@ -72,4 +72,10 @@ inline std::vector<int> NewLayoutDefaults() {
   return e.Bytes();
 }
 
+// The option module's and the switch board's blocks.
+inline std::vector<int> OptionDefaults() {
+  return {0, 0, 0, 10, 10, 10, 10, 4, 4, 0, 255, 255, 255, 255, 255, 85, 1, 10, 10, 10, 10, 10, 0};
+}
+inline std::vector<int> SwitchDefaults() { return {1, 35, 11, 7, 4, 4, 0, 255}; }
+
 }  // namespace golden
