@@ -60,8 +60,11 @@ bool TForm1Link::AwaitUnfinishedWriteMark() {
   // Meanwhile the window is kept answering, with the pump held so that no reply is taken.
   const bool pumping = f.Timer1.Enabled();
   f.Timer1.SetEnabled(false);
-  while (store.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+  // The wait is the event loop's: a wait on the store itself would hold the window.
+  while (store.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     platform::CurrentClock().ProcessMessages();
+    platform::AwaitEvents(1);
+  }
   if (pumping) f.Timer1.SetEnabled(true);
   const bool stored = store.get();
   if (!stored) f.WriteLog("Unable to write to " + config_ini::PathIn(platform::ProgramDir()));

@@ -35,4 +35,9 @@ Clock& CurrentClock();
 // Installs `clock` (nullptr restores the real clock); returns the one it replaced.
 std::unique_ptr<Clock> InstallClock(std::unique_ptr<Clock> clock);
 
+// Waits up to `ms` of real time for the window thread's next event in Qt's event loop, and
+// handles it: the loop's own idle wait, so the window keeps answering (a plain sleep would hold
+// it). Moves no virtual time. Off the window's thread it simply sleeps.
+void AwaitEvents(int ms);
+
 }  // namespace platform

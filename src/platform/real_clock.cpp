@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 using Steady = std::chrono::steady_clock;
-constexpr auto kSlice = std::chrono::milliseconds(1);
 }  // namespace
 
 uint64_t RealClock::TickCount() {
@@ -25,14 +24,14 @@ void RealClock::Sleep(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// Waits in the event loop rather than in a sleep: every event that comes meanwhile is handled
+// as it comes, and the thread is never held.
 void RealClock::SleepProcessingMessages(int ms) {
   const auto end = Steady::now() + std::chrono::milliseconds(std::max(ms, 0));
-  do {
-    ProcessMessages();
-    auto left = end - Steady::now();
-    if (left <= Steady::duration::zero()) break;
-    std::this_thread::sleep_for(std::min<Steady::duration>(left, kSlice));
-  } while (Steady::now() < end);
+  ProcessMessages();
+  for (auto left = end - Steady::now(); left > Steady::duration::zero();
+       left = end - Steady::now())
+    AwaitEvents(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
 }
 
 void RealClock::ProcessMessages() {

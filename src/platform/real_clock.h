@@ -10,7 +10,7 @@ class RealClock : public Clock {
   uint64_t TickCount() override;
   double PreciseMs() override;
   void Sleep(int ms) override;
-  // Pumps Qt's events in short slices until `ms` have passed.
+  // Handles Qt's events as they come until `ms` have passed.
   void SleepProcessingMessages(int ms) override;
   void ProcessMessages() override;
 };

@@ -1,10 +1,19 @@
 #include "platform/virtual_clock.h"
 
 #include <QCoreApplication>
+#include <time.h>
+
 #include <algorithm>
 #include <map>
 
 namespace platform {
+namespace {
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+}  // namespace
 
 struct VirtualClock::State {
   struct Entry {
@@ -18,6 +27,8 @@ struct VirtualClock::State {
   std::map<int, Entry> timers;  // by id: equal due times fire in the order they were added
   uint64_t held = 0;     // plain sleeps since the event loop last had a turn
   uint64_t longestHeld = 0;
+  double turnCpuFrom = ThreadCpuMs();
+  double longestTurnCpu = 0;
 };
 
 VirtualClock::VirtualClock(uint64_t startMs) : state_(std::make_shared<State>()) {
@@ -40,24 +51,41 @@ void VirtualClock::Sleep(int ms) {
   state_->longestHeld = std::max(state_->longestHeld, state_->held);
 }
 
+namespace {
+void TurnOf(VirtualClock::State& state) {
+  state.held = 0;
+  const double now = ThreadCpuMs();
+  state.longestTurnCpu = std::max(state.longestTurnCpu, now - state.turnCpuFrom);
+  state.turnCpuFrom = now;
+}
+}  // namespace
+
+void VirtualClock::Turn() { TurnOf(*state_); }
+
 void VirtualClock::SleepProcessingMessages(int ms) {
-  state_->held = 0;
+  Turn();
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
   Advance(static_cast<uint64_t>(std::max(ms, 0)));
 }
 
 void VirtualClock::ProcessMessages() {
-  state_->held = 0;
+  Turn();
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
   FireDueUntil(state_->now);
 }
 
 uint64_t VirtualClock::LongestHoldMs() const { return state_->longestHeld; }
 
-void VirtualClock::ResetLongestHold() { state_->longestHeld = 0; }
+double VirtualClock::LongestTurnCpuMs() const { return state_->longestTurnCpu; }
+
+void VirtualClock::ResetLongestHold() {
+  state_->longestHeld = 0;
+  state_->longestTurnCpu = 0;
+  state_->turnCpuFrom = ThreadCpuMs();
+}
 
 void VirtualClock::Advance(uint64_t ms) {
-  state_->held = 0;
+  Turn();
   const uint64_t target = state_->now + ms;
   FireDueUntil(target);
   // A handler may have slept beyond the target; time never runs backwards.
@@ -85,8 +113,9 @@ void VirtualClock::FireDueUntil(uint64_t target) {
     state->now = std::max(state->now, entry.due);
     entry.due = state->now + entry.period;
     auto tick = entry.tick;  // the tick may cancel its own registration
-    state->held = 0;
+    TurnOf(*state);
     if (tick) tick();
+    TurnOf(*state);
   }
 }
 

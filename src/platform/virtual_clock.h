@@ -69,10 +69,15 @@ class VirtualClock : public Clock {
   // The longest run of plain sleeps between two turns of the event loop (a timer tick, a
   // message pass or a step of time): how long a handler held the window. Reset clears it.
   uint64_t LongestHoldMs() const;
+  // The most processor time the calling (window's) thread spent between two turns of the event
+  // loop, in ms: what a handler costs whatever the machine's load. Reset clears it too.
+  double LongestTurnCpuMs() const;
   void ResetLongestHold();
 
  private:
   void FireDueUntil(uint64_t target);
+  // The event loop has a turn: a sleep run and a turn's processor time end here.
+  void Turn();
 
   std::shared_ptr<State> state_;
 };

@@ -2,7 +2,9 @@
 // for an upgrade) on screen with their real contents, the communication log on, a transfer run
 // against its simulated device, and a 1 ms timer on the window's thread. The longest gap
 // between two of its ticks is the longest time the window (and the transfer's own timers)
-// waited for the thread. Not a test: run it by hand under the display to measure, e.g.
+// waited for the thread; also the return from the firmware window to the main window after an
+// upgrade, until the poll has told the restarted device. Not a test: run it by hand under the
+// display to measure, e.g.
 //   xvfb-run -a build/tests/stall_bench
 // which starts openbox when it is installed (QUENDRA_BENCH_WM=none runs without one).
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,6 +44,7 @@ class LongWaits {
     QObject::connect(&beat_, &QTimer::timeout, [this] {
       const qint64 now = clock_.elapsed();
       const qint64 cpu = ThreadCpuMs(), queued = RunQueueMs();
+      longest_ = std::max(longest_, now - last_);
       if (now - last_ > 20)
         waits_.push_back({last_, now - last_, cpu - lastCpu_, queued - lastQueued_});
       last_ = now;
@@ -48,6 +53,7 @@ class LongWaits {
     });
     beat_.start();
   }
+  qint64 Longest() const { return std::max(longest_, clock_.elapsed() - last_); }
   std::string Text() const {
     std::string text;
     for (const Wait& w : waits_)
@@ -77,7 +83,7 @@ class LongWaits {
   };
   QElapsedTimer clock_;
   QTimer beat_;
-  qint64 last_ = 0, lastCpu_ = ThreadCpuMs(), lastQueued_ = RunQueueMs();
+  qint64 last_ = 0, longest_ = 0, lastCpu_ = ThreadCpuMs(), lastQueued_ = RunQueueMs();
   std::vector<Wait> waits_;
 };
 // A run: what it measured and its long waits.
@@ -145,6 +151,51 @@ Figure FirmwareBlocks(size_t codeBytes) {
   return {out, waits.Text()};
 }
 
+
+// Back from the firmware window to the main window after an upload, as the menu command opens
+// it: from the OK click until the poll has told the restarted device's kind.
+Figure BackFromFirmware() {
+  World w(RealClock());
+  MainWindowOnScreen main(w);
+  auto target = std::make_shared<sim::SimFirmwareBlockTarget>();
+  w.env.Bus().Attach(target);
+  ConnectUsbLink(*w.form);
+  w.form->PollEnabled = w.form->UsbConnected;
+  w.form->FirmwareVersionText = "4.2";
+  TForm4 window;
+  Form4 = &window;
+  QMainWindow view;
+  new ui::views::PaintPacer(&view);
+  BuildFirmwareWindowView(window, view);
+  std::map<uint32_t, uint8_t> code;
+  const std::string hex = transfer_runs::detail::CodeRecords(0x100, 1600, code) + EndOfFile();
+  std::optional<LongWaits> waits;
+  transfer_runs::Outcome out;
+  QElapsedTimer took;
+  window.RunModalLoop = [&] {
+    view.show();
+    w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
+    window.Button1.Click();
+    w.dialogs->answers.push_back(platform::dialogs::Answer::Yes);
+    window.Button2.Click();
+    w.RunUntil([&] { return !window.Timer1.Enabled(); }, 30 * 60 * 1000);
+    out.exact = target->Flash().size() >= code.size();
+    w.RunUntil([] { return false; }, 500);  // the log in view
+    // The device restarts into its application on the same cable.
+    w.env.Bus().MoveFarEnd(std::make_shared<sim::SimAlarm>(sim::SimAlarm::Generation::Newer));
+    waits.emplace();
+    took.start();
+    window.Button3.Click();  // OK
+    view.hide();
+  };
+  w.form->Firmwareupgrade1.Click();
+  out.ended = w.RunUntil([&] { return w.form->Label108.Caption() == "Alarm"; }, 10000);
+  out.ms = static_cast<uint64_t>(took.elapsed());
+  out.longestHoldMs = waits ? static_cast<uint64_t>(waits->Longest()) : 0;
+  Form4 = nullptr;
+  return {out, waits ? waits->Text() : ""};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,7 +212,8 @@ int main(int argc, char** argv) {
               wm.state() == QProcess::Running ? wmName.data() : "none");
   const std::pair<const char*, Figure> figures[] = {
       {"parameter write, 436 items", WriteParameters()},
-      {"firmware, ten-byte blocks", FirmwareBlocks(quick ? 1600 : 5100)}};
+      {"firmware, ten-byte blocks", FirmwareBlocks(quick ? 1600 : 5100)},
+      {"back from the firmware window", BackFromFirmware()}};
   for (const auto& [name, f] : figures)
     std::printf("  %-30s %6llu ms  (%.1f s, %s; waits over 20 ms, length/on CPU/queued@when:%s)\n", name,
                 static_cast<unsigned long long>(f.outcome.longestHoldMs), f.outcome.ms / 1000.0,

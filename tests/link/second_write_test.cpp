@@ -5,16 +5,15 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "device_link_fixture.h"
 #include "mainwindow/command_result.h"
 #include "mainwindow/config_ini.h"
 #include "platform/atomic_file.h"
+#include "support/thread_blocks.h"
 
 namespace {
 
@@ -40,19 +39,6 @@ class SlowDisk {
   static inline std::atomic<bool> windowThreadWaited_{false};
   platform::DiskSync previous_ = nullptr;
 };
-
-// The calling thread's time on a processor and its time ready to run but waiting for one, in
-// ms, as the kernel counts them. What is left of a stretch of real time after both is the time
-// the thread waited (slept or was blocked).
-struct ThreadTimes {
-  double runningMs = 0, queuedMs = 0;
-};
-ThreadTimes Times() {
-  std::ifstream stat("/proc/thread-self/schedstat");
-  unsigned long long running = 0, queued = 0;
-  stat >> running >> queued;
-  return {static_cast<double>(running) / 1e6, static_cast<double>(queued) / 1e6};
-}
 
 class SecondWriteTest : public DeviceLinkTest {
  protected:
@@ -92,24 +78,10 @@ TEST_F(SecondWriteTest, ClickedDuringTheFirstWritesEndOnASlowDisk) {
     for (int k = 0; k < 4; ++k)
       expected[static_cast<size_t>(3 + k)] = static_cast<char>(std::to_string(password)[k] - '0');
 
-    // A heartbeat on the window's event loop finds the longest time the window's thread
-    // waited without handling its events: the time between two beats that it neither ran nor
-    // only waited for a processor (a loaded machine makes every thread wait so).
-    QElapsedTimer real;
-    real.start();
-    double lastBeat = 0, longestWait = 0;
-    ThreadTimes last = Times();
-    QTimer heartbeat;
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-      const double now = static_cast<double>(real.nsecsElapsed()) / 1e6;
-      const ThreadTimes times = Times();
-      longestWait = std::max(longestWait, now - lastBeat - (times.runningMs - last.runningMs) -
-                                              (times.queuedMs - last.queuedMs));
-      lastBeat = now;
-      last = times;
-    });
-    heartbeat.start();
+    // How long the window's thread was blocked outside its event loop's wait for events (time
+    // without a processor on a loaded machine is not counted).
+    support::ThreadBlocks blocks;
+    ASSERT_TRUE(blocks.Available());
 
     // The second click comes `offsetMs` after the first write says "written", while its end
     // still waits for the note's clear (the window's events are handled meanwhile).
@@ -129,12 +101,8 @@ TEST_F(SecondWriteTest, ClickedDuringTheFirstWritesEndOnASlowDisk) {
     });
     watch.start();
     ASSERT_TRUE(RunUntil([&] { return clicked && AllDone(); }));
-    heartbeat.stop();
     watch.stop();
-    // Far below one sync of this disk: the thread never waits for it. (Not 20 ms here: on a
-    // shared machine a thread that sleeps a millisecond can be held for a scheduler period,
-    // about 100 ms, whatever it waits for.)
-    EXPECT_LT(longestWait, 500.0) << "the window's thread waited";
+    EXPECT_LT(blocks.LongestMs(), 20.0) << "the window's thread waited";
     EXPECT_FALSE(disk.WindowThreadWaited());
     // Whole or not started: the device holds what was set and waits for no element.
     EXPECT_EQ(device.Image(), expected);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <time.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/virtual_clock.h"
+#include "support/thread_blocks.h"
 
 using platform::VirtualClock;
 
@@ -87,6 +93,30 @@ TEST(VirtualClock, RunUntilStopsWhenDoneOrAtTheLimit) {
   EXPECT_EQ(clock.TickCount(), 65u);
 }
 
+// A turn's processor time ends where the event loop has a turn: a tick that works 30 ms in one
+// go costs that much, the same work split by a pass over the messages costs half.
+TEST(VirtualClock, LongestTurnCpuEndsAtEveryTurnOfTheLoop) {
+  const auto work = [](int ms) {
+    timespec from{}, now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+    do clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    while ((now.tv_sec - from.tv_sec) * 1000 + (now.tv_nsec - from.tv_nsec) / 1000000 < ms);
+  };
+  for (bool split : {false, true}) {
+    SCOPED_TRACE(split);
+    VirtualClock clock;
+    auto timer = clock.AddTimer(10, [&] {
+      work(15);
+      if (split) clock.ProcessMessages();
+      work(15);
+    });
+    clock.ResetLongestHold();
+    clock.Advance(10);
+    EXPECT_GE(clock.LongestTurnCpuMs(), split ? 15.0 : 30.0);
+    EXPECT_LT(clock.LongestTurnCpuMs(), split ? 25.0 : 1000.0);
+  }
+}
+
 TEST(Clock, InstallSwapsTheCurrentClockAndNullRestoresTheRealOne) {
   auto virtualClock = std::make_unique<VirtualClock>(7);
   VirtualClock* raw = virtualClock.get();
@@ -106,4 +136,32 @@ TEST(RealClock, SleepsAtLeastAsLongAsAsked) {
   start = clock.TickCount();
   clock.Sleep(5);
   EXPECT_GE(clock.TickCount() - start, 5u);
+}
+
+// A wait that handles the window's events, from inside a window timer's handler (where the
+// program's commands pause) as from outside one, ends on time and never blocks the thread.
+TEST(RealClock, SleepProcessingMessagesEndsOnTimeInsideATimersHandler) {
+  auto& clock = platform::CurrentClock();
+  for (bool insideTimer : {false, true}) {
+    SCOPED_TRACE(insideTimer);
+    support::ThreadBlocks blocks;
+    QElapsedTimer real;
+    const auto pauses = [&] {
+      real.start();
+      for (int i = 0; i < 20; ++i) clock.SleepProcessingMessages(5);
+    };
+    if (insideTimer) {
+      bool done = false;
+      QTimer::singleShot(1, [&] {  // a timer's tick (0 would be a posted call)
+        pauses();
+        done = true;
+      });
+      while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+      pauses();
+    }
+    EXPECT_GE(real.elapsed(), 100);
+    EXPECT_LT(real.elapsed(), 400);
+    EXPECT_LT(blocks.LongestMs(), 20.0);
+  }
 }
