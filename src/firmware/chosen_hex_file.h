@@ -14,15 +14,15 @@
 // The check of a HEX text for the device family the window is set for.
 struct HexTextCheck {
   bool newProtocol = false;
-  HexPageCheck pages;                               // the bootloader family
-  BlockConversion blocks = BlockConversion::Ok;     // the communicator family
+  HexPageCheck pages;                            // the bootloader family
+  BlockConversion blocks = BlockConversion::Ok;  // the communicator family
 };
 // `versionText`: the device's firmware version, which sets the block family's end limit.
 HexTextCheck CheckHexText(std::string_view hexText, bool newProtocol,
                           std::string_view versionText);
 
 // Why a file was not read at all.
-enum class HexFileRefusal { None, Unreadable, Folder, TooBig };
+enum class HexFileRefusal { None, NotHexName, Unreadable, Folder, TooBig };
 
 struct ChosenHexFile {
   HexFileRefusal refusal = HexFileRefusal::None;

@@ -37,6 +37,7 @@ std::string RefusalMessage(HexFileRefusal refusal, const TForm1& f) {
     case HexFileRefusal::None: return {};
     case HexFileRefusal::Folder: return f.MsgFolderNotFile;
     case HexFileRefusal::TooBig: return f.TxtFileTooBigNotPerformed;
+    case HexFileRefusal::NotHexName:
     case HexFileRefusal::Unreadable: break;
   }
   return f.MsgErrorFile;
@@ -187,8 +188,9 @@ void TForm4::Button1Click() {
   FirmwareFile = *chosen;
   DropHexRead();  // the later choice wins
   if (chosen->size() < 8 || UpperTrimmedExtension(*chosen) != "HEX") {
-    ShowChosenHexFile(*chosen, {});
-    RefuseFile(f.MsgErrorFile);
+    ChosenHexFile refused;
+    refused.refusal = HexFileRefusal::NotHexName;
+    ShowChosenHexFile(*chosen, std::move(refused));
     return;
   }
   // The disk and the check are the worker's: the window goes on meanwhile, with nothing to
@@ -227,7 +229,10 @@ void TForm4::ShowChosenHexFile(const std::string& path, ChosenHexFile file) {
     RefuseFile(RefusalMessage(file.refusal, f));
     return;
   }
-  if (!file.text) return;  // named only: the caller says why it is refused
+  if (!file.text) {
+    RefuseFile(f.MsgErrorFile);
+    return;
+  }
   // The file is checked before it is shown, so that a corrupt one never reaches the device.
   const std::string problem = HexCheckMessage(file.check);
   if (!problem.empty()) {
