@@ -84,17 +84,9 @@ int TForm4::RunBootloaderSession() {
 
   Label1.SetCaption(base + f.MsgPreparingFirmwareUpload);
   Restart(ProgressBar1, static_cast<int>(Memo1.Lines().size()));
-  const std::string& text = HexText();  // drops the check's pages if the lines were set anew
-  if (checkedPages_) {
-    // The pages the check of the file shown made: only the device's map is new to them.
-    if (int code = CheckPagesInMap(*checkedPages_, MemoryMap)) return code;
-    PageList = *checkedPages_;
-    ProgressBar1.SetPosition(ProgressBar1.Max());
-  } else {
-    PageReading reading = LoadHexPages(text, MemoryMap, [this] { Advance(ProgressBar1); });
-    if (reading.code != 0) return reading.code;
-    PageList = std::move(reading.pages);
-  }
+  PageReading reading = LoadHexPages(HexText(), MemoryMap, [this] { Advance(ProgressBar1); });
+  if (reading.code != 0) return reading.code;
+  PageList = std::move(reading.pages);
 
   // Every check that can refuse the file comes before the erase: a refused file must leave
   // the device its old firmware.

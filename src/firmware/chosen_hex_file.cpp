@@ -80,19 +80,7 @@ ChosenHexFile ReadChosenHexFile(const std::string& path, bool newProtocol,
     file.lines.emplace_back(*text, at, end - 1 - at);
     at = end + 1;
   }
-  if (newProtocol) {
-    // The pages the run takes, and with them the check CheckHexPages makes.
-    PageReading reading = LoadHexPages(*text, WholeAddressSpace());
-    file.check.newProtocol = true;
-    file.check.pages.code = reading.code;
-    file.check.pages.startPageFirst =
-        reading.code == 0 &&
-        FindStartPage(reading.pages, BootloaderRecord().AppStart) < reading.pages.size();
-    if (reading.code == 0)
-      file.pages = std::make_shared<const std::vector<FirmwarePage>>(std::move(reading.pages));
-  } else {
-    file.check = CheckHexText(*text, newProtocol, versionText);
-  }
+  file.check = CheckHexText(*text, newProtocol, versionText);
   file.text = std::move(text);
   return file;
 }

@@ -31,9 +31,6 @@ struct ChosenHexFile {
   std::shared_ptr<const std::string> text;
   std::vector<std::string> lines;
   HexTextCheck check;
-  // The bootloader family: the text's pages, every address taken; the run checks them against
-  // the device's map.
-  std::shared_ptr<const std::vector<FirmwarePage>> pages;
 };
 
 // Reads and checks `path`. Once `dropped` is set the rest is skipped (the result is unused).

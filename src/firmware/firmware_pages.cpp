@@ -110,22 +110,6 @@ PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
   return reading;
 }
 
-BootMemoryMap WholeAddressSpace() {
-  BootMemoryMap map;
-  map.FlashSize = 0x1000000u;
-  return map;
-}
-
-int CheckPagesInMap(const std::vector<FirmwarePage>& pages, const BootMemoryMap& map) {
-  for (const FirmwarePage& page : pages) {
-    size_t first = 0;  // a page's first byte set: the address that made it
-    while (first < 256 && !page.Filled.test(first)) ++first;
-    if (first < 256 && !InMemoryMap(page.Address + static_cast<uint32_t>(first), map))
-      return kHexWrongAddress;
-  }
-  return 0;
-}
-
 HexPageCheck CheckHexPages(std::string_view hexText, uint32_t appStart) {
   HexPageCheck check;
   // LoadHexPages lists the pages in the order the text first reaches them, so the first page

@@ -35,13 +35,6 @@ struct PageReading {
 PageReading LoadHexPages(std::string_view hexText, const BootMemoryMap& map,
                          const std::function<void()>& onRecord = {});
 
-// The pages of a text read with every address of the 24-bit space taken (LoadHexPages' code
-// then tells only a corrupt text), checked against the device's map once it has told it:
-// kHexWrongAddress when the first byte a page holds lies outside it. (What a page holds past
-// the few bytes an area beside the program memory takes, the run checks by FilledWithin.)
-BootMemoryMap WholeAddressSpace();
-int CheckPagesInMap(const std::vector<FirmwarePage>& pages, const BootMemoryMap& map);
-
 // The check of a chosen file, reading it as LoadHexPages does without keeping any page: its code
 // (no address refused) and whether FindStartPage would find the page at `appStart` in the
 // pages LoadHexPages would give.

@@ -108,7 +108,6 @@ const std::string& TForm4::HexText() const {
   shownHex_ = std::move(text);
   shownHexReplacements_ = Memo1.Replacements();
   shownHexLines_ = lines.size();
-  checkedPages_.reset();
   return *shownHex_;
 }
 
@@ -247,7 +246,6 @@ void TForm4::ShowChosenHexFile(const std::string& path, ChosenHexFile file) {
   shownHex_ = std::move(file.text);
   shownHexReplacements_ = Memo1.Replacements();
   shownHexLines_ = Memo1.Lines().size();
-  checkedPages_ = std::move(file.pages);
   Button2.SetEnabled(!f.FirmwareVersionText.empty());
   Label1.SetCaption(f.MsgHEXFileChecked);
   f.WriteLog("Source : " + HexFileName);

@@ -186,9 +186,6 @@ class TForm4 : public ui::Form {
   mutable std::shared_ptr<const std::string> shownHex_;
   mutable uint64_t shownHexReplacements_ = 0;
   mutable size_t shownHexLines_ = 0;
-  // The pages the check made of that text (the bootloader family); none once the lines are
-  // set anew.
-  mutable std::shared_ptr<const std::vector<FirmwarePage>> checkedPages_;
   void TakeHexRead();
   // The read on its way, if any, is dropped: its result is never shown.
   void DropHexRead();

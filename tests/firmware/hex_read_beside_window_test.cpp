@@ -20,7 +20,6 @@
 #include "firmware/views/firmware_window_view.h"
 #include "firmware_window_fixture.h"
 #include "hex_records.h"
-#include "sim/sim_boot_target.h"
 #include "sim/sim_firmware_block_target.h"
 #include "support/modal_loop_dialogs.h"
 #include "support/queued_time.h"
@@ -210,17 +209,6 @@ TEST_F(HexReadBesideWindow, TheRunSendsTheBytesTheCheckReadWhateverTheDiskHoldsS
   const std::vector<uint8_t> code = Pattern(16, 3);
   for (size_t i = 0; i < code.size(); ++i)
     EXPECT_EQ(target->Flash().at(0x100 + static_cast<uint32_t>(i)), code[i]) << i;
-}
-
-TEST_F(BootUploadTest, TheUpdateWritesThePagesTheCheckMadeWhateverTheDiskHoldsSince) {
-  Plug(std::make_shared<sim::SimBootTarget>(0x40, 64, 256));
-  const std::vector<uint8_t> checked = Pattern(16, 4);
-  ShowAndLoad(DataRecord(0x1000, checked) + EndOfFile());
-  std::ofstream(dir_.path().toStdString() + "/firmware.hex", std::ios::binary)
-      << DataRecord(0x1000, Pattern(16, 50)) + EndOfFile();  // changed on disk after the check
-  RunUpdate();
-  ASSERT_TRUE(boot_->Rebooted()) << F4().Label1.Caption();
-  for (uint32_t i = 0; i < checked.size(); ++i) EXPECT_EQ(boot_->At(0x1000 + i), checked[i]) << i;
 }
 
 }  // namespace
