@@ -38,7 +38,7 @@
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
-#include "support/queued_time.h"
+#include "support/loop_beat.h"
 #include "ui/views/bind.h"
 #include "ui/views/form_window.h"
 
@@ -113,25 +113,16 @@ void ChooseInWindow(const std::string& text, bool document) {
     scripted.fileNames.push_back(path);
     watch.shown = [&] { return !firmware.HexFileCheckUnderWay(); };
     QElapsedTimer took;
-    // A beat at every turn of the event loop; the click counts as a turn's work.
-    double lastBeat = 0, lastQueued = QueuedMs(), longestWait = 0;
-    const auto beat = [&] {
-      const double now = took.nsecsElapsed() / 1e6, queued = QueuedMs();
-      longestWait = std::max(longestWait, now - lastBeat - (queued - lastQueued));
-      lastBeat = now;
-      lastQueued = queued;
-    };
-    QTimer beats;
-    beats.setInterval(0);
-    QObject::connect(&beats, &QTimer::timeout, beat);
+    LoopBeat beats;  // the click counts as a turn's work
     took.start();
-    beats.start();
+    beats.Start();
     firmware.Button1.Click();
     const double clickMs = took.nsecsElapsed() / 1e6;
     while (!watch.painted && took.elapsed() < 10000) QApplication::processEvents();
     const double ms = took.nsecsElapsed() / 1e6;
-    beat();  // the turn that painted
-    beats.stop();
+    beats.Beat();  // the turn that painted
+    beats.Stop();
+    const double longestWait = beats.Longest();
     QApplication::processEvents();
     if (firmware.Label1.Caption() != main.MsgHEXFileChecked) std::printf("NOT checked\n");
     std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", ms, peakBefore, PeakRssMb(), rssBefore,

@@ -23,7 +23,7 @@
 #include "sim/sim_boot_target.h"
 #include "sim/sim_firmware_block_target.h"
 #include "support/modal_loop_dialogs.h"
-#include "support/queued_time.h"
+#include "support/loop_beat.h"
 #include "ui/views/form_window.h"
 
 namespace {
@@ -78,22 +78,14 @@ TEST_F(HexReadBesideWindow, TheWindowsThreadNeverWaitsLongForABigFile) {
     for (int more = 0; more < 40; ++more) QCoreApplication::processEvents();
     QElapsedTimer real;
     real.start();
-    double lastBeat = 0, longest = 0;
-    double lastQueued = QueuedMs();
-    QTimer beat;
-    beat.setInterval(0);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-      const double now = static_cast<double>(real.nsecsElapsed()) / 1e6;
-      const double queued = QueuedMs();
-      longest = std::max(longest, now - lastBeat - (queued - lastQueued));
-      lastBeat = now;
-      lastQueued = queued;
+    LoopBeat beat;
+    beat.onBeat = [&] {
       if (F4().HexFileCheckUnderWay()) {
         writeOnDuringRead = writeOnDuringRead || F4().Button2.Enabled();
         nameShownDuringRead = nameShownDuringRead || F4().Label2.Caption() == path;
       }
-    });
-    beat.start();
+    };
+    beat.Start();
     modal_->fileNames.push_back(path);
     bool clicked = false;
     QTimer::singleShot(5, [&] {
@@ -102,7 +94,7 @@ TEST_F(HexReadBesideWindow, TheWindowsThreadNeverWaitsLongForABigFile) {
     });
     while (real.elapsed() < 20000 && (!clicked || F4().HexFileCheckUnderWay())) turn();
     for (int more = 0; more < 100; ++more) turn();  // laid out and painted
-    return longest;
+    return beat.Longest();
   };
   double longest = choose();
   for (int again = 0; again < 2 && longest >= 20.0; ++again) {
