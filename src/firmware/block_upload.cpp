@@ -87,16 +87,18 @@ std::string PowerCycleMessage(const TForm1& f) {
 
 std::string TForm4::HexFileProblem(std::string_view hexText) const {
   const TForm1& f = *Form1;
-  if (f.NewProtocol) {
-    // Addresses are checked against the device's map once it has told it; the pages are read
-    // when the run starts.
-    const HexPageCheck check = CheckHexPages(hexText, BootloaderRecord().AppStart);
-    if (check.code != 0) return PageReadingMessage(check.code, f);
-    if (!check.startPageFirst) return f.MsgMissingFirstPageCodeHex;
+  return HexCheckMessage(CheckHexText(hexText, f.NewProtocol, f.FirmwareVersionText));
+}
+
+std::string TForm4::HexCheckMessage(const HexTextCheck& check) const {
+  const TForm1& f = *Form1;
+  if (check.newProtocol) {
+    // The pages are read against the device's map when the run starts.
+    if (check.pages.code != 0) return PageReadingMessage(check.pages.code, f);
+    if (!check.pages.startPageFirst) return f.MsgMissingFirstPageCodeHex;
     return {};
   }
-  return BlockConversionMessage(HexTextToFirmwareBlocks(hexText, f.FirmwareVersionText).result,
-                                f);
+  return BlockConversionMessage(check.blocks, f);
 }
 
 bool TForm4::HexFileToFirmwareBlocks() {

@@ -1,10 +1,8 @@
 #include "firmware/form4.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "link/running_transfer.h"
 #include "link/usb_link.h"
@@ -18,9 +16,6 @@
 TForm4* Form4 = nullptr;
 
 namespace {
-
-// A firmware file is far smaller; a bigger one is not read into the window at all.
-constexpr std::streamoff kMaxHexFileBytes = 4 * 1024 * 1024;
 
 std::string UpperTrimmedExtension(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -37,29 +32,24 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
 
-// Gives the file's bytes the form HexText() gives the lines they make: each line ends in CR LF
-// (a bare LF gains its CR; a last line without one gains the end). In place: a file with CR LF
-// line ends is left as it is.
-void EndLinesWithCrLf(std::string& bytes) {
-  size_t bareLineFeeds = 0;
-  for (size_t i = 0; i < bytes.size(); ++i)
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ++bareLineFeeds;
-  const size_t tail = (bytes.empty() || bytes.back() == '\n') ? 0 : bytes.back() == '\r' ? 1 : 2;
-  if (bareLineFeeds == 0 && tail == 0) return;
-  size_t from = bytes.size();
-  bytes.resize(bytes.size() + bareLineFeeds + tail);
-  size_t to = bytes.size();
-  if (tail > 0) bytes[--to] = '\n';
-  if (tail > 1) bytes[--to] = '\r';
-  // From the back: every byte moves by the CRs still to come before it.
-  while (from > 0) {
-    const char c = bytes[--from];
-    bytes[--to] = c;
-    if (c == '\n' && (from == 0 || bytes[from - 1] != '\r')) bytes[--to] = '\r';
+std::string RefusalMessage(HexFileRefusal refusal, const TForm1& f) {
+  switch (refusal) {
+    case HexFileRefusal::None: return {};
+    case HexFileRefusal::Folder: return f.MsgFolderNotFile;
+    case HexFileRefusal::TooBig: return f.TxtFileTooBigNotPerformed;
+    case HexFileRefusal::NotHexName:
+    case HexFileRefusal::Unreadable: break;
   }
+  return f.MsgErrorFile;
 }
 
 }  // namespace
+
+struct TForm4::PendingHexRead {
+  std::string path;
+  std::atomic<bool> dropped{false}, ready{false};
+  ChosenHexFile file;  // once ready
+};
 
 TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) {
   Button1.SetCaption("Open file *.HEX");
@@ -78,6 +68,8 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
   Memo1.OnKeyPress = [](char& key) { key = 0; };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   Timer2.OnTimer = [this] { Timer2Timer(); };
+  hexReadTimer_.SetLooksOnly(true);
+  hexReadTimer_.OnTimer = [this] { TakeHexRead(); };
 }
 
 TForm4::~TForm4() {
@@ -103,13 +95,20 @@ bool TForm4::MayClose() {
   return true;
 }
 
-std::string TForm4::HexText() const {
+const std::string& TForm4::HexText() const {
+  const auto& lines = Memo1.Lines();
+  if (shownHex_ && shownHexReplacements_ == Memo1.Replacements() &&
+      shownHexLines_ == lines.size())
+    return *shownHex_;
   size_t length = 0;
-  for (const std::string& line : Memo1.Lines()) length += line.size() + 2;
-  std::string text;
-  text.reserve(length);
-  for (const std::string& line : Memo1.Lines()) text.append(line).append("\r\n");
-  return text;
+  for (const std::string& line : lines) length += line.size() + 2;
+  auto text = std::make_shared<std::string>();
+  text->reserve(length);
+  for (const std::string& line : lines) text->append(line).append("\r\n");
+  shownHex_ = std::move(text);
+  shownHexReplacements_ = Memo1.Replacements();
+  shownHexLines_ = lines.size();
+  return *shownHex_;
 }
 
 void TForm4::FormShow() {
@@ -132,6 +131,7 @@ void TForm4::FormShow() {
   Button1.SetEnabled(true);
   Button2.SetEnabled(false);
   Button3.SetEnabled(true);
+  DropHexRead();
   Memo1.Clear();
   Label2.SetCaption("");
   ConnectUsbLink(f);
@@ -151,6 +151,7 @@ void TForm4::FormClose() {
   Timer1.SetEnabled(false);
   Timer2.SetEnabled(false);
   BlockUploadActive = false;
+  DropHexRead();  // nothing of a file still being read reaches the closed window
   FirmwareLog.Close();  // an upload cut short by closing keeps what it logged
   f.FirmwareAbove37 = false;
   f.UpdateAppFolder();
@@ -175,6 +176,7 @@ void TForm4::ReportFirmwareFileStore(bool wait) {
 }
 
 void TForm4::Button1Click() {
+  if (BlockUploadActive || BootRunActive) return;  // a run goes on with the file it began with
   TForm1& f = Main();
   platform::dialogs::FileDialogRequest request;
   request.initialDir = FolderOf(FirmwareFile);
@@ -183,54 +185,67 @@ void TForm4::Button1Click() {
   request.filter = f.MsgFileProgramm + " *.HEX (*.HEX *.hex)";
   const auto chosen = platform::dialogs::OpenFile(request);
   if (!chosen || chosen->empty()) return;
-  HexFileName = *chosen;
   FirmwareFile = *chosen;
-  Label2.SetCaption(*chosen);
+  DropHexRead();  // the later choice wins
   if (chosen->size() < 8 || UpperTrimmedExtension(*chosen) != "HEX") {
+    ChosenHexFile refused;
+    refused.refusal = HexFileRefusal::NotHexName;
+    ShowChosenHexFile(*chosen, std::move(refused));
+    return;
+  }
+  // The disk and the check are the worker's: the window goes on meanwhile, with nothing to
+  // write until the check is in.
+  Button2.SetEnabled(false);
+  auto read = std::make_shared<PendingHexRead>();
+  read->path = *chosen;
+  hexRead_ = read;
+  hexReads_.Add([read, newProtocol = f.NewProtocol, version = f.FirmwareVersionText] {
+    read->file = ReadChosenHexFile(read->path, newProtocol, version, read->dropped);
+    read->ready.store(true, std::memory_order_release);
+  });
+  hexReadTimer_.SetEnabled(true);
+}
+
+void TForm4::DropHexRead() {
+  hexReadTimer_.SetEnabled(false);
+  if (!hexRead_) return;
+  hexRead_->dropped = true;
+  // Let go of on the worker: a read it has finished frees its lines there.
+  hexReads_.Add([read = std::move(hexRead_)] {});
+}
+
+void TForm4::TakeHexRead() {
+  if (!hexRead_ || !hexRead_->ready.load(std::memory_order_acquire)) return;
+  hexReadTimer_.SetEnabled(false);
+  const std::shared_ptr<PendingHexRead> read = std::move(hexRead_);
+  ShowChosenHexFile(read->path, std::move(read->file));
+}
+
+void TForm4::ShowChosenHexFile(const std::string& path, ChosenHexFile file) {
+  TForm1& f = Main();
+  HexFileName = path;
+  Label2.SetCaption(path);
+  if (file.refusal != HexFileRefusal::None) {
+    RefuseFile(RefusalMessage(file.refusal, f));
+    return;
+  }
+  if (!file.text) {
     RefuseFile(f.MsgErrorFile);
     return;
   }
-  // A folder (or a device, a pipe) opens as a stream too, and would be taken as a huge file.
-  std::error_code error;
-  const auto status = std::filesystem::status(*chosen, error);
-  if (std::filesystem::is_directory(status)) {
-    RefuseFile(f.MsgFolderNotFile);
-    return;
-  }
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    RefuseFile(f.MsgErrorFile);
-    return;
-  }
-  std::ifstream in(*chosen, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() > kMaxHexFileBytes) {
-    RefuseFile(in ? f.TxtFileTooBigNotPerformed : f.MsgErrorFile);
-    return;
-  }
-  // Read in one go: a firmware file may have a hundred thousand lines. The bytes become the
-  // window's text in place, checked as they stand, and are then cut into the window's lines.
-  std::string text(static_cast<size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    RefuseFile(f.MsgErrorFile);
-    return;
-  }
-  EndLinesWithCrLf(text);
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = text.find('\n', at);
-    lines.emplace_back(text, at, end - 1 - at);
-    at = end + 1;
-  }
-  Memo1.SetLines(std::move(lines));
-  Memo1.SetFocus();
-  HexTextLength = static_cast<int>(text.size());
-  // The file is checked here, so that a corrupt one never reaches the device.
-  const std::string problem = HexFileProblem(text);
+  // The file is checked before it is shown, so that a corrupt one never reaches the device.
+  const std::string problem = HexCheckMessage(file.check);
   if (!problem.empty()) {
     RefuseFile(problem);
     return;
   }
+  Memo1.SetLines(std::move(file.lines));
+  Memo1.SetFocus();
+  HexTextLength = static_cast<int>(file.text->size());
+  // The lines were cut from these bytes: the run reads them as checked, not made anew.
+  shownHex_ = std::move(file.text);
+  shownHexReplacements_ = Memo1.Replacements();
+  shownHexLines_ = Memo1.Lines().size();
   Button2.SetEnabled(!f.FirmwareVersionText.empty());
   Label1.SetCaption(f.MsgHEXFileChecked);
   f.WriteLog("Source : " + HexFileName);
@@ -275,7 +290,9 @@ void TForm4::Button2Click() {
   TForm1& f = Main();
   // Only a checked file goes to a device, whoever presses the button: its enabled state alone
   // does not keep a click from code out.
-  if (HexTextLength <= 0 || Memo1.Lines().empty() || BlockUploadActive || BootRunActive) return;
+  if (HexTextLength <= 0 || Memo1.Lines().empty() || HexFileCheckUnderWay() ||
+      BlockUploadActive || BootRunActive)
+    return;
   if (!NothingRunsBeside(f, Transfer::Firmware)) return;
   const std::string timeText = f.NewProtocol ? f.MsgUpgradeTimeAbout3Minutes
                                              : f.MsgUpgradeTimeCca10minutes;

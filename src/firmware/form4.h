@@ -12,11 +12,13 @@
 
 #include "firmware/boot_link.h"
 #include "firmware/boot_memory_map.h"
+#include "firmware/chosen_hex_file.h"
 #include "firmware/firmware_log.h"
 #include "firmware/firmware_pages.h"
 #include "link/early_reply_watch.h"
 #include "platform/tick_wait.h"
 #include "platform/timer.h"
+#include "platform/worker_queue.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/indicators.h"
@@ -106,12 +108,16 @@ class TForm4 : public ui::Form {
   void Timer1Timer();
   void Timer2Timer() { Boot.ByteTimeout = true; }
 
-  // Memo1's text: its lines, each followed by CR LF.
-  std::string HexText() const;
-  // Converts Memo1's text into FirmwareBlocks; false (with the message shown) on a bad file.
+  // Memo1's text: its lines, each followed by CR LF (the bytes the check read, while the lines
+  // are those it gave).
+  const std::string& HexText() const;
+  // Converts the HEX text into FirmwareBlocks; false (with the message shown) on a bad file.
   bool HexFileToFirmwareBlocks();
   // The message for a HEX text this device family cannot take; empty when it is sound.
   std::string HexFileProblem(std::string_view hexText) const;
+  std::string HexCheckMessage(const HexTextCheck& check) const;
+  // A chosen file is being read and checked beside the window; nothing can be written meanwhile.
+  bool HexFileCheckUnderWay() const { return hexRead_ != nullptr; }
 
   // The bootloader run (NewProtocol set).
   void UpdateFirmware();
@@ -171,10 +177,25 @@ class TForm4 : public ui::Form {
   void AllowRetry();
   // A chosen file that is not loaded: Write stays off until a good one is.
   void RefuseFile(const std::string& message);
+  // The read of the chosen file on its way, and the one whose result the window waits for.
+  struct PendingHexRead;
+  std::shared_ptr<PendingHexRead> hexRead_;
+  // Looks for that result on the window's thread.
+  platform::Timer hexReadTimer_{5, false};
+  // Memo1's text, and the lines it is for: the lines set since, Memo1's text is made anew.
+  mutable std::shared_ptr<const std::string> shownHex_;
+  mutable uint64_t shownHexReplacements_ = 0;
+  mutable size_t shownHexLines_ = 0;
+  void TakeHexRead();
+  // The read on its way, if any, is dropped: its result is never shown.
+  void DropHexRead();
+  void ShowChosenHexFile(const std::string& path, ChosenHexFile file);
   void StartLog();
   void ShowLog();
   bool SendText(const std::string& text);
   int BootExchange(const BootRequest& request, ReplyCheck mode, uint16_t sum);
+  // Reads chosen files; last, so that it ends first, with the read under way.
+  platform::WorkerQueue hexReads_;
 };
 
 // Created at start-up (null before).

@@ -1,7 +1,6 @@
 #include "mainwindow/config_ini.h"
 
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -18,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_lookup.h"
 #include "platform/profile_document.h"
+#include "platform/worker_queue.h"
 
 namespace config_ini {
 
@@ -227,67 +227,9 @@ namespace {
 
 // The worker of StoreEntriesInBackground: started with the first store, it takes the stores in
 // the order made and ends with the program, once every store made is in.
-class BackgroundStores {
- public:
-  ~BackgroundStores() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
-  }
-
-  std::shared_future<bool> Add(std::function<bool()> store) {
-    Job job{std::move(store), {}};
-    std::shared_future<bool> done = job.done.get_future().share();
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      jobs_.push_back(std::move(job));
-      ++unfinished_;
-      if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
-    }
-    changed_.notify_all();
-    return done;
-  }
-
-  void WaitForAll() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return unfinished_ == 0; });
-  }
-
- private:
-  struct Job {
-    std::function<bool()> store;
-    std::promise<bool> done;
-  };
-
-  void Run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;  // stopping, and every store is in
-      Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      lock.unlock();
-      job.done.set_value(job.store());
-      lock.lock();
-      --unfinished_;
-      changed_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<Job> jobs_;
-  int unfinished_ = 0;
-  bool stopping_ = false;
-  std::thread worker_;
-};
-
-BackgroundStores& Stores() {
+platform::WorkerQueue& Stores() {
   Turns();  // made first, so it outlives the worker's last store at the program's end
-  static BackgroundStores stores;
+  static platform::WorkerQueue stores;
   return stores;
 }
 
@@ -307,11 +249,14 @@ std::shared_future<bool> StoreUnfinishedWriteInBackground(const std::string& pat
 
 std::shared_future<bool> StoreEntriesInBackground(
     const std::string& path, std::vector<platform::profile::ProfileFile::Entry> entries) {
-  return Stores().Add([path, entries = std::move(entries)] {
+  auto done = std::make_shared<std::promise<bool>>();
+  std::shared_future<bool> result = done->get_future().share();
+  Stores().Add([path, entries = std::move(entries), done] {
     auto turn = Turns().Hold();
     platform::profile::ProfileFile file(path);  // as the turn finds it
-    return file.WriteStrings(entries);
+    done->set_value(file.WriteStrings(entries));
   });
+  return result;
 }
 
 void WaitForBackgroundStores() { Stores().WaitForAll(); }

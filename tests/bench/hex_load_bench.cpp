@@ -3,10 +3,13 @@
 // again when the run starts.
 //
 // Two figures. Choosing the file in the firmware window, on the display this runs on: from the
-// click until the window has painted the chosen file (real clock), and the process's memory
-// before and after; each choice in a fresh process, the window as built ("list") against the
-// same window with the HEX text in a plain-text document that shows it a slice at a time, taking
-// turns; with the time the click itself takes. Then the reader alone. Not a test: run it by hand, offscreen and under a display
+// click until the window has painted the checked file (real clock; the file is read and checked
+// beside the window's thread), the longest the window's thread waited meanwhile between two
+// turns of its event loop (time spent ready to run but waiting for a processor left out), and
+// the process's memory before and after; each choice in a fresh process, the window as built
+// ("list") against the same window with the HEX text in a plain-text document that shows it a
+// slice at a time, taking turns; with the time the click itself takes. Then the reader alone.
+// Not a test: run it by hand, offscreen and under a display
 // (QT_QPA_PLATFORM=offscreen build/tests/hex_load_bench; xvfb-run -a build/tests/hex_load_bench).
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <sys/resource.h>
 
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +38,7 @@
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 #include "platform/program_dir.h"
+#include "support/loop_beat.h"
 #include "ui/views/bind.h"
 #include "ui/views/form_window.h"
 
@@ -53,15 +59,18 @@ double CurrentRssMb() {
   return resident * 4096.0 / (1024 * 1024);
 }
 
-// Notes the first paint of any widget of the window after it is armed.
+// Notes the first paint of any widget of the window once `shown` holds.
 class PaintWatch : public QObject {
  public:
-  bool armed = false, painted = false;
+  std::function<bool()> shown;
+  bool painted = false;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (armed && event->type() == QEvent::Paint && qobject_cast<QWidget*>(watched)) painted = true;
+    if (shown && event->type() == QEvent::Paint && qobject_cast<QWidget*>(watched) && shown())
+      painted = true;
     return false;
   }
 };
+
 
 // The HEX text in a plain-text document, in place of the window's list.
 void ShowTextInDocument(TForm4& form, QMainWindow& window) {
@@ -73,8 +82,8 @@ void ShowTextInDocument(TForm4& form, QMainWindow& window) {
   delete list;
 }
 
-// One choice; prints "<ms> <peak before> <peak after> <rss before> <rss after> <click ms>", the
-// last the click alone (read, check and lines handed to the window).
+// One choice; prints "<ms> <peak before> <peak after> <rss before> <rss after> <click ms> <wait
+// ms>": the click alone, and the longest wait of the window's thread from the click to the paint.
 void ChooseInWindow(const std::string& text, bool document) {
   QTemporaryDir dir;
   platform::SetProgramDir(dir.path().toStdString());
@@ -102,17 +111,22 @@ void ChooseInWindow(const std::string& text, bool document) {
     while (settle.elapsed() < 500) QApplication::processEvents();
     const double peakBefore = PeakRssMb(), rssBefore = CurrentRssMb();
     scripted.fileNames.push_back(path);
-    watch.armed = true;
+    watch.shown = [&] { return !firmware.HexFileCheckUnderWay(); };
     QElapsedTimer took;
+    LoopBeat beats;  // the click counts as a turn's work
     took.start();
+    beats.Start();
     firmware.Button1.Click();
     const double clickMs = took.nsecsElapsed() / 1e6;
     while (!watch.painted && took.elapsed() < 10000) QApplication::processEvents();
     const double ms = took.nsecsElapsed() / 1e6;
+    beats.Beat();  // the turn that painted
+    beats.Stop();
+    const double longestWait = beats.Longest();
     QApplication::processEvents();
     if (firmware.Label1.Caption() != main.MsgHEXFileChecked) std::printf("NOT checked\n");
-    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", ms, peakBefore, PeakRssMb(), rssBefore,
-                CurrentRssMb(), clickMs);
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", ms, peakBefore, PeakRssMb(), rssBefore,
+                CurrentRssMb(), clickMs, longestWait);
     firmware.Close();
     Form4 = nullptr;
     Form1 = nullptr;
@@ -121,7 +135,8 @@ void ChooseInWindow(const std::string& text, bool document) {
 }
 
 struct Choice {
-  double ms = 0, peakBefore = 0, peakAfter = 0, rssBefore = 0, rssAfter = 0, clickMs = 0;
+  double ms = 0, peakBefore = 0, peakAfter = 0, rssBefore = 0, rssAfter = 0, clickMs = 0,
+         waitMs = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -139,30 +154,34 @@ void CompareViews(const char* self) {
       child.start(self, {document ? "--choose-text" : "--choose-list"});
       child.waitForFinished(60000);
       Choice c;
-      if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf",
-                      &c.ms, &c.peakBefore, &c.peakAfter, &c.rssBefore, &c.rssAfter,
-                      &c.clickMs) == 6)
+      if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf %lf",
+                      &c.ms, &c.peakBefore, &c.peakAfter, &c.rssBefore, &c.rssAfter, &c.clickMs,
+                      &c.waitMs) == 7)
         runs[document].push_back(c);
     }
   }
   double ms[2] = {};
   for (int document = 0; document < 2; ++document) {
     if (runs[document].empty()) return;
-    std::vector<double> took, peak, rss, click;
+    std::vector<double> took, peak, rss, click, wait;
     for (const Choice& c : runs[document]) {
       took.push_back(c.ms);
       peak.push_back(c.peakAfter - c.peakBefore);
       rss.push_back(c.rssAfter - c.rssBefore);
       click.push_back(c.clickMs);
+      wait.push_back(c.waitMs);
     }
     ms[document] = Median(took);
     std::printf("choosing it in the window (%s), %s: median %.0f ms (%.0f-%.0f) to the first "
-                "paint (the click itself %.0f ms); peak RSS %.0f -> +%.0f MB, resident after "
-                "+%.0f MB\n",
+                "paint of the checked file (the click itself %.1f ms); the window's thread "
+                "waited at most %.1f ms (median; %.1f-%.1f); peak RSS %.0f -> +%.0f MB, "
+                "resident after +%.0f MB\n",
                 QApplication::platformName().toUtf8().constData(),
                 document ? "sliced text document" : "list (as built)", ms[document],
                 *std::min_element(took.begin(), took.end()),
-                *std::max_element(took.begin(), took.end()), Median(click),
+                *std::max_element(took.begin(), took.end()), Median(click), Median(wait),
+                *std::min_element(wait.begin(), wait.end()),
+                *std::max_element(wait.begin(), wait.end()),
                 runs[document][0].peakBefore,
                 Median(peak), Median(rss));
   }

@@ -97,6 +97,7 @@ class FirmwarePathStore : public FirmwareWindowTest {
     std::ofstream(Path(name), std::ios::binary) << ":00000001FF\r\n";
     dialogs_->fileNames.push_back(Path(name));
     F4().Button1.Click();
+    EXPECT_TRUE(AwaitHexCheck(F4()));
   }
 };
 

@@ -39,6 +39,7 @@ class FirmwareStartCheck : public BlockUploadFixture {
         << (newerBox ? DataRecord(0x1000, Pattern(16, 4)) + EndOfFile() : firmware.text);
     modal_->fileNames.push_back(path);
     F4().Button1.Click();
+    ASSERT_TRUE(AwaitHexCheck(F4()));
     ASSERT_TRUE(F4().Button2.Enabled());
     modal_->answers.push_back(Answer::Yes);
     F4().Button2.Click();

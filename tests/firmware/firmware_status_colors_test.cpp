@@ -190,6 +190,7 @@ TEST_F(FirmwareWindowTest, TheStartHandlerRefusesWithoutALoadedFile) {
     if (std::string(state) == "name refused") dialogs_->fileNames.push_back(badName);
     if (std::string(state) == "contents refused") dialogs_->fileNames.push_back(badText);
     if (std::string(state) != "nothing loaded") F4().Button1.Click();
+    ASSERT_TRUE(AwaitHexCheck(F4()));
     ASSERT_FALSE(F4().Button2.Enabled());
     const size_t shown = Messages().size();
     dialogs_->answers.push_back(platform::dialogs::Answer::Yes);

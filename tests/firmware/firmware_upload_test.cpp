@@ -60,6 +60,7 @@ TEST_F(BlockUploadTest, EndLimitSendsTheEndBlock) {
   std::ofstream(dir_.path().toStdString() + "/firmware.hex", std::ios::binary) << text;
   dialogs_->fileNames.push_back(dir_.path().toStdString() + "/firmware.hex");
   F4().Button1.Click();
+  ASSERT_TRUE(AwaitHexCheck(F4()));
   EXPECT_EQ(RunBlockUpload(), "Finish");
   EXPECT_TRUE(target_->EndBlockSeen());
 }
@@ -111,6 +112,7 @@ TEST_F(BlockUploadTest, CorruptFileIsRefusedBeforeAnythingIsSent) {
     std::ofstream(dir_.path().toStdString() + "/firmware.hex", std::ios::binary) << file.text;
     dialogs_->fileNames.push_back(dir_.path().toStdString() + "/firmware.hex");
     F4().Button1.Click();
+    ASSERT_TRUE(AwaitHexCheck(F4()));
     EXPECT_EQ(Messages().back(), F1().*file.message);
     EXPECT_FALSE(F4().Button2.Enabled());
   }

@@ -14,6 +14,7 @@
 #include "platform/program_dir.h"
 #include "sim/sim_boot_target.h"
 #include "sim/sim_device.h"
+#include "support/hex_file_choice.h"
 
 class FirmwareWindowTest : public ::testing::Test {
  protected:
@@ -55,6 +56,7 @@ class FirmwareWindowTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << hexText;
     dialogs_->fileNames.push_back(path);
     F4().Button1.Click();
+    EXPECT_TRUE(AwaitHexCheck(F4()));
   }
 
   // The window after a run: nothing running, the log shown, Cancel/OK usable; after a

@@ -24,6 +24,7 @@ class HexChoiceTest : public FirmwareWindowTest {
   void Choose(const std::string& path) {
     dialogs_->fileNames.push_back(path);
     F4().Button1.Click();
+    EXPECT_TRUE(AwaitHexCheck(F4()));
   }
 };
 

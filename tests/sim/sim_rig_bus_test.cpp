@@ -18,6 +18,7 @@
 #include "platform/program_dir.h"
 #include "sim/sim_device.h"
 #include "sim/sim_rig_bus.h"
+#include "support/hex_file_choice.h"
 
 namespace d2xx = platform::d2xx;
 
@@ -127,6 +128,7 @@ TEST_F(SimRigBusTest, ABootloaderUpgradeEndsWithTheRebootReplyAndGivesTheCommuni
     std::ofstream(path, std::ios::binary) << hex;
     dialogs->fileNames.push_back(path);
     window.Button1.Click();
+    ASSERT_TRUE(AwaitHexCheck(window));
     dialogs->answers.push_back(platform::dialogs::Answer::Yes);
     window.Button2.Click();  // the whole run happens in the click
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_file_choice.h"
 #include "support/hex_line.h"
 #include "firmware/form4.h"
 #include "firmware/hex_records.h"
@@ -263,6 +264,7 @@ struct FirmwareWindow {
     const std::string hex = CodeRecords(start, count, code) + EndOfFile();
     w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
     window.Button1.Click();
+    AwaitHexCheck(window);
   }
   // The start button, the confirmation answered Yes.
   void Start(World& w) {

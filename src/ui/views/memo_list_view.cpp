@@ -7,6 +7,10 @@
 
 namespace ui::views {
 
+namespace {
+constexpr int kRowsPerLayoutTurn = 8192;
+}  // namespace
+
 // The control's lines as rows. Every row has the size of the longest line, so that the list
 // lays out a hundred thousand rows without asking for each.
 class MemoLinesModel : public QAbstractListModel {
@@ -57,6 +61,10 @@ MemoListView::MemoListView(Memo& control, QListView* widget)
     : MemoView(control, widget, QListView::staticMetaObject),
       model_(new MemoLinesModel(*this, *widget)) {
   widget->setUniformItemSizes(true);
+  // Laid out a slice per turn of the event loop: all rows in one turn hold the window for
+  // tens of milliseconds.
+  widget->setLayoutMode(QListView::Batched);
+  widget->setBatchSize(kRowsPerLayoutTurn);
   widget->setSelectionMode(QAbstractItemView::NoSelection);
   widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
   widget->setTextElideMode(Qt::ElideNone);
