@@ -83,7 +83,8 @@ QRect FormWindow::ScaledFrame() {
 
 QMargins FormWindow::ExpectedFrameMargins() {
   const QMargins known = FrameMargins();
-  if (!known.isNull()) return known;
+  // Once the window is on screen, only the frame it has counts (with no window manager, none).
+  if (!known.isNull() || (windowHandle() && windowHandle()->isExposed())) return known;
   const std::optional<QMargins> announced = frameExtents_.Answer();
   if (!announced) return {};
   const qreal ratio = devicePixelRatioF();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,7 +15,11 @@ PaintAhead::PaintAhead(QWidget& window, std::function<void()> beforePaint)
   due_.setSingleShot(true);
   due_.setInterval(0);
   connect(&due_, &QTimer::timeout, this, [this] { Paint(); });
-  window_.installEventFilter(this);
+  // Only where an image handed over before the window is shown is simply dropped (on Wayland,
+  // a surface given an image before the compositor has configured it is an error).
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("xcb") || platform == QLatin1String("offscreen"))
+    window_.installEventFilter(this);
 }
 
 bool PaintAhead::OnScreen() const {
