@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +53,14 @@ void DeferredAreas::Place(QWidget* holder) {
 }
 
 bool DeferredAreas::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == surface_) {
+    if (event->type() == QEvent::Expose && surface_->isExposed()) {
+      surface_->removeEventFilter(this);
+      surface_ = nullptr;
+      NextStepLater();  // after the image painted ahead has reached the screen
+    }
+    return false;
+  }
   if (watched == window_) {
     if (event->type() == QEvent::Polish) {
       // Before the window lays itself out to show: the holders it shows get their contents.
@@ -61,7 +70,15 @@ bool DeferredAreas::eventFilter(QObject* watched, QEvent* event) {
       for (QWidget* holder : shown) Place(holder);
     } else if (event->type() == QEvent::Paint) {
       window_->removeEventFilter(this);
-      NextStepLater();  // after this paint has reached the screen
+      QWindow* handle = window_->windowHandle();
+      if (handle && !handle->isExposed()) {
+        // Painted ahead of the desktop's showing it: the rest waits until the window is on
+        // screen, so that none of it holds the window back.
+        surface_ = handle;
+        surface_->installEventFilter(this);
+      } else {
+        NextStepLater();  // after this paint has reached the screen
+      }
     }
     return false;
   }
