@@ -14,6 +14,7 @@
 #include "link/usb_link.h"
 #include "mainwindow/views/main_window_view.h"
 #include "sim/sim_devices.h"
+#include "support/hex_file_choice.h"
 #include "ui/views/form_window.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(FirmwareReturn, NoTurnOfTheWindowsThreadTakesOver20Ms) {
       std::ofstream(path, std::ios::binary) << firmware.text;
       dialogs_->fileNames.push_back(path);
       F4().Button1.Click();
+      ASSERT_TRUE(AwaitHexCheck(F4()));
       ASSERT_EQ(RunBlockUpload(), "Finish");
       ASSERT_TRUE(Whole(firmware));
       Run(500);
