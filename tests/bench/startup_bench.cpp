@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QWindow>
 
 #include <time.h>
 
@@ -64,28 +63,19 @@ double SinceStartMs() {
   return started ? static_cast<double>(MonotonicNs() - std::atoll(started)) / 1e6 : -1;
 }
 
-// When the first visible main window paints on screen, and when that first frame is whole (the
-// event loop's next pass), it prints "frame <windows> <paint ms> <whole ms>" (from the
-// process's start) and ends the process; with `watchAfter`, it then watches the window's
-// thread for kAfterPaintMs with a 1 ms timer and prints the longest time the timer waited
-// instead. A window painted before the desktop has mapped it shows nothing yet: its first
-// paint on screen is the moment the window system shows it (the image painted ahead is handed
-// over then). With `tracePaints`, it prints instead where the time from the first paint to the
-// whole frame went: each widget's paint event runs until the next one begins, the last one
-// until the frame is whole (its paint and the frame's way to the display), summed by the
-// widget's class.
+// When the first visible main window paints, and when that first frame is whole (the event
+// loop's next pass), it prints "frame <windows> <paint ms> <whole ms>" (from the process's
+// start) and ends the process; with `watchAfter`, it then watches the window's thread for
+// kAfterPaintMs with a 1 ms timer and prints the longest time the timer waited instead.
+// With `tracePaints`, it prints instead where the time from the first paint event to the whole
+// frame went: each widget's paint event runs until the next one begins, the last one until the
+// frame is whole (its paint and the frame's way to the display), summed by the widget's class.
 class FirstPaint : public QObject {
  public:
   bool watchAfter = false;
   bool tracePaints = false;
   int windows = 0;  // windows of their own shown before the paint
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!painted_ && paintedAhead_ && event->type() == QEvent::Expose) {
-      auto* surface = qobject_cast<QWindow*>(watched);
-      QWidget* shown = surface && surface->isExposed() ? MainWindowOf(surface) : nullptr;
-      if (shown && shown->isVisible()) Painted("(painted ahead)");
-      return false;
-    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     if (painted_) {
@@ -96,39 +86,27 @@ class FirstPaint : public QObject {
     if (event->type() == QEvent::Show && widget->isWindow()) ++windows;
     if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(widget->window()) &&
         widget->window()->isVisible()) {
-      const QWindow* surface = widget->window()->windowHandle();
-      if (surface && surface->isExposed()) Painted(widget->metaObject()->className());
-      else paintedAhead_ = true;
+      painted_ = true;
+      const double paintMs = SinceStartMs();
+      paintClock_.start();
+      paints_.push_back({widget->metaObject()->className(), 0});
+      // From the first pass of the event loop after this paint is done: the rest of the paint
+      // belongs to the start-up, what follows is what the technician could be kept waiting by.
+      QTimer::singleShot(0, this, [this, paintMs] {
+        const double wholeMs = SinceStartMs();
+        if (tracePaints) PrintPaints();
+        if (!watchAfter) {
+          std::printf("frame %d %.2f %.2f\n", windows, paintMs, wholeMs);
+          std::fflush(stdout);
+          std::_Exit(0);
+        }
+        WatchAfterPaint();
+      });
     }
     return false;
   }
 
  private:
-  static QWidget* MainWindowOf(const QWindow* surface) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->windowHandle() == surface && qobject_cast<QMainWindow*>(top)) return top;
-    return nullptr;
-  }
-
-  void Painted(const char* what) {
-    painted_ = true;
-    const double paintMs = SinceStartMs();
-    paintClock_.start();
-    paints_.push_back({what, 0});
-    // From the first pass of the event loop after this paint is done: the rest of the paint
-    // belongs to the start-up, what follows is what the technician could be kept waiting by.
-    QTimer::singleShot(0, this, [this, paintMs] {
-      const double wholeMs = SinceStartMs();
-      if (tracePaints) PrintPaints();
-      if (!watchAfter) {
-        std::printf("frame %d %.2f %.2f\n", windows, paintMs, wholeMs);
-        std::fflush(stdout);
-        std::_Exit(0);
-      }
-      WatchAfterPaint();
-    });
-  }
-
   struct Paint {
     const char* className;
     qint64 at;  // ns from the first paint event
@@ -172,7 +150,6 @@ class FirstPaint : public QObject {
     tick->start(1);
   }
   bool painted_ = false;
-  bool paintedAhead_ = false;  // before the window was on screen
   QElapsedTimer paintClock_;  // from the first paint event
   std::vector<Paint> paints_;
   QElapsedTimer clock_;
@@ -318,7 +295,7 @@ int main(int argc, char** argv) {
     program.Add(p);
     sized.Add(s);
   }
-  std::printf("start to first paint on screen / to whole first frame, median of %d runs each, the three "
+  std::printf("start to first paint event / to whole first frame, median of %d runs each, the three "
               "in turn (platform %s, window manager %s):\n",
               kRuns, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").data(),
               wmShown);
@@ -340,9 +317,9 @@ int main(int argc, char** argv) {
               Median(Ratios(program.whole, sized.whole)),
               Quartile(Ratios(program.whole, sized.whole), 1),
               Quartile(Ratios(program.whole, sized.whole), 3));
-  std::printf("  to the first paint on screen, the same: %.2fx; against the minimal window: %.2fx\n",
+  std::printf("  to the first paint event, the same: %.2fx; against the minimal window: %.2fx\n",
               Median(program.paint) / Median(sized.paint), Median(program.paint) / Median(hello.paint));
-  std::printf("  from the first paint on screen to the whole frame: program %.1f ms, minimal window at "
+  std::printf("  from the first paint event to the whole frame: program %.1f ms, minimal window at "
               "the same size %.1f ms (medians)\n",
               Median(PaintToWhole(program)), Median(PaintToWhole(sized)));
   // The window's thread after the first paint, while the rest of the window is built.

@@ -4,11 +4,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <QBackingStore>
-#include <QImage>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -203,49 +199,6 @@ TEST_F(ProgramEntry, TheMainWindowIsWholeUnderTheStartUpsMessageAndAtItsFirstPai
     Form1->Close();
   }
   platform::dialogs::InstallBackend(std::move(before));
-}
-
-// What the window's image holds the moment the window is first on screen, and the window as it
-// is then, drawn afresh.
-class FirstShowing : public QObject {
- public:
-  explicit FirstShowing(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
-  ~FirstShowing() override { qApp->removeEventFilter(this); }
-  QImage image, drawn;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* surface = qobject_cast<QWindow*>(watched);
-    if (!image.isNull() || event->type() != QEvent::Expose || !surface ||
-        surface != window_.windowHandle() || !surface->isExposed())
-      return false;
-    const auto* store = dynamic_cast<const QImage*>(window_.backingStore()->paintDevice());
-    image = store ? store->copy(window_.rect()).convertToFormat(QImage::Format_RGB32) : QImage();
-    drawn = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) image = QImage(1, 1, QImage::Format_RGB32);  // none: noted all the same
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
-
-// The main window is painted while the desktop maps it: the moment it is first on screen, its
-// image is already the whole window as it is, with nothing left to paint then.
-TEST_F(ProgramEntry, TheMainWindowIsPaintedWholeBeforeItIsFirstOnScreen) {
-  Program program;
-  ui::views::FormWindow& window = program.MainWindow();
-  FirstShowing showing(window);
-  program.ShowMainWindow();
-  if (window.windowHandle()->isExposed()) GTEST_SKIP() << "this platform showed the window at once";
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_FALSE(showing.image.isNull());
-  ASSERT_EQ(showing.image.size(), showing.drawn.size());
-  int wrong = 0;
-  QPoint first(-1, -1);
-  for (int y = 0; y < showing.drawn.height(); ++y)
-    for (int x = 0; x < showing.drawn.width(); ++x)
-      if (showing.image.pixel(x, y) != showing.drawn.pixel(x, y) && wrong++ == 0) first = {x, y};
-  EXPECT_EQ(wrong, 0) << "pixels not painted yet, the first at " << first.x() << "," << first.y();
-  Form1->Close();
 }
 
 TEST_F(ProgramEntry, ClosingTheMainWindowRunsItsCloseHandlerAndEndsTheLoop) {

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -53,14 +52,6 @@ void DeferredAreas::Place(QWidget* holder) {
 }
 
 bool DeferredAreas::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == surface_) {
-    if (event->type() == QEvent::Expose && surface_->isExposed()) {
-      surface_->removeEventFilter(this);
-      surface_ = nullptr;
-      NextStepLater();  // after the image painted ahead has reached the screen
-    }
-    return false;
-  }
   if (watched == window_) {
     if (event->type() == QEvent::Polish) {
       // Before the window lays itself out to show: the holders it shows get their contents.
@@ -70,15 +61,7 @@ bool DeferredAreas::eventFilter(QObject* watched, QEvent* event) {
       for (QWidget* holder : shown) Place(holder);
     } else if (event->type() == QEvent::Paint) {
       window_->removeEventFilter(this);
-      QWindow* handle = window_->windowHandle();
-      if (handle && !handle->isExposed()) {
-        // Painted ahead of the desktop's showing it: the rest waits until the window is on
-        // screen, so that none of it holds the window back.
-        surface_ = handle;
-        surface_->installEventFilter(this);
-      } else {
-        NextStepLater();  // after this paint has reached the screen
-      }
+      NextStepLater();  // after this paint has reached the screen
     }
     return false;
   }

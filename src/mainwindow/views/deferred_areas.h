@@ -2,14 +2,12 @@
 // (its scroll area among them), and laying them out (measuring every wrapped caption), is most
 // of the window's start-up, and it is wasted on the pages not on screen and on texts the
 // start-up changes afterwards. So an area on screen gets its contents as the window is about to
-// show, a page chosen later gets its own as it appears, and once the window has painted and is
-// on screen, the rest follow one by one: making a page's widgets and placing them each take a pass of the
+// show, a page chosen later gets its own as it appears, and once the window has painted, the
+// rest follow one by one: making a page's widgets and placing them each take a pass of the
 // event loop of their own.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QWindow>
 
 #include <functional>
 #include <vector>
@@ -55,7 +53,6 @@ class DeferredAreas : public QObject {
   void NextStepLater();
 
   QWidget* window_;
-  QPointer<QWindow> surface_;  // watched for the window's first showing, once it has painted
   std::vector<Pending> waiting_;
 };
 

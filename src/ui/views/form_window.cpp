@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 
-#include "ui/views/paint_ahead.h"
 #include "ui/views/paint_pacer.h"
 #include "ui/views/screen_placement.h"
 #include "ui/views/window_system_frame.h"
@@ -50,14 +49,8 @@ void FormWindow::Sync() {
   if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.WindowPosition() == Form::Position::MainFormCenter) CentreOnOpener();
-    // Mapped at its final size when the window manager has said what frame it gives: the
-    // frame goes round the bounds without a resize (and a second layout and paint) once shown.
-    if (known_.isValid() && !framed_ && Frame() != known_) Place(known_);
     show();
     firstFrame_.Start(*this);
-    // The window's image, whole before the window is on screen (its pages the painter's alone
-    // from its first paint).
-    if (!paintAhead_) paintAhead_ = new PaintAhead(*this, [this] { firstFrame_.Finish(); });
     // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
     // Showing also lays the contents out, which may have made the window larger than it was
     // asked to be: it goes back on its screen.
@@ -71,26 +64,7 @@ void FormWindow::Sync() {
   if (!form_.Visible() && modalLoop_) modalLoop_->quit();
 }
 
-QRect FormWindow::Frame() { return ToScreenPixels(ScaledFrame()); }
-
-QRect FormWindow::ScaledFrame() {
-  // Before the window manager has framed it, the window's position is its frame's.
-  const QMargins expected = ExpectedFrameMargins();
-  if (FrameMargins().isNull() && !expected.isNull())
-    return QRect(geometry().topLeft(), geometry().size().grownBy(expected));
-  return frameGeometry();
-}
-
-QMargins FormWindow::ExpectedFrameMargins() {
-  const QMargins known = FrameMargins();
-  // Once the window is on screen, only the frame it has counts (with no window manager, none).
-  if (!known.isNull() || (windowHandle() && windowHandle()->isExposed())) return known;
-  const std::optional<QMargins> announced = frameExtents_.Answer();
-  if (!announced) return {};
-  const qreal ratio = devicePixelRatioF();
-  return QMargins(qRound(announced->left() / ratio), qRound(announced->top() / ratio),
-                  qRound(announced->right() / ratio), qRound(announced->bottom() / ratio));
-}
+QRect FormWindow::Frame() const { return ToScreenPixels(frameGeometry()); }
 
 QMargins FormWindow::FrameMargins() const {
   const QRect frame = frameGeometry(), client = geometry();
@@ -130,17 +104,16 @@ void FormWindow::Place(QRect wanted) {
   const QList<QRect> screens = AvailableScreenPixels();
   const QRect placed = PullInside(wanted, screens);
   const QRect scaled = FromScreenPixels(placed);
-  // Before the window is framed, the borders the window manager said it puts round a window.
-  const QMargins frame = ExpectedFrameMargins();
+  const QMargins frame = FrameMargins();
   applyingBounds_ = true;
   move(scaled.topLeft());  // a window's position is its frame's
   resize(scaled.size().shrunkBy(frame));
   // A window cannot be made smaller than its contents need (larger fonts need more): it keeps
   // that size, and then its title bar at least stays on the screen.
-  if (ScaledFrame().size() != scaled.size())
+  if (frameGeometry().size() != scaled.size())
     move(FromScreenPixels(QRect(KeepOnScreen(Frame(), screens), Frame().size())).topLeft());
   applyingBounds_ = false;
-  framed_ = !FrameMargins().isNull();
+  framed_ = !frame.isNull();
   // The form holds the frame the window really has, not the one it was asked for.
   known_ = Frame();
   target_ = known_;

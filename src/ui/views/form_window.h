@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -15,7 +14,6 @@
 
 #include "ui/form.h"
 #include "ui/views/first_frame_memory.h"
-#include "ui/views/window_system_frame.h"
 
 class QEventLoop;
 
@@ -52,15 +50,10 @@ class FormWindow : public QMainWindow {
   void CheckPlace();
   void StartSettling();
   // The frame in screen pixels.
-  QRect Frame();
+  QRect Frame() const;
   // The frame the window has now, into the form's bounds.
   void TakeFrame();
-  // The frame in Qt's coordinates.
-  QRect ScaledFrame();
-  // The borders Qt knows the window has (none before it is framed).
   QMargins FrameMargins() const;
-  // Those, or before the window is framed the ones the window manager said it puts round one.
-  QMargins ExpectedFrameMargins();
 
   Form& form_;
   int token_ = 0;
@@ -73,10 +66,7 @@ class FormWindow : public QMainWindow {
   int settleTicks_ = 0, settledTicks_ = 0, corrections_ = 0;
   bool framed_ = false;  // placed with the window system's frame known
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // while this window exists
-  // Asked as the window is made, answered while its contents are.
-  FrameExtentsQuestion frameExtents_;
   FirstFrameMemory firstFrame_;  // a member: it ends before the window and its image do
-  QPointer<QObject> paintAhead_;  // until the window is first on screen
 };
 
 // Escape closes `form` while its window has the keyboard, as a dialog's Cancel would.

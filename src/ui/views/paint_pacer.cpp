@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace ui::views {
 
@@ -18,10 +17,6 @@ PaintPacer::PaintPacer(QWidget* window) : QObject(window), window_(window) {
 
 bool PaintPacer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
-  // Not on screen yet: nothing waits on the display server (a window painted ahead is whole
-  // when it shows).
-  const QWindow* handle = window_->windowHandle();
-  if (!handle || !handle->isExposed()) return false;
   if (!sincePaint_.isValid() || sincePaint_.elapsed() >= kFrameMs) {
     sincePaint_.start();
     return false;  // paints now
