@@ -176,6 +176,7 @@ Figure BackFromFirmware() {
     view.show();
     w.dialogs->fileNames.push_back(w.File("firmware.hex", hex));
     window.Button1.Click();
+    AwaitHexCheck(window);
     w.dialogs->answers.push_back(platform::dialogs::Answer::Yes);
     window.Button2.Click();
     w.RunUntil([&] { return !window.Timer1.Enabled(); }, 30 * 60 * 1000);
