@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QWidget>
 
@@ -84,6 +85,43 @@ TEST(FirstFrameMemory, AWindowChangedOrGoneBeforeItsFirstPaintWaitsForTheWorker)
         continue;
     }
     EXPECT_FALSE(memory->Touching());
+  }
+}
+
+// A window's image is made and touched before the window is mapped, while the desktop is not yet
+// busy framing it. Showing may still make the window larger (its contents are laid out then):
+// the first paint waits for the worker and paints a whole image of the window's final size.
+TEST(FirstFrameMemory, StartedBeforeTheWindowShowsEvenWhenShowingMakesItLarger) {
+  for (const bool grows : {false, true}) {
+    SCOPED_TRACE(grows);
+    PaintedWindow window;
+    window.resize(640, 480);
+    if (grows) {
+      auto* layout = new QVBoxLayout(&window);
+      auto* wide = new QWidget;
+      wide->setMinimumSize(900, 700);
+      layout->addWidget(wide);
+      wide->setAttribute(Qt::WA_NoSystemBackground);  // the window's own paint shows through
+    }
+    (void)window.winId();  // the native window, not yet mapped
+    FirstFrameMemory memory;
+    window.memory = &memory;
+    memory.Start(window);
+    EXPECT_TRUE(memory.Touching());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.paints > 0);
+    EXPECT_FALSE(window.touchedDuringPaint);
+    EXPECT_FALSE(memory.Touching());
+    EXPECT_EQ(window.backingStore()->size(), window.size());
+    if (grows) {
+      EXPECT_GE(window.width(), 900);
+    }
+    auto* image = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), window.size() * window.devicePixelRatio());
+    EXPECT_EQ(image->convertToFormat(QImage::Format_RGB32).pixel(image->width() - 1, image->height() - 1),
+              QColor(0x20, 0x80, 0xc0).rgb());
   }
 }
 

@@ -2,9 +2,9 @@
 //
 // The first time a window is painted, every page of its image is new to the process, and
 // some machines (virtual ones especially) take many milliseconds to hand out a few megabytes
-// of fresh pages. The image is there as soon as the window is shown, while the desktop is
-// still mapping it, so a worker thread touches its pages then; the window's thread waits for
-// the worker before it paints into the image, or lets it go.
+// of fresh pages. The image can be made as soon as the native window exists, before it is
+// shown, so a worker thread touches its pages while the desktop maps the window; the window's
+// thread waits for the worker before it paints into the image, resizes it or lets it go.
 #pragma once
 
 #include <QObject>
@@ -24,8 +24,8 @@ class FirstFrameMemory : public QObject {
   FirstFrameMemory(const FirstFrameMemory&) = delete;
   FirstFrameMemory& operator=(const FirstFrameMemory&) = delete;
 
-  // Starts touching the image of `window`, just shown, the first time only, and only when
-  // the window paints into an image of its own.
+  // Starts touching the image of `window`, made but not yet on screen, the first time only,
+  // and only when the window paints into an image of its own.
   void Start(QWidget& window);
   // Waits until the image is the window's alone again.
   void Finish();

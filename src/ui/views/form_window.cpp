@@ -49,8 +49,11 @@ void FormWindow::Sync() {
   if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.WindowPosition() == Form::Position::MainFormCenter) CentreOnOpener();
-    show();
+    // The image of the first frame is made before the window is mapped: once mapped, the
+    // desktop holds the display while it frames the window, and making the image waited for it.
+    if (!testAttribute(Qt::WA_WState_Created)) create();
     firstFrame_.Start(*this);
+    show();
     // Now framed: the frame goes round the bounds it was given (unless the frame comes later).
     // Showing also lays the contents out, which may have made the window larger than it was
     // asked to be: it goes back on its screen.
