@@ -3,8 +3,9 @@
 // three taking turns run by run so that all of them see the same load on the machine. A
 // technician's desktop has a window manager, which changes how a window is mapped and painted:
 // the tool starts openbox on the display for the runs when it is installed and no other one is
-// named (QUENDRA_BENCH_WM=none measures without one). Not a test: run it by hand, under the
-// display to measure (for instance xvfb-run -a build/tests/startup_bench).
+// named (QUENDRA_BENCH_WM=none measures without one), and a session bus, as a desktop session
+// has one (see below). Not a test: run it by hand, under the display to measure (for instance
+// xvfb-run -a build/tests/startup_bench).
 //
 // Each process is timed from the moment the tool starts it (a monotonic clock shared by both)
 // to its first paint event and to its whole first frame: the first pass of the event loop
@@ -273,6 +274,17 @@ int main(int argc, char** argv) {
     QThread::msleep(1000);  // until it manages the screen
   }
   const char* wmShown = wm.state() == QProcess::Running ? wmName.data() : "none";
+  // A desktop session has a message bus, which Qt asks for a global menu and for accessibility;
+  // without one the bus library starts a helper process of its own for each window measured.
+  // The tool starts a session bus for the runs when none is there and dbus-daemon is installed
+  // (QUENDRA_BENCH_BUS=none measures without one).
+  QProcess bus;
+  if (qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty() && qgetenv("QUENDRA_BENCH_BUS") != "none") {
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+    if (bus.waitForStarted(5000) && bus.waitForReadyRead(5000))
+      qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+  }
+  const bool busShown = !qgetenv("DBUS_SESSION_BUS_ADDRESS").isEmpty();
   // The program's folder as a technician's is: the language file beside the program, and the
   // "Config.ini" an earlier run left (the first run, not measured, writes it).
   QTemporaryDir folder;
@@ -296,9 +308,9 @@ int main(int argc, char** argv) {
     sized.Add(s);
   }
   std::printf("start to first paint event / to whole first frame, median of %d runs each, the three "
-              "in turn (platform %s, window manager %s):\n",
+              "in turn (platform %s, window manager %s, %s):\n",
               kRuns, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").data(),
-              wmShown);
+              wmShown, busShown ? "session bus" : "no session bus");
   const auto line = [](const char* name, const Series& series) {
     std::printf("  %-38s %7.1f ms / %7.1f ms (whole frame %.1f to %.1f ms between the quartiles; "
                 "%d windows shown)\n",
@@ -340,9 +352,10 @@ int main(int argc, char** argv) {
     std::printf("  longest wait of the window's thread in the %d ms after its whole first frame: %.1f ms "
                 "(median of %zu)\n",
                 kAfterPaintMs, Median(waits), waits.size());
-  if (wm.state() == QProcess::Running) {
-    wm.terminate();
-    wm.waitForFinished(3000);
-  }
+  for (QProcess* helper : {&wm, &bus})
+    if (helper->state() == QProcess::Running) {
+      helper->terminate();
+      helper->waitForFinished(3000);
+    }
   return 0;
 }
