@@ -12,6 +12,7 @@
 #include "link/kept_read.h"
 #include "link/usb_link.h"
 #include "mainwindow/command_result.h"
+#include "platform/program_dir.h"
 #include "remote_fixture.h"
 #include "sim/sim_devices.h"
 
@@ -72,11 +73,15 @@ class DefaultValueCableIdentity : public RemoteTest,
                                   public ::testing::WithParamInterface<CableCase> {
  protected:
   DefaultValueCableIdentity() {
+    // The mark of a write under way goes to a "Config.ini" of this test's own.
+    platform::SetProgramDir(folder_.string());
     cable_ = CableAlarm(3, 2, 5, 38);
     Bus().Attach(cable_);
     ConnectUsbLink(F());
     F().PollEnabled = true;
   }
+
+  ~DefaultValueCableIdentity() override { platform::SetProgramDir(""); }
 
   // The poll has shown the Alarm and its answer is in: no request of the poll is out.
   bool Identified() {
@@ -86,14 +91,6 @@ class DefaultValueCableIdentity : public RemoteTest,
                  !F().RequestPending;
         },
         15000);
-  }
-  bool CableIdle() {
-    return Clock().RunUntil(
-        [&] {
-          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
-                 !F().pbPB.Visible() && !F().TransferRunning;
-        },
-        60000);
   }
 
   // A call to a communicator whose image has a serial number, service time and reset counter
