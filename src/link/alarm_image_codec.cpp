@@ -417,6 +417,13 @@ bool EncodeAlarmCableImage(TForm1& form) {
   return true;
 }
 
+void EncodeAlarmIdentification(const TForm1& form, ParameterArray& out) {
+  for (const ImageRow* row : Rows(form.NewProtocol)) {
+    if (row->item > form.ImageLength) break;
+    if (LiveSource(row->item)) WriteRow(form, *row, out);
+  }
+}
+
 void KeepAlarmRead(TForm1& form) {
   KeepRead(form, "Alarm", AlarmFields(form.NewProtocol, form.ImageLength), form.ReplyImage);
 }

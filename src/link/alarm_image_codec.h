@@ -43,6 +43,9 @@ bool DecodeAlarmImage();  // on Form1
 // and EncodeAlarmImage.
 std::optional<ImageValueProblem> ValidateAlarmCableWrite(const TForm1& form);
 bool EncodeAlarmCableImage(TForm1& form);
+// Stores in `out` only the items the window writes from the identification (service time,
+// reset counter, firmware version, serial number), as the window shows it now.
+void EncodeAlarmIdentification(const TForm1& form, ParameterArray& out);
 // Keeps the image just decoded from the device on the cable (DecodeAlarmImage drops it).
 void KeepAlarmRead(TForm1& form);
 // Keeps what a write the device confirmed sent (items 1..255 or 1..436) as what it holds.

@@ -82,7 +82,7 @@ void TForm1Link::ShowAnsweredDevice() {
   f.CandidateDevice.reset();
 }
 
-bool TForm1Link::ShownDeviceAnswers(std::string& why) {
+bool TForm1Link::ShownDeviceAnswers(std::string& why, std::string* answered) {
   TForm1& f = Self();
   // The device the window shows is the one this link last told of (the serial number's field
   // may since hold what a settings file brought).
@@ -96,8 +96,10 @@ bool TForm1Link::ShownDeviceAnswers(std::string& why) {
   f.WriteLog(answer);
   const std::optional<AnsweredDevice> device = WholeIdentification(answer, request == 'v');
   if (device && shown && device->kind == shown->kind && device->newer == shown->newer &&
-      device->serial == shown->serial && !device->serial.empty())
+      device->serial == shown->serial && !device->serial.empty()) {
+    if (answered) *answered = answer;
     return true;
+  }
   if (answer == "D" || answer == "Z") {
     // A device in the middle of a write that nobody finished: it took the request as an
     // element ("D"), or as its last one and stored the mix ("Z").

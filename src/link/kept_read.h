@@ -72,6 +72,8 @@ void KeepRead(TForm1& form, const char* kind, const std::vector<KeptField>& fiel
 // was kept: `kept` (the kept read of the device on the cable from before, if any) comes back
 // for what identifies the device only, so that its serial number and the counters it tells
 // go back as it holds them, whatever the moment of the click. Every other field is changed.
+// With none kept, the write takes them from the device's answer right before its first byte
+// (TForm1Link::WriteIdentificationAsAnswered).
 void KeepIdentificationOnly(TForm1& form, std::optional<KeptRead> kept);
 // The kept read when it came from the device now on the cable, of `kind`, under the current
 // generation and protocol; else null.

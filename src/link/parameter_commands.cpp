@@ -4,8 +4,10 @@
 #include <functional>
 #include <utility>
 
+#include "link/alarm_image_codec.h"
 #include "link/device_kinds.h"
 #include "link/ft232.h"
+#include "link/identification.h"
 #include "link/kept_read.h"
 #include "link/running_transfer.h"
 #include "link/usb_link.h"
@@ -182,7 +184,23 @@ void TForm1Link::WriteParametersWith(const std::function<void()>& setValues) {
   Self().Writeparameters1.Click();
   // No write took them (the command is off, or the write did not start): they are shown.
   if (valuesOfTheWrite_) std::exchange(valuesOfTheWrite_, nullptr)();
+  identificationAsAnswered_ = false;
   valuesOfTheWrite_ = outer;
+}
+
+void TForm1Link::WriteIdentificationAsAnswered() { identificationAsAnswered_ = true; }
+
+void TForm1Link::TakeIdentificationFromAnswer(const std::string& answer) {
+  TForm1& f = Self();
+  // The poll's record of its own request stays as it was.
+  const bool identReceived = f.IdentReceived;
+  f.ReplyImage = answer;
+  for (const std::string& line : DecodeIdentification(f)) f.WriteLog(line);
+  f.IdentReceived = identReceived;
+  // Shown as the poll shows them: what the screen shows is what goes out.
+  f.Label5.SetCaption(f.SerialNumberText);
+  f.Label7.SetCaption(f.ServiceTimeText);
+  EncodeAlarmIdentification(f, f.SendArray);
 }
 
 void TForm1Link::Writeparameters1Click() {
@@ -190,7 +208,11 @@ void TForm1Link::Writeparameters1Click() {
   const ParameterDeviceKind* row = DeviceForTransferAfterThePoll();
   if (!row) return;
   if (!LeaveEditedControl(f)) return;
+  identificationAsAnswered_ = false;
   if (valuesOfTheWrite_) std::exchange(valuesOfTheWrite_, nullptr)();
+  // Only the Alarm's image has items written from the identification.
+  const bool identificationAsAnswered =
+      std::exchange(identificationAsAnswered_, false) && row->blockLength == 0;
   if (row->blockLength == 0) f.ImageLength = f.NewProtocol ? 436 : 255;
   // The whole image is checked and encoded before anything goes out: once 'W','P' are sent
   // the device stores every byte that follows, so a refused image must send nothing at all.
@@ -234,10 +256,12 @@ void TForm1Link::Writeparameters1Click() {
   }
   // The cable's far end may have moved to another device meanwhile, the link staying open:
   // another device must not take this one's block.
-  if (std::string why; !ShownDeviceAnswers(why)) {
+  std::string answer;
+  if (std::string why; !ShownDeviceAnswers(why, &answer)) {
     AbortTransfer(why);
     return;
   }
+  if (identificationAsAnswered) TakeIdentificationFromAnswer(answer);
   f.*(row->sendMode) = true;
   f.ExpectedReplyLength = row->blockLength == 0 ? f.ImageLength : row->blockLength;
   f.ReplyTicks.Restart();

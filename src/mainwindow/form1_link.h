@@ -28,6 +28,12 @@ class TForm1Link {
   // own values anew), right before the write takes its bytes. When no write starts they are
   // only shown.
   void WriteParametersWith(const std::function<void()>& setValues);
+  // Called by those values when the window knows nothing of the device's own bytes: what
+  // identifies the device (serial number, service time, reset counter, firmware version) goes
+  // out as the device answers right before the write, not as the window shows it (the labels
+  // may still show another device: one read over the telephone line, or the one the cable's
+  // far end was on before).
+  void WriteIdentificationAsAnswered();
 
   // The transfer pump (Timer1) and the dispatcher it calls when bytes wait.
   void Timer1Timer();
@@ -77,7 +83,8 @@ class TForm1Link {
   // a whole answer names the device the window shows (its kind, generation and serial number).
   // Otherwise nothing more may go out: the window shows the device that answered, or none; a
   // device in the middle of a write is held; `why` gets the message for the technician.
-  bool ShownDeviceAnswers(std::string& why);
+  // `answer` (when given) gets the whole answer that let the transfer go on.
+  bool ShownDeviceAnswers(std::string& why, std::string* answer = nullptr);
   // The message of the hold after a device took an identification request as the last value of
   // a write nobody finished.
   std::string HeldAfterLoneZText();
@@ -90,6 +97,11 @@ class TForm1Link {
   TForm1& Self();
   // The values of the command whose write is being clicked (WriteParametersWith).
   std::function<void()> valuesOfTheWrite_;
+  // Those values asked for the identification as the device answers (set while they run).
+  bool identificationAsAnswered_ = false;
+  // The device's answer right before the write decoded into the window, and the items written
+  // from the identification encoded from it.
+  void TakeIdentificationFromAnswer(const std::string& answer);
   // `step` as a handler that, when it fails, ends any transfer and returns to idle first.
   std::function<void()> ReturningToIdleOnFailure(void (TForm1Link::*step)());
   // Ends a transfer that cannot go on: `message` and back to idle. A write ended so leaves

@@ -178,9 +178,11 @@ void TForm1WindowCommands::Defaultvalue1Click() {
       "Rewrite ?");
   if (answer != Answer::Yes) return;
   f.WriteParametersWith([&f] {
-    // What identifies the device is no parameter: it goes back as the device holds it.
+    // What identifies the device is no parameter: it goes back as the device holds it, as
+    // kept from its read or, with none kept, as it answers right before the write.
     std::optional<KeptRead> kept;
     if (const KeptRead* read = KeptReadFor(f, f.Label108.Caption().c_str())) kept = *read;
+    if (!kept) f.WriteIdentificationAsAnswered();
     f.SetDefaultParameters();
     KeepIdentificationOnly(f, std::move(kept));
   });

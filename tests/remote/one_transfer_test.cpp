@@ -51,14 +51,6 @@ class OneTransferTest : public RemoteTest {
         [&] { return F().Label108.Caption() == "Alarm" && F().Writeparameters1.Enabled(); },
         15000);
   }
-  bool CableIdle() {
-    return Clock().RunUntil(
-        [&] {
-          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
-                 !F().pbPB.Visible() && !F().TransferRunning;
-        },
-        60000);
-  }
   // Reads the cable's device, so that a write sends back as read what nobody changed.
   void ReadCable() {
     ASSERT_TRUE(Identified());

@@ -97,6 +97,16 @@ class RemoteTest : public ::testing::Test {
     return box;
   }
 
+  // The cable's side is back to idle: no request out, the poll running, no transfer anywhere.
+  bool CableIdle() {
+    return Clock().RunUntil(
+        [&] {
+          return !F().RequestPending && F().PollEnabled && F().Timer2.Enabled() &&
+                 !F().pbPB.Visible() && !F().TransferRunning;
+        },
+        60000);
+  }
+
   // Switches the communication log on in the test folder.
   void StartLog() {
     F().LogText.Open(folder_.string() + "/", "test");
