@@ -60,7 +60,7 @@ TEST_F(VoicePathsWrite, UnchangedPathsLeaveTheFileAsItWasAndChangedOnesLandBefor
 }
 
 // A "Config.ini" that cannot be replaced (a folder stands under its name): the close goes on
-// at once, and the failure is said before the file is next read, once.
+// at once, and the failure is said from the next show once the write is over, once.
 TEST_F(VoicePathsWrite, AWriteThatFailsIsReportedAtTheNextShow) {
   std::filesystem::create_directories(PathIn("Config.ini") + "/inside");
   TForm15 older;
@@ -70,6 +70,7 @@ TEST_F(VoicePathsWrite, AWriteThatFailsIsReportedAtTheNextShow) {
   older.Close();
   EXPECT_TRUE(Messages().empty()) << "not on the way of the close";
   older.Show();
+  EXPECT_TRUE(AwaitWorker([&] { return !Messages().empty(); }));
   EXPECT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
   F().VoicePath2 = "";
   older.Close();
