@@ -80,8 +80,9 @@ std::string StoredVoicePath(const platform::profile::ProfileFile& ini, const std
                             const std::string& absent) {
   std::string value = ini.ReadString("PATH", key, absent);
   for (const PathStore& store : Stores().pending)
-    for (const auto& entry : store.entries)
-      if (entry.section == "PATH" && entry.key == key) value = entry.value;
+    if (store.path == ini.Path())
+      for (const auto& entry : store.entries)
+        if (entry.section == "PATH" && entry.key == key) value = entry.value;
   return value;
 }
 
