@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <chrono>
+
 FirmwareLogFile::~FirmwareLogFile() {
   Close();
   Stored();
@@ -10,11 +12,13 @@ FirmwareLogFile::~FirmwareLogFile() {
 
 bool FirmwareLogFile::Start(const std::string& path) {
   Close();
-  // The closed log's temporary shares the name's prefix: a new log would remove it as stale.
-  Stored();
+  // A closed log still being stored has its temporary beside the name, where a new log
+  // removes the ones a killed run left: it is not one of them.
+  const bool storing =
+      storing_.valid() && storing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
   lines_.clear();
   out_ = std::make_unique<ReportFile>();
-  return out_->Create(path);
+  return out_->Create(path, !storing);
 }
 
 void FirmwareLogFile::WriteLine(const std::string& line) {
@@ -42,7 +46,12 @@ void FirmwareLogFile::Close() {
     out_.reset();
     return;
   }
-  storing_ = std::async(std::launch::async, [file = std::move(out_)] { return file->Close(); });
+  // After the log before, so that the newer log is the one left under the name.
+  storing_ = std::async(std::launch::async,
+                        [before = std::move(storing_), file = std::move(out_)]() mutable {
+                          if (before.valid()) before.wait();
+                          return file->Close();
+                        });
 }
 
 bool FirmwareLogFile::Stored() { return !storing_.valid() || storing_.get(); }

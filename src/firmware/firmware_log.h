@@ -19,19 +19,21 @@ class FirmwareLogFile {
   FirmwareLogFile& operator=(const FirmwareLogFile&) = delete;
 
   // Replaces an old log by a new one, readable by the user only (it names the device and its
-  // firmware), once the log closed before is stored; false when it cannot be created (the
-  // upgrade still runs, unlogged).
+  // firmware); false when it cannot be created (the upgrade still runs, unlogged). A log closed
+  // before and still being stored is not waited for: it takes the name first, the new one
+  // after it.
   bool Start(const std::string& path);
   void WriteLine(const std::string& line);
   // Lines written while held go to the file together on Release (or Close), so that a
   // transfer writes its log after what it sends, in one go.
   void Hold() { held_ = true; }
   void Release();
-  // Ends the log. The file is synced to the disk and takes its name on a worker thread: the
-  // sync can take tens of milliseconds, which would hold the window at the end of a run.
+  // Ends the log. The file is synced to the disk and takes its name on a worker thread, after
+  // the logs closed before: the sync can take seconds on a slow disk, which would hold the
+  // window at the end of a run.
   void Close();
-  // Waits until the closed log is stored under its name. False when it could not be written
-  // whole: the earlier log of that name is then kept. True when none was closed.
+  // Waits until the logs closed so far are stored. False when the last one could not be
+  // written whole: the earlier log of that name is then kept. True when none was closed.
   bool Stored();
   bool IsOpen() const { return out_ && out_->IsOpen(); }
   // The lines of the log as its file holds them (also when the file could not be made).

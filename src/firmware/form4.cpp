@@ -74,7 +74,7 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
 
 TForm4::~TForm4() {
   // The folder's store writes beside the program: it is in before the window is gone.
-  if (firmwareFileStore_.valid()) firmwareFileStore_.wait();
+  for (const FirmwareFileStore& store : firmwareFileStores_) store.done.wait();
 }
 
 TForm1& TForm4::Main() const { return *Form1; }
@@ -117,7 +117,7 @@ void TForm4::FormShow() {
   f.UpdateAppFolder();
   ReportFirmwareFileStore(false);
   platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
-  const bool storing = firmwareFileStore_.valid();
+  const bool storing = !firmwareFileStores_.empty();
   FirmwareFile = storing ? storedFirmwareFile_ : ini.ReadString("PATH", "FIRM", f.ProgramDir);
   if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
   shownFirmwareFile_ = FirmwareFile;
@@ -159,20 +159,24 @@ void TForm4::FormClose() {
   // the file as it was.
   if (FirmwareFile != shownFirmwareFile_) {
     storedFirmwareFile_ = FirmwareFile;
-    firmwareFileStorePath_ = config_ini::PathIn(f.ProgramDir);
-    firmwareFileStore_ = config_ini::StoreEntriesInBackground(firmwareFileStorePath_,
-                                                              {{"PATH", "FIRM", FirmwareFile}});
+    // A store still running keeps its place: its failure is said as well.
+    const std::string path = config_ini::PathIn(f.ProgramDir);
+    firmwareFileStores_.push_back(
+        {config_ini::StoreEntriesInBackground(path, {{"PATH", "FIRM", FirmwareFile}}), path});
   }
   f.WriteLog("Leave the FIRMWARE programing");
 }
 
 void TForm4::ReportFirmwareFileStore(bool wait) {
-  if (!firmwareFileStore_.valid()) return;
-  if (!wait && firmwareFileStore_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  const bool written = firmwareFileStore_.get();
-  firmwareFileStore_ = {};
-  if (!written) config_ini::ShowWriteError(firmwareFileStorePath_);
+  std::vector<std::string> failed;
+  while (!firmwareFileStores_.empty()) {
+    const FirmwareFileStore& store = firmwareFileStores_.front();
+    if (!wait && store.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+    if (!store.done.get()) failed.push_back(store.path);
+    firmwareFileStores_.pop_front();
+  }
+  // Taken first: a message's own event loop may see the window closed and store anew.
+  for (const std::string& path : failed) config_ini::ShowWriteError(path);
 }
 
 void TForm4::Button1Click() {

@@ -3,6 +3,7 @@
 // bootloader (NewProtocol set, run inside the start button's click).
 #pragma once
 
+#include <deque>
 #include <future>
 #include <memory>
 #include <optional>
@@ -95,8 +96,9 @@ class TForm4 : public ui::Form {
   // The block upload is under way (from its start until it has ended).
   bool BlockUploadActive = false;
 
-  // Says "Unable to write to ..." when the path the last close stored could not be written;
-  // with `wait`, first waits for that store (the program's end), else only once it has ended.
+  // Says "Unable to write to ..." for each path a close stored that could not be written;
+  // with `wait`, first waits for those stores (the program's end), else for those that have
+  // ended.
   void ReportFirmwareFileStore(bool wait);
 
   // Event handlers.
@@ -133,11 +135,16 @@ class TForm4 : public ui::Form {
   TForm1& Main() const;
   // FirmwareFile as the window showed it: a close stores the path only when it changed.
   std::string shownFirmwareFile_;
-  // The last path a close handed to the worker, and that store: until it is in, the file's
-  // FIRM is this path, whatever the disk holds yet.
+  // The last path a close handed to the worker: until the stores are in, the file's FIRM is
+  // this path, whatever the disk holds yet.
   std::string storedFirmwareFile_;
-  std::shared_future<bool> firmwareFileStore_;
-  std::string firmwareFileStorePath_;  // the file it writes
+  // The stores the closes handed over whose outcome has not been said yet, oldest first, each
+  // with the file it writes.
+  struct FirmwareFileStore {
+    std::shared_future<bool> done;
+    std::string path;
+  };
+  std::deque<FirmwareFileStore> firmwareFileStores_;
   // Closing stops a block upload halfway: asked first, No by default.
   bool MayClose();
   // Right before the start bytes: whether the device on the cable may take them. It is asked

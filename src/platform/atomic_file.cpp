@@ -99,10 +99,10 @@ bool WriteAllTo(int fd, std::string_view bytes) { return WriteAll(fd, bytes); }
 
 DiskSync InstallDiskSync(DiskSync sync) { return diskSync.exchange(sync); }
 
-int CreatePrivateTemporary(const std::string& path, std::string& temporary) {
+int CreatePrivateTemporary(const std::string& path, std::string& temporary, bool removeStale) {
   temporary.clear();
   if (path.empty()) return -1;
-  RemoveStaleTemporaries(path);
+  if (removeStale) RemoveStaleTemporaries(path);
   std::string pattern = path + std::string(kTemporaryInfix) + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

@@ -27,9 +27,11 @@ void RemoveStaleTemporaries(const std::string& path);
 // caller closes the descriptor.
 int CreatePrivateFile(const std::string& path);
 // Makes an empty file beside `path` ("<path>.tmp-XXXXXX"), exclusively and readable by the
-// user only, after removing the temporaries earlier writes of `path` left. Returns a
-// descriptor open for writing (-1 on failure) and the file's name in `temporary`.
-int CreatePrivateTemporary(const std::string& path, std::string& temporary);
+// user only, after removing the temporaries earlier writes of `path` left (unless
+// `removeStale` is false: one made earlier in this run is still on its way to the name).
+// Returns a descriptor open for writing (-1 on failure) and the file's name in `temporary`.
+int CreatePrivateTemporary(const std::string& path, std::string& temporary,
+                           bool removeStale = true);
 // Puts the temporary made by CreatePrivateTemporary (open on `fd`) in place of `path`: synced,
 // closed and renamed over it. On any failure the temporary is removed and a file of that
 // name stays as it was; false. `fd` is closed either way.

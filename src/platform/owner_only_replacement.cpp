@@ -8,11 +8,11 @@ namespace platform {
 
 OwnerOnlyReplacement::~OwnerOnlyReplacement() { Abandon(); }
 
-bool OwnerOnlyReplacement::Create(const std::string& path) {
+bool OwnerOnlyReplacement::Create(const std::string& path, bool removeStale) {
   Abandon();
   path_ = path;
   failed_ = false;
-  fd_ = CreatePrivateTemporary(path, temporary_);
+  fd_ = CreatePrivateTemporary(path, temporary_, removeStale);
   return fd_ >= 0;
 }
 

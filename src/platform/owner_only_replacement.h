@@ -20,8 +20,8 @@ class OwnerOnlyReplacement {
   OwnerOnlyReplacement& operator=(const OwnerOnlyReplacement&) = delete;
 
   // Starts the file that is to replace `path` (one under way is abandoned). False when it
-  // cannot be made.
-  bool Create(const std::string& path);
+  // cannot be made. `removeStale`: as for CreatePrivateTemporary.
+  bool Create(const std::string& path, bool removeStale = true);
   // False when the bytes could not all be written; the file then can no longer be committed.
   bool Write(std::string_view bytes);
   // Replaces the file of the name with everything written. False when a write failed or the

@@ -5,9 +5,9 @@
 
 ReportFile::~ReportFile() { Close(); }
 
-bool ReportFile::Create(const std::string& path) {
+bool ReportFile::Create(const std::string& path, bool removeStale) {
   Close();
-  return file_.Create(path);
+  return file_.Create(path, removeStale);
 }
 
 void ReportFile::Line(const std::string& text) { file_.Write(text + "\r\n"); }

@@ -17,8 +17,8 @@ class ReportFile {
   ReportFile& operator=(const ReportFile&) = delete;
 
   // Starts the report that is to replace whatever the name holds (a planted link is replaced,
-  // not followed); false when it cannot be made.
-  bool Create(const std::string& path);
+  // not followed); false when it cannot be made. `removeStale`: as for CreatePrivateTemporary.
+  bool Create(const std::string& path, bool removeStale = true);
   // `text` and CR LF; nothing when closed.
   void Line(const std::string& text);
   // Puts the report in place under its name. False when it could not be written whole: the

@@ -95,6 +95,9 @@ class TForm15 : public ui::Form {
   void buttenable();
   // An upload of this window runs (from its click to its end).
   bool Uploading() const { return uploading_; }
+  // The side files of an upload are still on their way to the disk, or their failures to the
+  // screen.
+  bool SideFilesPending() const { return sideWrite_.Pending(); }
 
  private:
   // The result of a write, in the main window's status bar and in this window.

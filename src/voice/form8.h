@@ -101,6 +101,9 @@ class TForm8 : public ui::Form {
   void buttenable();
   // An upload of this window runs (from its click to its end).
   bool Uploading() const { return uploading_; }
+  // The side files of an upload are still on their way to the disk, or their failures to the
+  // screen.
+  bool SideFilesPending() const { return sideWrite_.Pending(); }
   // Prepares slot n's message from `path` and, when it fits, starts its transfer.
   void UploadMessage(int n, const std::string& path, const std::string& caption);
 

@@ -96,12 +96,15 @@ void ReleaseMainLink(TForm1& f);
 
 // The main window's field of voice path `n` (1..8).
 std::string& VoicePath(TForm1& f, int n);
-// Reads [PATH] AUDIO1..AUDIO`count` of "Config.ini" into the path fields (absent: empty).
+// Reads [PATH] AUDIO1..AUDIO`count` of "Config.ini" into the path fields (absent: empty), as
+// the file holds them once the writes still running are in.
 void ReadVoicePaths(TForm1& f, int count);
 // Writes them back when they changed, on a worker (the file's wait for the disk never holds
-// the window); a settings file that cannot be written is reported by FinishVoicePathWrite.
+// the window). A write that fails is reported once, from the event loop when the next read or
+// write of the paths finds it still running, else there; or by FinishVoicePathWrite.
 void WriteVoicePaths(TForm1& f, int count);
-// Waits for that write and reports a failure (before "Config.ini" is read or written again).
+// Waits for those writes and reports their failures (at the program's end, before it writes
+// "Config.ini" itself).
 void FinishVoicePathWrite();
 
 // The whole content of a voice file (regular files only, bounded; see ReadVoiceFile); throws

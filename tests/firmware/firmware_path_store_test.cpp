@@ -169,4 +169,21 @@ TEST_F(FirmwarePathStore, AStoreThatFailsIsSaidAtTheNextShow) {
   EXPECT_EQ(Messages().size(), 1u);
 }
 
+// Two closes whose stores both wait on the disk and both fail: each failure is said once, the
+// earlier one too.
+TEST_F(FirmwarePathStore, EachStoreThatFailsIsSaidOnceThoughALaterOneWasMadeMeanwhile) {
+  std::filesystem::create_directories(Path("Config.ini") + "/inside");
+  HeldDisk disk;
+  for (const char* name : {"one.hex", "two.hex"}) {
+    F4().Show();
+    Choose(name);
+    F4().Close();
+  }
+  EXPECT_TRUE(Messages().empty());
+  disk.Release();
+  F4().ReportFirmwareFileStore(true);
+  EXPECT_EQ(Messages(), std::vector<std::string>(2, "Unable to write to " + Path("Config.ini")));
+  EXPECT_FALSE(disk.WindowThreadWaited());
+}
+
 }  // namespace

@@ -8,14 +8,19 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "firmware/firmware_log.h"
 #include "firmware_window_fixture.h"
 #include "hex_records.h"
 #include "sim/sim_firmware_block_target.h"
+#include "support/slow_disk.h"
+#include "support/thread_blocks.h"
 
 namespace {
 
@@ -258,6 +263,41 @@ TEST(FirmwareLogFileTest, TheLinesShownAreTheLinesOfTheStoredFile) {
   EXPECT_FALSE(log.Stored());
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"Finish"});
   EXPECT_TRUE(std::filesystem::is_directory(path + "/kept"));
+}
+
+// On a disk where every sync takes two seconds, a new log starts at once while the one closed
+// before is still being stored: that one still takes the name whole, and the newer one after
+// it; nothing is left beside the name.
+TEST(FirmwareLogFileTest, ANewLogStartsWithoutWaitingForTheOneBeingStored) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/" + kFirmwareLogName;
+  const auto read = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  SlowDisk disk;
+  FirmwareLogFile log;
+  ASSERT_TRUE(log.Start(path));
+  log.WriteLine("first run");
+  log.Close();
+  {
+    support::ThreadBlocks blocks;
+    ASSERT_TRUE(blocks.Available());
+    ASSERT_TRUE(log.Start(path));
+    log.WriteLine("second run");
+    EXPECT_LT(blocks.LongestMs(), 20.0) << "the start waited for the log before";
+  }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (read() != "first run\r\n" && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(read(), "first run\r\n");
+  log.Close();
+  EXPECT_TRUE(log.Stored());
+  EXPECT_EQ(read(), "second run\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_FALSE(disk.WindowThreadWaited());
 }
 
 }  // namespace

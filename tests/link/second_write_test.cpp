@@ -13,32 +13,10 @@
 #include "mainwindow/command_result.h"
 #include "mainwindow/config_ini.h"
 #include "platform/atomic_file.h"
+#include "support/slow_disk.h"
 #include "support/thread_blocks.h"
 
 namespace {
-
-// Every sync of a file to the disk takes two seconds longer; it notes whether the window's
-// thread ever waited in one.
-class SlowDisk {
- public:
-  SlowDisk() {
-    windowThread_ = std::this_thread::get_id();
-    windowThreadWaited_ = false;
-    previous_ = platform::InstallDiskSync(&Sync);
-  }
-  ~SlowDisk() { platform::InstallDiskSync(previous_); }
-  bool WindowThreadWaited() const { return windowThreadWaited_; }
-
- private:
-  static int Sync(int fd) {
-    if (std::this_thread::get_id() == windowThread_) windowThreadWaited_ = true;
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    return fsync(fd);
-  }
-  static inline std::thread::id windowThread_;
-  static inline std::atomic<bool> windowThreadWaited_{false};
-  platform::DiskSync previous_ = nullptr;
-};
 
 class SecondWriteTest : public DeviceLinkTest {
  protected:

@@ -35,8 +35,10 @@ class Form8Test : public VoiceTest {
     return !w.Timer2.Enabled() && !w.Timer3.Enabled() && !w.WriteAllRunning &&
            !w.ProgressBar1.Visible() && w.LuxButton1.Enabled();
   }
+  // The upload over, and its side file written.
   bool RunUntilWindowIdle(uint64_t limitMs = 60000) {
-    return Clock().RunUntil([&] { return WindowIdle(); }, limitMs);
+    return Clock().RunUntil([&] { return WindowIdle(); }, limitMs) &&
+           AwaitWorker([&] { return !W().SideFilesPending(); });
   }
 
   void SetSlot(int n, const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include "link/device_link_fixture.h"
 #include "sim/sim_devices.h"
+#include "support/await_worker.h"
 #include "support/unique_temp_dir.h"
 #include "support/wav_bytes.h"
 #include "voice/voice_link.h"

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "support/slow_disk.h"
+#include "support/thread_blocks.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/voice_link.h"
@@ -60,7 +62,7 @@ TEST_F(VoicePathsWrite, UnchangedPathsLeaveTheFileAsItWasAndChangedOnesLandBefor
 }
 
 // A "Config.ini" that cannot be replaced (a folder stands under its name): the close goes on
-// at once, and the failure is said before the file is next read, once.
+// at once, and the failure is said from the next show once the write is over, once.
 TEST_F(VoicePathsWrite, AWriteThatFailsIsReportedAtTheNextShow) {
   std::filesystem::create_directories(PathIn("Config.ini") + "/inside");
   TForm15 older;
@@ -70,6 +72,7 @@ TEST_F(VoicePathsWrite, AWriteThatFailsIsReportedAtTheNextShow) {
   older.Close();
   EXPECT_TRUE(Messages().empty()) << "not on the way of the close";
   older.Show();
+  EXPECT_TRUE(AwaitWorker([&] { return !Messages().empty(); }));
   EXPECT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
   F().VoicePath2 = "";
   older.Close();
@@ -77,6 +80,62 @@ TEST_F(VoicePathsWrite, AWriteThatFailsIsReportedAtTheNextShow) {
   voice::FinishVoicePathWrite();
   EXPECT_EQ(Messages().size(), 2u) << "each failed write is said";
   EXPECT_TRUE(std::filesystem::is_directory(PathIn("Config.ini") + "/inside"));
+}
+
+// On a disk where every sync takes two seconds, the window shown again while its last close's
+// write is still on the disk: it shows the paths that close handed over at once, the window's
+// thread never waits, and a write that fails is told once when it is over, also when the
+// window has been closed again meanwhile.
+TEST_F(VoicePathsWrite, OnASlowDiskTheNextShowDoesNotWaitForTheWrite) {
+  const struct {
+    const char* name;
+    bool folderUnderName;
+    bool closedAgain;
+  } cases[] = {{"stored", false, false},
+               {"cannot be stored", true, false},
+               {"cannot be stored, closed again", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(PathIn("Config.ini"));
+    if (c.folderUnderName) std::filesystem::create_directories(PathIn("Config.ini") + "/inside");
+    else WriteFile("Config.ini", "[PATH]\r\nAUDIO1=a.wav\r\n");
+    const size_t told = Messages().size();
+    TForm8 newer;
+    Form8 = &newer;
+    newer.Show();
+    SlowDisk disk;
+    auto blocks = std::make_unique<support::ThreadBlocks>();
+    ASSERT_TRUE(blocks->Available());
+    F().VoicePath3 = "c.wav";
+    newer.Close();
+    newer.Show();
+    EXPECT_EQ(newer.Edit3.Text(), "c.wav");
+    EXPECT_EQ(newer.Edit1.Text(), c.folderUnderName ? "" : "a.wav");
+    if (c.closedAgain) newer.Close();
+    const std::string ini = PathIn("Config.ini");
+    EXPECT_TRUE(AwaitWorker([&] {
+      return c.folderUnderName ? Messages().size() > told
+                               : ReadFile("Config.ini").find("AUDIO3=c.wav") != std::string::npos;
+    }));
+    Clock().RunFor(100);
+    EXPECT_LT(blocks->LongestMs(), 20.0) << "the window's thread waited";
+    EXPECT_FALSE(disk.WindowThreadWaited());
+    EXPECT_EQ(Messages().size(), told + (c.folderUnderName ? 1 : 0));
+    blocks.reset();
+    // Closed after the failure was told, the window writes its paths anew: told again.
+    if (!c.closedAgain) newer.Close();
+    Form8 = nullptr;
+    voice::FinishVoicePathWrite();
+    const size_t writes = c.folderUnderName ? (c.closedAgain ? 1 : 2) : 0;
+    EXPECT_EQ(Messages().size(), told + writes) << ::testing::PrintToString(Messages());
+    if (c.folderUnderName) {
+      EXPECT_EQ(Messages().back(), "The file " + ini + " can not be written.");
+      EXPECT_TRUE(std::filesystem::is_directory(ini + "/inside"));
+    } else {
+      EXPECT_EQ(ReadFile("Config.ini"), "[PATH]\r\nAUDIO1=a.wav\r\nAUDIO2=\r\nAUDIO3=c.wav\r\n"
+                                        "AUDIO4=\r\nAUDIO5=\r\nAUDIO6=\r\nAUDIO7=\r\nAUDIO8=\r\n");
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "support/full_disk.h"
+#include "support/slow_disk.h"
+#include "support/thread_blocks.h"
 #include "voice/voice_coding.h"
 #include "voice_upload_paths.h"
 
@@ -122,6 +124,78 @@ TEST_F(VoiceSideFiles, ASideFileThatCannotBeWrittenIsReportedAndTheOlderOneKept)
   EXPECT_EQ(Messages()[0], "Cannot write file \"" + PathIn("two.TXT") + "\"");
   EXPECT_EQ(ReadFile("two.TXT"), "older side file\r\n");
 }
+
+// On a disk where every sync takes two seconds the side files are still on their way when the
+// upload ends: the window's thread never waits for them, a file that cannot be written (a
+// folder under its name) is told once, when its write is over, also after the window closed;
+// a window gone meanwhile is told nothing, and nothing runs for it.
+enum class Meanwhile { Nothing, WindowCloses, WindowGoes };
+struct SlowCase {
+  const char* name;
+  VoicePath path;
+  bool folderUnderName;
+  Meanwhile meanwhile;
+};
+void PrintTo(const SlowCase& c, std::ostream* out) { *out << c.name; }
+
+class VoiceSideFilesOnASlowDisk : public VoiceSideFiles,
+                                  public ::testing::WithParamInterface<SlowCase> {};
+
+TEST_P(VoiceSideFilesOnASlowDisk, NeverHoldTheWindowAndAreToldOnce) {
+  const SlowCase& c = GetParam();
+  Use(c.path);
+  const bool older = c.path == VoicePath::OlderModule;
+  const std::string side = PathIn(older ? "h1.TXT" : "two.TXT");
+  if (c.folderUnderName) fs::create_directories(side + "/inside");
+  const std::string data = Message(3000, 4);
+  SlowDisk disk;
+  auto blocks = std::make_unique<support::ThreadBlocks>();
+  ASSERT_TRUE(blocks->Available());
+
+  StartUpload(data);
+  ASSERT_TRUE(Clock().RunUntil([&] { return WindowIdle(); }, 120000));
+  EXPECT_EQ(older ? form15_->LabelResult.Caption() : form8_->LabelResult.Caption(), Written());
+  EXPECT_TRUE(HoldsWhole(data));
+  EXPECT_TRUE(older ? form15_->SideFilesPending() : form8_->SideFilesPending())
+      << "the disk is slower than the upload";
+  EXPECT_TRUE(Messages().empty());
+  if (c.meanwhile == Meanwhile::WindowCloses) older ? form15_->Close() : form8_->Close();
+  if (c.meanwhile == Meanwhile::WindowGoes) {
+    EXPECT_LT(blocks->LongestMs(), 20.0) << "the window's thread waited";
+    blocks.reset();
+    // At the program's end: the window's end waits for its files.
+    Form8 = nullptr;
+    Form15 = nullptr;
+    form8_.reset();
+    form15_.reset();
+    Clock().RunFor(1000);
+    EXPECT_TRUE(Messages().empty());
+  } else {
+    EXPECT_TRUE(AwaitWorker([&] {
+      return !(older ? form15_->SideFilesPending() : form8_->SideFilesPending());
+    }));
+    Clock().RunFor(100);
+    EXPECT_LT(blocks->LongestMs(), 20.0) << "the window's thread waited";
+    if (c.folderUnderName) {
+      ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+      EXPECT_EQ(Messages()[0], "Cannot write file \"" + side + "\"");
+    } else {
+      EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+      EXPECT_EQ(ReadFile("two.TXT"), HexLine(data) + "\r\n");
+    }
+  }
+  EXPECT_FALSE(disk.WindowThreadWaited());
+  EXPECT_EQ(fs::is_directory(side), c.folderUnderName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoiceSideFilesOnASlowDisk,
+    ::testing::Values(
+        SlowCase{"Written", VoicePath::Communicator, false, Meanwhile::Nothing},
+        SlowCase{"NotWritten", VoicePath::Communicator, true, Meanwhile::Nothing},
+        SlowCase{"NotWrittenWindowClosed", VoicePath::OlderModule, true, Meanwhile::WindowCloses},
+        SlowCase{"NotWrittenWindowGone", VoicePath::Communicator, true, Meanwhile::WindowGoes}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The work of the click (reading the WAV file, preparing the message, sending the command)
 // takes the window's thread a few milliseconds of processor time for the largest message; the

@@ -281,7 +281,8 @@ TEST_F(VoiceTexts, TheVoicePathsThatCannotBeStoredAreSaidInTheLanguage) {
   voice::VoicePath(F(), kSlot) = GoodWav("kept.wav", Tone(64, 8));
   form8_->Close();
   const size_t shown = Messages().size();
-  form8_->Show();  // the write of the last close is over by now
+  form8_->Show();  // told once the write of the last close is over
+  ASSERT_TRUE(AwaitWorker([&] { return Messages().size() > shown; }));
   ASSERT_EQ(Messages().size(), shown + 1);
   EXPECT_TRUE(texts_.AllMarked(Messages().back()));
   form8_->Close();

@@ -153,6 +153,12 @@ class VoicePathTest : public VoiceTest {
   }
   std::string FinishUpload(uint64_t limitMs = 120000) {
     if (!Clock().RunUntil([&] { return WindowIdle(); }, limitMs)) return "";
+    // The side files are written, or their failure told, once the upload is over.
+    const bool older = path_ == VoicePath::OlderModule;
+    if (!AwaitWorker([&] {
+          return !(older ? form15_->SideFilesPending() : form8_->SideFilesPending());
+        }))
+      return "";
     return path_ == VoicePath::OlderModule ? form15_->LabelResult.Caption()
                                            : form8_->LabelResult.Caption();
   }
