@@ -137,26 +137,13 @@ std::string& Title() {
 void SetApplicationTitle(const std::string& title) { Title() = title; }
 const std::string& ApplicationTitle() { return Title(); }
 
-std::function<void()>& BeforeDialog() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-// The back end, once whatever must be on screen before a dialog is there.
-Backend& Opening() {
-  if (BeforeDialog()) BeforeDialog()();
-  return *Current();
-}
-
-void SetBeforeDialog(std::function<void()> hook) { BeforeDialog() = std::move(hook); }
-
 void ShowMessage(const std::string& text) {
-  Opening().Message(ApplicationTitle(), text, Buttons::Ok, Icon::None, std::nullopt);
+  Current()->Message(ApplicationTitle(), text, Buttons::Ok, Icon::None, std::nullopt);
 }
 
 Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
                   std::optional<Answer> defaultButton) {
-  return Opening().Message(caption, text, buttons, icon, defaultButton);
+  return Current()->Message(caption, text, buttons, icon, defaultButton);
 }
 
 Answer AskDefaultNo(const std::string& text, const std::string& caption, Icon icon) {
@@ -164,14 +151,14 @@ Answer AskDefaultNo(const std::string& text, const std::string& caption, Icon ic
 }
 
 std::optional<std::string> OpenFile(const FileDialogRequest& request) {
-  return Opening().OpenFile(request);
+  return Current()->OpenFile(request);
 }
 
 std::optional<std::string> SaveFile(const FileDialogRequest& request) {
-  return Opening().SaveFile(request);
+  return Current()->SaveFile(request);
 }
 
-bool ChoosePrinter(void* printer) { return Opening().ChoosePrinter(printer); }
+bool ChoosePrinter(void* printer) { return Current()->ChoosePrinter(printer); }
 
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend) {
   if (!backend) backend = std::make_unique<QtBackend>();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,10 +52,6 @@ Answer AskDefaultNo(const std::string& text, const std::string& caption, Icon ic
 std::optional<std::string> OpenFile(const FileDialogRequest& request);
 std::optional<std::string> SaveFile(const FileDialogRequest& request);
 bool ChoosePrinter(void* printer);
-
-// Runs before every dialog opens (the windows layer shows there the window a dialog belongs in
-// front of); one hook, replaced by the next call.
-void SetBeforeDialog(std::function<void()> hook);
 
 // Installs a back end (nullptr restores the Qt dialogs); returns the one it replaced.
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);

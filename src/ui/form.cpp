@@ -1,10 +1,5 @@
 #include "ui/form.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "platform/dialogs.h"
-
 namespace ui {
 
 Form::Form(std::string name, std::string caption)
@@ -40,50 +35,10 @@ void Form::UserSetBounds(int left, int top, int width, int height) {
   Changed();
 }
 
-namespace {
-
-// The forms whose show handlers run now, innermost last.
-std::vector<Form*>& FormsInShowHandler() {
-  static std::vector<Form*> forms;
-  return forms;
-}
-
-// A dialog or a form opened by a show handler comes in front of the handler's own window,
-// which appears first.
-void AppearFormsInShowHandler() {
-  const std::vector<Form*> forms = FormsInShowHandler();
-  for (Form* form : forms) form->AppearNow();
-}
-
-}  // namespace
-
 void Form::Show() {
   if (visible_) return;
-  static const bool dialogsWait = (platform::dialogs::SetBeforeDialog(AppearFormsInShowHandler), true);
-  (void)dialogsWait;
-  AppearFormsInShowHandler();
   visible_ = true;
-  inShowHandler_ = true;
-  FormsInShowHandler().push_back(this);
-  {
-    struct HandlerDone {
-      Form& form;
-      ~HandlerDone() {
-        std::vector<Form*>& forms = FormsInShowHandler();
-        forms.erase(std::remove(forms.begin(), forms.end(), &form), forms.end());
-        form.inShowHandler_ = false;
-      }
-    } done{*this};
-    FireEvent(OnShow);
-  }
-  Changed();
-}
-
-void Form::AppearNow() {
-  if (!inShowHandler_) return;
-  std::vector<Form*>& forms = FormsInShowHandler();
-  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
-  inShowHandler_ = false;
+  FireEvent(OnShow);
   Changed();
 }
 

@@ -31,10 +31,6 @@ class Form {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   bool Visible() const { return visible_; }
-  // True while OnShow runs: the form is visible, but its window waits for the handler, so that
-  // it appears laid out once, with the texts and bounds the handler gives it. A dialog or
-  // another form that the handler opens makes it appear at once, behind them.
-  bool InShowHandler() const { return inShowHandler_; }
   bool Modal() const { return modal_; }  // shown by ShowModal and not closed yet
 
   // Where the window appears when it is next shown: where it was, or centred on the main
@@ -45,8 +41,6 @@ class Form {
 
   // Shows the form (OnShow first); nothing when it is already visible.
   void Show();
-  // Ends the wait of a form whose show handler runs (see InShowHandler): its window appears.
-  void AppearNow();
   // Shows the form and runs the view's modal loop until the form is closed; returns the modal
   // result. Without a view the loop is empty: the call returns at once, the form stays shown.
   int ShowModal();
@@ -95,7 +89,6 @@ class Form {
   std::string name_;
   std::string caption_;
   bool visible_ = false;
-  bool inShowHandler_ = false;
   bool modal_ = false;
   Position position_ = Position::Designed;
   int modalResult_ = mrNone;

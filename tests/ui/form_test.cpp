@@ -80,57 +80,6 @@ TEST_F(FormFixture, QtWindowFollowsTheFormAndReportsTheUsersClose) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 1);
 }
 
-// The window appears once its form's show handler is done, with what the handler gave it; a
-// dialog or another form the handler opens finds the window on screen behind it; a handler that
-// closes its form never shows the window.
-TEST_F(FormFixture, TheWindowAppearsWhenTheShowHandlerIsDoneOrBeforeWhatItOpens) {
-  enum class During { Caption, Message, Error, OtherForm, Close };
-  for (During during : {During::Caption, During::Message, During::Error, During::OtherForm, During::Close}) {
-    SCOPED_TRACE(static_cast<int>(during));
-    auto* scripted = new platform::dialogs::ScriptedBackend;
-    auto previous = platform::dialogs::InstallBackend(
-        std::unique_ptr<platform::dialogs::Backend>(scripted));
-    ui::Form shown("TForm9", "TForm9"), other("TForm8", "TForm8");
-    ui::views::FormWindow window(shown), otherWindow(other);
-    bool visibleInHandler = true, visibleBehind = false;
-    other.OnShow = [&] { visibleBehind = window.isVisible(); };
-    shown.OnShow = [&] {
-      shown.SetCaption("Started");
-      visibleInHandler = window.isVisible();
-      switch (during) {
-        case During::Caption:
-          break;
-        case During::Message:
-          platform::dialogs::ShowMessage("a start-up message");
-          visibleBehind = window.isVisible() && window.windowTitle() == "Started";
-          break;
-        case During::Error:
-          throw std::runtime_error("broken start-up");
-        case During::OtherForm:
-          other.Show();
-          break;
-        case During::Close:
-          shown.Close();
-          break;
-      }
-    };
-    shown.Show();
-    EXPECT_FALSE(visibleInHandler);
-    EXPECT_EQ(window.isVisible(), during != During::Close);
-    EXPECT_EQ(window.windowTitle(), "Started");
-    EXPECT_FALSE(shown.InShowHandler());
-    if (during == During::Message || during == During::OtherForm) {
-      EXPECT_TRUE(visibleBehind);
-    }
-    if (during == During::Error) {
-      EXPECT_EQ(scripted->Texts(), std::vector<std::string>{"broken start-up"});
-    }
-    other.Close();
-    shown.Close();
-    platform::dialogs::InstallBackend(std::move(previous));
-  }
-}
-
 TEST_F(FormFixture, AFormThatRefusesToCloseStaysShownWhoeverAsks) {
   ui::views::FormWindow window(form);
   bool busy = true;

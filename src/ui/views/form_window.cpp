@@ -46,10 +46,7 @@ FormWindow::~FormWindow() {
 void FormWindow::Sync() {
   setWindowTitle(QString::fromStdString(form_.Caption()));
   ApplyBounds();
-  // The window waits for its form's show handler: it appears laid out once, with the texts the
-  // handler gives it (shown at the handler's first change it was laid out again, and its first
-  // frame waited for the rest of the handler).
-  if (form_.Visible() && !isVisible() && !form_.InShowHandler()) {
+  if (form_.Visible() && !isVisible()) {
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.WindowPosition() == Form::Position::MainFormCenter) CentreOnOpener();
     // The image of the first frame is made before the window is mapped: once mapped, the
