@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 
 #include "link/running_transfer.h"
 #include "link/usb_link.h"
@@ -73,8 +72,9 @@ TForm4::TForm4() : ui::Form("Form4", "Tool for firmware upgrade"), Boot(Timer2) 
 }
 
 TForm4::~TForm4() {
-  // The folder's store writes beside the program: it is in before the window is gone.
-  for (const FirmwareFileStore& store : firmwareFileStores_) store.done.wait();
+  // The folder's store writes beside the program: it is in before the window is gone (its
+  // failure was the program's end's to say).
+  fileStores_.TakeEnded(true);
 }
 
 TForm1& TForm4::Main() const { return *Form1; }
@@ -117,8 +117,7 @@ void TForm4::FormShow() {
   f.UpdateAppFolder();
   ReportFirmwareFileStore(false);
   platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
-  const bool storing = !firmwareFileStores_.empty();
-  FirmwareFile = storing ? storedFirmwareFile_ : ini.ReadString("PATH", "FIRM", f.ProgramDir);
+  FirmwareFile = fileStores_.ReadString(ini, "PATH", "FIRM", f.ProgramDir);
   if (FirmwareFile.size() < 3) FirmwareFile = f.ProgramDir;
   shownFirmwareFile_ = FirmwareFile;
   // Opt-in: a block's first nine bytes in one write, for a loader known to take them so.
@@ -158,25 +157,15 @@ void TForm4::FormClose() {
   // The disk's wait is the worker's: the window closes at once, and an unchanged path leaves
   // the file as it was.
   if (FirmwareFile != shownFirmwareFile_) {
-    storedFirmwareFile_ = FirmwareFile;
     // A store still running keeps its place: its failure is said as well.
-    const std::string path = config_ini::PathIn(f.ProgramDir);
-    firmwareFileStores_.push_back(
-        {config_ini::StoreEntriesInBackground(path, {{"PATH", "FIRM", FirmwareFile}}), path});
+    fileStores_.Start(config_ini::PathIn(f.ProgramDir), {{"PATH", "FIRM", FirmwareFile}});
   }
   f.WriteLog("Leave the FIRMWARE programing");
 }
 
 void TForm4::ReportFirmwareFileStore(bool wait) {
-  std::vector<std::string> failed;
-  while (!firmwareFileStores_.empty()) {
-    const FirmwareFileStore& store = firmwareFileStores_.front();
-    if (!wait && store.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
-    if (!store.done.get()) failed.push_back(store.path);
-    firmwareFileStores_.pop_front();
-  }
   // Taken first: a message's own event loop may see the window closed and store anew.
-  for (const std::string& path : failed) config_ini::ShowWriteError(path);
+  for (const std::string& path : fileStores_.TakeEnded(wait)) config_ini::ShowWriteError(path);
 }
 
 void TForm4::Button1Click() {

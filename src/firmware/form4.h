@@ -3,8 +3,6 @@
 // bootloader (NewProtocol set, run inside the start button's click).
 #pragma once
 
-#include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "firmware/firmware_log.h"
 #include "firmware/firmware_pages.h"
 #include "link/early_reply_watch.h"
+#include "mainwindow/config_ini_pending_stores.h"
 #include "platform/tick_wait.h"
 #include "platform/timer.h"
 #include "platform/worker_queue.h"
@@ -135,16 +134,9 @@ class TForm4 : public ui::Form {
   TForm1& Main() const;
   // FirmwareFile as the window showed it: a close stores the path only when it changed.
   std::string shownFirmwareFile_;
-  // The last path a close handed to the worker: until the stores are in, the file's FIRM is
-  // this path, whatever the disk holds yet.
-  std::string storedFirmwareFile_;
-  // The stores the closes handed over whose outcome has not been said yet, oldest first, each
-  // with the file it writes.
-  struct FirmwareFileStore {
-    std::shared_future<bool> done;
-    std::string path;
-  };
-  std::deque<FirmwareFileStore> firmwareFileStores_;
+  // The stores the closes handed over whose outcome has not been said yet: until they are in,
+  // the file's FIRM is the last path a close stored, whatever the disk holds yet.
+  config_ini::PendingStores fileStores_;
   // Closing stops a block upload halfway: asked first, No by default.
   bool MayClose();
   // Right before the start bytes: whether the device on the cable may take them. It is asked

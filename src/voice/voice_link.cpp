@@ -1,9 +1,6 @@
 #include "voice/voice_link.h"
 
 #include <algorithm>
-#include <chrono>
-#include <deque>
-#include <future>
 #include <stdexcept>
 #include <vector>
 
@@ -12,11 +9,11 @@
 #include "link/identification_request.h"
 #include "link/usb_link.h"
 #include "mainwindow/config_ini.h"
+#include "mainwindow/config_ini_pending_stores.h"
 #include "mainwindow/form1.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/profile.h"
-#include "platform/worker_end_watch.h"
 #include "voice/form15.h"
 #include "voice/form8.h"
 #include "voice/wav_file.h"
@@ -25,66 +22,21 @@
 namespace voice {
 namespace {
 
-// The voice paths' stores to "Config.ini" at a window's close, on the worker of the file's
-// stores, in the order made. Until one is in, the paths it holds are the ones a showing takes.
-struct PathStore {
-  uint64_t number = 0;
-  std::string path;
-  std::vector<platform::profile::ProfileFile::Entry> entries;
-  std::shared_future<bool> done;
-};
-struct PathStores {
-  std::deque<PathStore> pending;  // oldest first
-  uint64_t made = 0;
-  // The stores up to this number have been asked about: their failures are told as they end.
-  uint64_t asked = 0;
-  platform::WorkerEndWatch watch;
-};
-PathStores& Stores() {
-  static PathStores stores;
+// The voice paths' stores to "Config.ini" at a window's close, in the order made. Until one is
+// in, the paths it holds are the ones a showing takes.
+config_ini::PendingStores& Stores() {
+  static config_ini::PendingStores stores;
   return stores;
 }
 
-bool Ended(const PathStore& store) {
-  return store.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-// Tells the failures of the stores asked about that have ended, oldest first, and watches for
-// the end of the next one asked about.
-void TellEndedStores() {
-  PathStores& stores = Stores();
-  std::vector<std::string> failed;
-  while (!stores.pending.empty() && stores.pending.front().number <= stores.asked &&
-         Ended(stores.pending.front())) {
-    if (!stores.pending.front().done.get()) failed.push_back(stores.pending.front().path);
-    stores.pending.pop_front();
-  }
-  if (!stores.pending.empty() && stores.pending.front().number <= stores.asked)
-    stores.watch.Watch([] { return Ended(Stores().pending.front()); }, TellEndedStores);
-  else
-    stores.watch.Stop();
-  for (const std::string& path : failed)
-    platform::dialogs::MessageBox(platform::Fill(platform::Added().FileCannotBeWritten, path),
-                                  platform::dialogs::ApplicationTitle(),
-                                  platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
+void TellFailedStore(const std::string& path) {
+  platform::dialogs::MessageBox(platform::Fill(platform::Added().FileCannotBeWritten, path),
+                                platform::dialogs::ApplicationTitle(),
+                                platform::dialogs::Buttons::Ok, platform::dialogs::Icon::Error);
 }
 
 // The stores made so far are to be told: the ended ones now, the others as they end.
-void AskAboutPathStores() {
-  Stores().asked = Stores().made;
-  TellEndedStores();
-}
-
-// What "Config.ini" holds under [PATH] `key` once the stores still running are in.
-std::string StoredVoicePath(const platform::profile::ProfileFile& ini, const std::string& key,
-                            const std::string& absent) {
-  std::string value = ini.ReadString("PATH", key, absent);
-  for (const PathStore& store : Stores().pending)
-    if (store.path == ini.Path())
-      for (const auto& entry : store.entries)
-        if (entry.section == "PATH" && entry.key == key) value = entry.value;
-  return value;
-}
+void AskAboutPathStores() { Stores().TellAsTheyEnd(TellFailedStore); }
 
 // A voice window has opened the link anew, or met another device on it, since it took the
 // cable from the poll: the main window shows no device after the window.
@@ -291,7 +243,7 @@ void ReadVoicePaths(TForm1& f, int count) {
   AskAboutPathStores();  // the stores of the closes before
   const platform::profile::ProfileFile ini(config_ini::PathIn(f.ProgramDir));
   for (int n = 1; n <= count; ++n)
-    VoicePath(f, n) = StoredVoicePath(ini, "AUDIO" + std::to_string(n), "");
+    VoicePath(f, n) = Stores().ReadString(ini, "PATH", "AUDIO" + std::to_string(n), "");
 }
 
 void WriteVoicePaths(TForm1& f, int count) {
@@ -302,20 +254,16 @@ void WriteVoicePaths(TForm1& f, int count) {
   bool changed = false;
   for (int n = 1; n <= count; ++n) {
     const std::string key = "AUDIO" + std::to_string(n);
-    changed = changed || StoredVoicePath(ini, key, "\x01") != VoicePath(f, n);
+    changed = changed || Stores().ReadString(ini, "PATH", key, "\x01") != VoicePath(f, n);
     entries.push_back({"PATH", key, VoicePath(f, n)});
   }
   if (!changed) return;  // the file stays as it was, and nothing waits for the disk
   // The write waits for the disk on the worker; the window closes at once.
-  PathStores& stores = Stores();
-  std::shared_future<bool> done = config_ini::StoreEntriesInBackground(path, entries);
-  stores.pending.push_back({++stores.made, path, std::move(entries), std::move(done)});
+  Stores().Start(path, std::move(entries));
 }
 
 void FinishVoicePathWrite() {
-  PathStores& stores = Stores();
-  for (const PathStore& store : stores.pending) store.done.wait();
-  AskAboutPathStores();
+  for (const std::string& path : Stores().TakeEnded(true)) TellFailedStore(path);
 }
 
 std::string ReadWholeFile(const std::string& path) {
