@@ -22,7 +22,9 @@ Hints StockHints(const QComboBox& box) {
                 box.iconSize().width(), box.iconSize().height(), box.style()};
   if (const auto found = known.find(key); found != known.end()) return found->second;
   QComboBox stock;
-  stock.setStyle(box.style());
+  // Only a box with a style of its own gives it to the stock one: setting a style makes the
+  // box's pop-up list at once, a third of a millisecond each.
+  if (box.style() != stock.style()) stock.setStyle(box.style());
   stock.setFont(box.font());
   stock.setEditable(box.isEditable());
   stock.setIconSize(box.iconSize());
