@@ -7,7 +7,8 @@ namespace platform::profile {
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
   if (auto bytes = ReadWholeFile(path_)) {
     encoding_ = text::Detect(*bytes);
-    document_ = ProfileDocument(text::DecodeSingleByte(*bytes));
+    document_ = ProfileDocument(encoding_ == text::Encoding::Utf8 ? std::move(*bytes)
+                                                                   : text::Windows1252ToUtf8(*bytes));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace platform::text {
 namespace {
@@ -68,8 +69,19 @@ std::optional<char32_t> NextCodePoint(std::string_view s, size_t& i) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size();)
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  for (size_t i = 0; i < bytes.size();) {
+    // Plain ASCII, most of any file the program reads, eight bytes at a time.
+    uint64_t word;
+    if (bytes.size() - i >= sizeof word) {
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if ((word & kHighBits) == 0) {
+        i += sizeof word;
+        continue;
+      }
+    }
     if (!NextCodePoint(bytes, i)) return false;
+  }
   return true;
 }
 

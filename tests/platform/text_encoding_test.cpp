@@ -20,6 +20,25 @@ TEST(TextEncoding, ValidUtf8IsKeptAndAnythingElseIsWindows1252) {
   for (const auto& c : cases) EXPECT_EQ(text::DecodeSingleByte(c.bytes), c.utf8) << c.bytes;
 }
 
+// Plain ASCII is passed over in words: a character or a fault is found wherever it falls.
+TEST(TextEncoding, AnyPlaceAfterPlainTextIsLookedAt) {
+  struct Case { std::string tail; bool utf8; };
+  const Case cases[] = {
+      {"\xC3\xBC", true},          // a two-byte character
+      {"\xE2\x82\xAC" "abc", true},  // a three-byte one, more text after it
+      {"\xFC", false},              // a Windows-1252 byte
+      {"\xC3", false},              // a sequence the file's end cuts
+      {"\xC3" "abcdefgh", false},   // one that plain text cuts
+      {"\x80" "abcdefgh", false},   // a stray continuation byte
+  };
+  for (const auto& c : cases)
+    for (size_t before = 0; before < 20; ++before) {
+      const std::string bytes = std::string(before, 'a') + c.tail + std::string(before % 9, 'z');
+      EXPECT_EQ(text::IsValidUtf8(bytes), c.utf8) << before << " " << c.tail;
+      EXPECT_EQ(text::Detect(bytes), c.utf8 ? text::Encoding::Utf8 : text::Encoding::Windows1252);
+    }
+}
+
 TEST(TextEncoding, EveryByteSurvivesTheRoundTripThroughWindows1252) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
