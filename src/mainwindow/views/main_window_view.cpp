@@ -237,7 +237,7 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   split->setChildrenCollapsible(false);
   // The overview follows the width it is given (long captions wrap) and scrolls only down.
   overview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  overview->setWidget(BuildOverviewPanel(form, noted, overview));
+  QWidget* overviewPanel = BuildOverviewPanel(form, noted, overview);
   split->addWidget(overview);
   split->addWidget(BuildRightHalf(form, noted, split, *new DeferredAreas(&window)));
   // The service commands also open on the serial-number panel and the device-kind box.
@@ -253,4 +253,8 @@ void BuildMainWindowView(TForm1& form, QMainWindow& window,
   window.resize(size);
   const int overviewWidth = size.width() * kOverviewPercent / 100;
   split->setSizes({overviewWidth, size.width() - overviewWidth});
+  // Given to its area last: an area lays out what it is given at once, and the sizes the rest
+  // of the window asks for while it is made (the overview's minimum width among them) would
+  // lay it out again; given first, the whole first frame came some 5 ms later.
+  overview->setWidget(overviewPanel);
 }
