@@ -3,14 +3,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QDBusConnection>
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 
-#include <chrono>
-#include <mutex>
 #include <system_error>
 
 #include "platform/d2xx_libftdi.h"
@@ -20,33 +17,16 @@ namespace platform {
 
 namespace {
 
-// How long a worker waits for the application to connect to the display before it leaves its
-// work to the window's thread.
-constexpr auto kConnectWait = std::chrono::seconds(10);
-
-// Released by Qt's start-up routine, which the application's constructor runs once it has its
-// display connection, its font database and its event loop, with the style, the palette and
-// the input methods still to come.
-std::counting_semaphore<2>* connectedSignal = nullptr;
-
-void SignalConnected() {
-  if (connectedSignal) connectedSignal->release(2);
-}
-
-void LoadFonts(std::counting_semaphore<2>& connected) {
+void LoadFontConfiguration() {
   // Safe beside Qt's own call: the configuration loaded first is the one both keep.
   FcInit();
-  // Qt's list of the system's fonts is one for every thread, made at its first use: the
-  // window's thread needs it for the first caption it measures, right after the constructor.
-  // (A font's own engine is each thread's: loading one here only made the window's wait.)
-  if (connected.try_acquire_for(kConnectWait)) QFontDatabase::families();
 }
 
-void ConnectSessionBus(std::counting_semaphore<2>& connected) {
+void ConnectSessionBus() {
   // The menu bar asks the session bus whether the desktop shows the menus itself (the window's
   // thread waited 2 to 4 ms for the connection there), and the accessibility bridge finds its
   // own bus through it.
-  if (connected.try_acquire_for(kConnectWait)) QDBusConnection::sessionBus();
+  QDBusConnection::sessionBus();
 }
 
 void LoadImageReaders() {
@@ -87,10 +67,9 @@ std::jthread Start(Work work) {
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
     : heapPrepared_((PrepareStartupHeap(), true)),
-      listening_((ListenForConnection(connected_), true)),
-      fonts_(Start([this] { LoadFonts(connected_); })),
-      bus_(Start([this] { ConnectSessionBus(connected_); })),
+      fonts_(Start(LoadFontConfiguration)),
       app_(argc, argv),
+      bus_(Start(ConnectSessionBus)),
       readers_(Start(LoadImageReaders)),
       usb_(Start([this] { usbReady_ = d2xx::KeepUsbReady(); })) {
   // The fills of these windows are small: waking eight threads for each (a tall scroll bar's
@@ -102,12 +81,6 @@ ProgramApplication::ProgramApplication(int& argc, char** argv)
   QTimer::singleShot(0, [this] { paintThreads_ = Start(StartPaintThreads); });
 }
 
-void ProgramApplication::ListenForConnection(std::counting_semaphore<2>& connected) {
-  connectedSignal = &connected;
-  static std::once_flag added;
-  std::call_once(added, [] { qAddPreRoutine(SignalConnected); });
-}
-
 ProgramApplication::~ProgramApplication() {
   // All end before the application does.
   if (paintThreads_.joinable()) paintThreads_.join();
@@ -115,7 +88,6 @@ ProgramApplication::~ProgramApplication() {
   if (bus_.joinable()) bus_.join();
   if (usb_.joinable()) usb_.join();
   if (fonts_.joinable()) fonts_.join();
-  connectedSignal = nullptr;
 }
 
 }  // namespace platform

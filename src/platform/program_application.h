@@ -3,20 +3,18 @@
 #include <QApplication>
 
 #include <memory>
-#include <semaphore>
 #include <thread>
 
 namespace platform {
 
 // The program's Qt application, with the start-up work that can run beside the window's
-// thread: the font configuration is loaded while Qt connects to the display, Qt's list of the
-// fonts and the session bus's connection while the application's constructor ends, the image
-// readers while the windows are made, libusb before the cable is first looked for (and kept
-// ready, so that the status poll's search for a cable is quick too), and the painter's pool of
-// threads while the desktop maps the first window. Each fills a cache the window's thread
-// would otherwise fill itself, later, while the technician waits for the window; when it
-// first needs one it takes the result, or waits for the rest. The heap is made ready first of
-// all (see startup_heap.h).
+// thread: the font configuration is loaded while Qt connects to the display, the session bus's
+// connection and the image readers while the windows are made, libusb before the cable is
+// first looked for (and kept ready, so that the status poll's search for a cable is quick
+// too), and the painter's pool of threads while the desktop maps the first window. Each fills
+// a cache the window's thread would otherwise fill itself, later, while the technician waits
+// for the window; when it first needs one it takes the result, or waits for the rest. The
+// heap is made ready first of all (see startup_heap.h).
 class ProgramApplication {
  public:
   ProgramApplication(int& argc, char** argv);
@@ -25,16 +23,10 @@ class ProgramApplication {
   ProgramApplication& operator=(const ProgramApplication&) = delete;
 
  private:
-  // Releases `connected` (twice, once for each worker that waits for it) from the
-  // application's constructor, once the application is connected to the display.
-  static void ListenForConnection(std::counting_semaphore<2>& connected);
-
   bool heapPrepared_;   // before anything else is made
-  std::counting_semaphore<2> connected_{0};
-  bool listening_;
   std::jthread fonts_;  // started before the application exists
-  std::jthread bus_;    // waits for the application's display connection, as fonts_ then
   QApplication app_;
+  std::jthread bus_;      // needs the application
   std::jthread readers_;  // needs the application's plugin folders
   std::shared_ptr<void> usbReady_;  // kept while the program runs
   std::jthread usb_;
