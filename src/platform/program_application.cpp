@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -10,6 +11,7 @@
 
 #include <system_error>
 
+#include "platform/cursor_theme.h"
 #include "platform/d2xx_libftdi.h"
 #include "platform/startup_heap.h"
 
@@ -53,6 +55,13 @@ void StartPaintThreads() {
   done.acquire(started);
 }
 
+// The X display Qt opened, where the program runs on one.
+void* XDisplay() {
+  if (QGuiApplication::platformName() != "xcb") return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->display() : nullptr;
+}
+
 // No thread to be had only means the window's thread does the work itself.
 template <class Work>
 std::jthread Start(Work work) {
@@ -67,8 +76,10 @@ std::jthread Start(Work work) {
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
     : heapPrepared_((PrepareStartupHeap(), true)),
+      xlibThreads_((AllowXlibThreads(), true)),
       fonts_(Start(LoadFontConfiguration)),
       app_(argc, argv),
+      cursor_(Start([display = XDisplay()] { PrepareCursorTheme(display); })),
       bus_(Start(ConnectSessionBus)),
       readers_(Start(LoadImageReaders)),
       usb_(Start([this] { usbReady_ = d2xx::KeepUsbReady(); })) {
@@ -87,6 +98,7 @@ ProgramApplication::~ProgramApplication() {
   if (readers_.joinable()) readers_.join();
   if (bus_.joinable()) bus_.join();
   if (usb_.joinable()) usb_.join();
+  if (cursor_.joinable()) cursor_.join();
   if (fonts_.joinable()) fonts_.join();
 }
 
