@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QFont>
+#include <QFontMetrics>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -198,6 +200,16 @@ TEST(IndicatorViews, StatusPanelsAndProgressFollowTheControls) {
   ASSERT_EQ(panels.size(), 5);
   EXPECT_EQ(statusWidget.findChild<QLabel*>("Panel0")->text(), "OK-Alarm");
   EXPECT_EQ(statusWidget.findChild<QLabel*>("Panel4")->text(), "Local");
+
+  // A panel that gives way keeps room for its "..." in the font it has now.
+  QLabel* panel = statusWidget.findChild<QLabel*>("Panel4");
+  const int narrowest = panel->minimumSizeHint().width();
+  QFont larger = panel->font();
+  larger.setPointSizeF(larger.pointSizeF() * 3);
+  panel->setFont(larger);
+  EXPECT_GE(panel->minimumSizeHint().width(),
+            QFontMetrics(larger).horizontalAdvance(QStringLiteral("...")));
+  EXPECT_GT(panel->minimumSizeHint().width(), narrowest);
 
   ui::ProgressBar progress("ProgressBar1");
   QProgressBar progressWidget;

@@ -1,9 +1,12 @@
 #include "ui/views/status_bar_view.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStatusBar>
+
+#include <optional>
 
 #include "ui/indicators.h"
 
@@ -17,11 +20,17 @@ class PanelLabel : public QLabel {
  public:
   explicit PanelLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   QSize minimumSizeHint() const override {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("...")) + 2 * margin(),
-            QLabel::minimumSizeHint().height()};
+    // The bar lays all its panels out again for each one it gets: "..." is measured once a font.
+    if (!ellipsisWidth_) ellipsisWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("..."));
+    return {*ellipsisWidth_ + 2 * margin(), QLabel::minimumSizeHint().height()};
   }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+      ellipsisWidth_.reset();
+    QLabel::changeEvent(event);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -29,6 +38,9 @@ class PanelLabel : public QLabel {
     style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()),
                           palette(), isEnabled(), shown, foregroundRole());
   }
+
+ private:
+  mutable std::optional<int> ellipsisWidth_;
 };
 
 }  // namespace
