@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "controls/caption_drawing.h"
 #include "controls/folders.h"
 #include "controls/rect_procs.h"
@@ -36,6 +39,28 @@ TEST(RectProcs, TurnedCaptionIsMeasuredByItsRotatedBounds) {
   const Rect turned = MeasureCaption("Turned", &fx, {0, 0, 200, 200}, 0, font);
   EXPECT_EQ(turned.Width(), plain.Height() / 2 * 2);
   EXPECT_EQ(turned.Height(), plain.Width() / 2 * 2);
+}
+
+TEST(RectProcs, AMeasurementDependsOnlyOnItsOwnCaptionAndFont) {
+  // Measurements share their scratch painting: none may leave anything to the next.
+  TLuxFxCaption turned;
+  turned.SetAngle(90);
+  struct Case {
+    const char* text;
+    const TLux3DCaption* caption;
+    QFont font;
+  };
+  const Case cases[] = {{"Alarm", nullptr, QFont("Sans", 9)},
+                        {"Telephone numbers", &turned, QFont("Sans", 20, QFont::Bold)},
+                        {"Wide\ntwo lines", nullptr, QFont("Serif", 14)}};
+  const auto measure = [](const Case& c) {
+    return MeasureCaption(c.text, c.caption, {0, 0, 300, 300}, 0, c.font);
+  };
+  std::vector<Rect> forward, backward(std::size(cases));
+  for (const Case& c : cases) forward.push_back(measure(c));
+  for (size_t i = std::size(cases); i-- > 0;) backward[i] = measure(cases[i]);
+  EXPECT_EQ(forward, backward);
+  EXPECT_NE(forward[0], forward[1]);
 }
 
 TEST(RectProcs, RectTestsExtremesAndFitting) {
