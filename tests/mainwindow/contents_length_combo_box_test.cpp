@@ -19,6 +19,7 @@ struct SizeCase {
   int pointSize;  // 0: the application's font
   bool bold;
   QStringList items;
+  int icon = 0;  // 0: the style's
 };
 
 // The box reports what a stock box with AdjustToMinimumContentsLengthWithIcon reports, in the
@@ -32,6 +33,8 @@ TEST(ContentsLengthComboBox, SizedAsAStockBoxWithThePolicy) {
       {"editable", 8, true, 0, false, {"12345678"}},
       {"large bold font", 10, false, 16, true, {"Telephone"}},
       {"small font", 30, false, 7, false, {"x"}},
+      {"large icons", 6, false, 0, false, {"Alarm"}, 32},
+      {"small icons", 6, true, 0, false, {"Alarm"}, 8},
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -48,6 +51,7 @@ TEST(ContentsLengthComboBox, SizedAsAStockBoxWithThePolicy) {
       each->setEditable(c.editable);
       each->addItems(c.items);
       each->setMinimumContentsLength(c.characters);
+      if (c.icon > 0) each->setIconSize(QSize(c.icon, c.icon));
     }
     stock.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     EXPECT_EQ(box->sizeHint(), stock.sizeHint());

@@ -27,7 +27,8 @@ Hints StockHints(const QComboBox& box) {
   if (box.style() != stock.style()) stock.setStyle(box.style());
   stock.setFont(box.font());
   stock.setEditable(box.isEditable());
-  stock.setIconSize(box.iconSize());
+  // As with the style: a stock box asked for an icon size makes its pop-up list.
+  if (box.iconSize() != stock.iconSize()) stock.setIconSize(box.iconSize());
   stock.setMinimumContentsLength(box.minimumContentsLength());
   stock.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   stock.ensurePolished();
