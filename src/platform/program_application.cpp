@@ -79,8 +79,11 @@ ProgramApplication::ProgramApplication(int& argc, char** argv)
       xlibThreads_((AllowXlibThreads(), true)),
       fonts_(Start(LoadFontConfiguration)),
       app_(argc, argv),
-      cursor_(Start([display = XDisplay()] { PrepareCursorTheme(display); })),
-      bus_(Start(ConnectSessionBus)),
+      // One thread for both of the desktop's: a thread costs the window's thread to make.
+      desktop_(Start([display = XDisplay()] {
+        ConnectSessionBus();
+        PrepareCursorTheme(display);
+      })),
       readers_(Start(LoadImageReaders)),
       usb_(Start([this] { usbReady_ = d2xx::KeepUsbReady(); })) {
   // The fills of these windows are small: waking eight threads for each (a tall scroll bar's
@@ -96,9 +99,8 @@ ProgramApplication::~ProgramApplication() {
   // All end before the application does.
   if (paintThreads_.joinable()) paintThreads_.join();
   if (readers_.joinable()) readers_.join();
-  if (bus_.joinable()) bus_.join();
+  if (desktop_.joinable()) desktop_.join();
   if (usb_.joinable()) usb_.join();
-  if (cursor_.joinable()) cursor_.join();
   if (fonts_.joinable()) fonts_.join();
 }
 

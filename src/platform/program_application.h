@@ -27,8 +27,7 @@ class ProgramApplication {
   bool xlibThreads_;    // before the display is opened
   std::jthread fonts_;  // started before the application exists
   QApplication app_;
-  std::jthread cursor_;   // needs the application's display
-  std::jthread bus_;      // needs the application
+  std::jthread desktop_;  // the session bus and the pointer's theme: needs the application
   std::jthread readers_;  // needs the application's plugin folders
   std::shared_ptr<void> usbReady_;  // kept while the program runs
   std::jthread usb_;
