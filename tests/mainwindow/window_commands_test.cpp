@@ -18,6 +18,7 @@
 #include "platform/virtual_clock.h"
 #include "remote/form7.h"
 #include "support/modal_loop_dialogs.h"
+#include "support/program_folder.h"
 #include "support/qt_dialogs.h"
 #include "support/scripted_dialogs.h"
 #include "voice/form15.h"
@@ -52,6 +53,8 @@ class WindowCommands : public ::testing::Test {
 
   TForm1& F() { return *Form1; }
 
+  // "Config.ini" in a folder of the test's own: test programs run side by side.
+  support::ProgramFolder folder_;
   platform::VirtualClock* clock_ = new platform::VirtualClock;
   std::unique_ptr<platform::Clock> previousClock_;
   std::function<int()> previousCounter_;

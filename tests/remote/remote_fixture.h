@@ -14,6 +14,7 @@
 
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "platform/program_dir.h"
 #include "remote/form10.h"
 #include "remote/form11.h"
 #include "remote/form12.h"
@@ -37,6 +38,11 @@ inline std::string OlderFactoryImage() {
 class RemoteTest : public ::testing::Test {
  protected:
   RemoteTest() {
+    folder_ = MakeUniqueTempDir("remote_test_");
+    std::filesystem::create_directories(folder_);
+    // "Config.ini" and the log go to a folder of the test's own: test programs run side by side
+    // and would otherwise share the one beside them.
+    platform::SetProgramDir(folder_.string());
     auto backend = std::make_unique<platform::dialogs::ScriptedBackend>();
     dialogs_ = backend.get();
     previousDialogs_ = platform::dialogs::InstallBackend(std::move(backend));
@@ -49,8 +55,6 @@ class RemoteTest : public ::testing::Test {
     Form11 = form11_.get();
     form12_ = std::make_unique<TForm12>();
     Form12 = form12_.get();
-    folder_ = MakeUniqueTempDir("remote_test_");
-    std::filesystem::create_directories(folder_);
     // Reports go to the current folder.
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
@@ -67,6 +71,7 @@ class RemoteTest : public ::testing::Test {
     platform::dialogs::InstallBackend(std::move(previousDialogs_));
     std::error_code ignored;
     std::filesystem::current_path(previousFolder_, ignored);
+    platform::SetProgramDir("");
     std::filesystem::remove_all(folder_, ignored);
   }
 
