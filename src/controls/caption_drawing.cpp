@@ -85,14 +85,8 @@ Rect MeasureCaption(const std::string& text, const TLux3DCaption* caption, const
                     unsigned format, const QFont& font) {
   // One image serves every measurement of the thread: a new image makes a new paint engine,
   // which cost more than the measurement (a window's captions are measured hundreds of times).
-  thread_local QImage kept(1, 1, QImage::Format_RGB32);
-  QImage fresh;
-  QImage* scratch = &kept;
-  if (kept.paintingActive()) {  // measured from within a measurement
-    fresh = QImage(1, 1, QImage::Format_RGB32);
-    scratch = &fresh;
-  }
-  QPainter painter(scratch);
+  thread_local QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
   Canvas canvas(painter);
   canvas.SetFont(font);
   return CaptionExtentRect(canvas, text, caption, rect, format);

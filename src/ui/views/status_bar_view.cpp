@@ -27,8 +27,7 @@ class PanelLabel : public QLabel {
 
  protected:
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-      ellipsisWidth_.reset();
+    if (event->type() == QEvent::FontChange) ellipsisWidth_.reset();
     QLabel::changeEvent(event);
   }
   void paintEvent(QPaintEvent*) override {
